@@ -1,0 +1,91 @@
+#pragma once
+// The drawing surface that typesetting, output and figure drawing work on.
+// The model sees only this interface; the window supplies a Qt implementation
+// (QPainter over a QImage or a QPrinter) and the tests a recording one with
+// fixed metrics.
+//
+// Coordinates are device pixels, x to the right, y downward.
+// Text is UTF-8. While the face is "Symbol", each character of a string is a
+// byte of the Symbol encoding (97 = alpha ...) and implementations draw and
+// measure it as the corresponding Greek letter.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Colour as 0x00BBGGRR, so that black is exactly 0.
+using TFarbe = std::uint32_t;
+
+constexpr TFarbe FarbeRGB(unsigned R, unsigned G, unsigned B)
+{
+    return (R & 0xFFu) | ((G & 0xFFu) << 8) | ((B & 0xFFu) << 16);
+}
+
+constexpr TFarbe clSchwarz = FarbeRGB(0, 0, 0);
+constexpr TFarbe clWeiss = FarbeRGB(255, 255, 255);
+constexpr TFarbe clGruen = FarbeRGB(0, 128, 0);
+constexpr TFarbe clRot = FarbeRGB(255, 0, 0);
+// What a pixel outside the surface reads as: never black.
+constexpr TFarbe clAusserhalb = 0xFFFFFFFFu;
+
+// Font styles, combinable.
+enum TSchriftStil : unsigned {
+    fsNormal = 0,
+    fsFett = 1,
+    fsKursiv = 2,
+    fsUnterstrichen = 4,
+};
+
+struct TPixelPunkt {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPixelPunkt&, const TPixelPunkt&) = default;
+};
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    // Pen
+    virtual void MoveTo(int X, int Y) = 0;
+    virtual TPixelPunkt PenPos() const = 0;
+    // Draws from the pen to (X, Y); the pen then stands there.
+    virtual void LineTo(int X, int Y) = 0;
+    // Open polyline through the points; the pen stays where it was.
+    virtual void Polyline(const std::vector<TPixelPunkt>& Punkte) = 0;
+    virtual int PenBreite() const = 0;
+    virtual void SetzePenBreite(int Breite) = 0;
+
+    // Elliptical arc inside the rectangle (X1, Y1)-(X2, Y2), from the ray
+    // towards (X3, Y3) counter-clockwise to the ray towards (X4, Y4).
+    virtual void Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) = 0;
+
+    // Text with the top-left corner of its character cell at (X, Y); the pen
+    // then stands at (X + width, Y).
+    virtual void TextOut(int X, int Y, const std::string& Text) = 0;
+    virtual int TextWidth(const std::string& Text) = 0;
+    // Height of the font's character cell.
+    virtual int TextHeight() = 0;
+
+    // Font
+    virtual int FontSize() const = 0; // whole points
+    virtual void SetzeFontSize(int Punkte) = 0;
+    virtual std::string FontName() const = 0;
+    virtual void SetzeFontName(const std::string& Name) = 0;
+    virtual unsigned FontStil() const = 0;
+    virtual void SetzeFontStil(unsigned Stil) = 0;
+    virtual TFarbe FontFarbe() const = 0;
+    virtual void SetzeFontFarbe(TFarbe Farbe) = 0;
+    virtual int PixelsPerInch() const = 0;
+
+    // Pixels; outside the surface a read gives clAusserhalb.
+    virtual TFarbe Pixel(int X, int Y) const = 0;
+    // Fills the closed-open rectangle [Links, Rechts) x [Oben, Unten) white.
+    virtual void FuelleWeiss(int Links, int Oben, int Rechts, int Unten) = 0;
+
+    // Size of the surface in pixels (a picture, or a printer page).
+    virtual int Breite() const = 0;
+    virtual int Hoehe() const = 0;
+    // Starts a new page on a printer; other surfaces ignore it.
+    virtual void NeueSeite() {}
+};
