@@ -1,0 +1,167 @@
+#pragma once
+// Symbolic terms: constants, the variable, operator terms and powers.
+//
+// Terms are immutable and shared: every handle is a PTerm, no term owns its
+// subterms exclusively, and no operation changes a term. Create terms with
+// std::make_shared (or the builders below), never on the stack: Ersetze and
+// ErsetzeVariable hand back the term itself.
+//
+// The eight virtual operations, in this order: Normiere, Gleich, Auswerten,
+// ErsetzeVariable, IstNull, Ersetze, AlsFolie, Negativ.
+
+#include "terms/Brueche.h"
+#include "typeset/folienT.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TTerm;
+using PTerm = std::shared_ptr<const TTerm>;
+
+class TTerm : public std::enable_shared_from_this<TTerm> {
+public:
+    virtual ~TTerm() = default;
+
+    std::string Kennung;  // at most 8 characters (code points)
+    int Operationen = 0;  // operator and function nodes in the term
+    std::string Termtext; // linear form, e.g. "((-1)*a)"
+
+    // 0: an extension point; does nothing.
+    virtual void Normiere() const;
+    // 1: structural equality with T (false for a null T).
+    virtual bool Gleich(const PTerm& T) const = 0;
+    // 2: value with the variable set to X; Ok tells whether it is defined
+    // (the result is 0 when it is not).
+    virtual long double Auswerten(bool& Ok, long double X) const = 0;
+    // 3: the term with the variable replaced by T; null when a divisor
+    // would become the zero constant.
+    virtual PTerm ErsetzeVariable(const PTerm& T) const = 0;
+    // 4: true only for a rational constant with numerator 0.
+    virtual bool IstNull() const;
+    // 5: every subterm Gleich to Alt replaced by Neu (Neu itself is inserted).
+    virtual PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const;
+    // 6: the typeset form at the given type size in points; caller owns it.
+    virtual std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const = 0;
+    // 7: the negated term.
+    virtual PTerm Negativ() const;
+
+protected:
+    PTerm Selbst() const { return shared_from_this(); }
+};
+
+class TKonstante : public TTerm {
+public:
+    PTerm ErsetzeVariable(const PTerm& T) const override;
+};
+
+class TRationaleKonstante : public TKonstante {
+public:
+    explicit TRationaleKonstante(const TBruch& B);
+    TBruch Bruchwert;
+
+    bool Gleich(const PTerm& T) const override;
+    long double Auswerten(bool& Ok, long double X) const override;
+    bool IstNull() const override;
+    PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
+    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
+    PTerm Negativ() const override;
+};
+
+class TReelleKonstante : public TKonstante {
+public:
+    explicit TReelleKonstante(long double X);
+    long double Zahl;
+
+    bool Gleich(const PTerm& T) const override;
+    long double Auswerten(bool& Ok, long double X) const override;
+    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
+};
+
+class TBenannteKonstante : public TKonstante {
+public:
+    explicit TBenannteKonstante(const std::string& Name);
+
+    bool Gleich(const PTerm& T) const override;
+    long double Auswerten(bool& Ok, long double X) const override;
+    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
+};
+
+class TVariable : public TTerm {
+public:
+    TVariable();
+
+    bool Gleich(const PTerm& T) const override;
+    long double Auswerten(bool& Ok, long double X) const override;
+    PTerm ErsetzeVariable(const PTerm& T) const override;
+    PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
+    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
+};
+
+class TOperatorTerm : public TTerm {
+public:
+    TOperatorTerm(PTerm Links, PTerm Rechts, char Op);
+    PTerm LinkerOperand;
+    PTerm RechterOperand;
+    char Operator; // '+', '-', '*' or '/'
+
+    bool Gleich(const PTerm& T) const override;
+    long double Auswerten(bool& Ok, long double X) const override;
+    PTerm ErsetzeVariable(const PTerm& T) const override;
+    PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
+    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
+    PTerm Negativ() const override;
+};
+
+// A function applied to one argument.
+class TFunktion : public TTerm {
+public:
+    PTerm Argument;
+};
+
+class TPotenz : public TFunktion {
+public:
+    TPotenz(PTerm Basis, const TBruch& E);
+    TBruch Exponent;
+
+    bool Gleich(const PTerm& T) const override;
+    long double Auswerten(bool& Ok, long double X) const override;
+    PTerm ErsetzeVariable(const PTerm& T) const override;
+    PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
+    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
+};
+
+// Builders of the theorem formulas.
+PTerm Plus(PTerm A, PTerm B);
+PTerm Minus(PTerm A, PTerm B);
+PTerm Mal(PTerm A, PTerm B);
+PTerm Durch(PTerm A, PTerm B);
+PTerm RationaleZahl(std::int64_t Z, std::int64_t N);
+
+// T is an operator term whose operator is one of the characters of Zeichen.
+bool IstOperator(const PTerm& T, const std::string& Zeichen);
+// The typeset form of T begins with a minus sign.
+bool BeginntNegativ(const PTerm& T);
+
+// Appends T's typeset form at Grundgroesse to the current output line.
+void SchreibeTerm(const PTerm& T);
+
+// The first N code points of Text.
+std::string ErsteZeichen(const std::string& Text, int N);
+
+// The one variable letter.
+extern const char VariablenZeichen;
+
+// Shared constants, created at start in this order.
+extern PTerm KonstNull;
+extern PTerm KonstEins;
+extern PTerm KonstMinusEins;
+extern PTerm KonstZwei;
+extern PTerm KonstDrei;
+extern PTerm KonstVier;
+extern PTerm KonstEinhalb;
+extern PTerm KonstMinusEinhalb;
+extern PTerm KonstEindrittel;
+extern PTerm KonstMinusEindrittel;
+extern PTerm KonstEinviertel;
+extern PTerm VariableX;
