@@ -1,0 +1,97 @@
+#pragma once
+// The canvas over a QImage (screen pictures) or a QPrinter (between begin and
+// end of a print job). One QPainter is kept open across calls, because a
+// figure is drawn with many small calls; Beenden() closes it (before the image
+// is reallocated, or to finish a print job).
+//
+// Lines are drawn without antialiasing in the pen colour (black by default),
+// so that the label search can count pixels that are exactly RGB 0, 0, 0.
+// Text may be antialiased, in the font colour. While the face is "Symbol",
+// each character is mapped to its Unicode letter and drawn in the normal face.
+
+#include "platform/Canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <memory>
+#include <optional>
+
+class QImage;
+class QPrinter;
+class QPaintDevice;
+
+class TQtCanvas : public TCanvas {
+public:
+    // The image is owned by the caller and must outlive the canvas (or its
+    // painter: call Beenden() before reassigning the image).
+    explicit TQtCanvas(QImage& Bild);
+    // For a print job; the first drawing call begins the job, Beenden() ends it.
+    explicit TQtCanvas(QPrinter* Drucker);
+    ~TQtCanvas() override;
+    TQtCanvas(const TQtCanvas&) = delete;
+    TQtCanvas& operator=(const TQtCanvas&) = delete;
+
+    // Closes the painter; the next drawing call opens a new one.
+    void Beenden();
+    // The image drawn on, or nullptr for a printer; for fast pixel reading.
+    const QImage* Bild() const { return BildZeiger; }
+    QPrinter* Drucker() const { return DruckerZeiger; }
+
+    void SetzeStiftFarbe(TFarbe F) { StiftFarbe = F; }
+    TFarbe StiftFarbeLesen() const { return StiftFarbe; }
+    // The family used for drawing (also while the face reads "Symbol").
+    QString Familie() const { return Schrift.family(); }
+
+    void MoveTo(int X, int Y) override;
+    TPixelPunkt PenPos() const override { return Stift; }
+    void LineTo(int X, int Y) override;
+    void Polyline(const std::vector<TPixelPunkt>& Punkte) override;
+    int PenBreite() const override { return StiftBreite; }
+    void SetzePenBreite(int Breite) override;
+    void Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) override;
+    void TextOut(int X, int Y, const std::string& Text) override;
+    int TextWidth(const std::string& Text) override;
+    int TextHeight() override;
+    int FontSize() const override { return Groesse; }
+    void SetzeFontSize(int Punkte) override;
+    std::string FontName() const override { return Name; }
+    void SetzeFontName(const std::string& N) override;
+    unsigned FontStil() const override { return Stil; }
+    void SetzeFontStil(unsigned S) override;
+    TFarbe FontFarbe() const override { return Farbe; }
+    void SetzeFontFarbe(TFarbe F) override { Farbe = F; }
+    int PixelsPerInch() const override;
+    TFarbe Pixel(int X, int Y) const override;
+    void FuelleWeiss(int Links, int Oben, int Rechts, int Unten) override;
+    int Breite() const override;
+    int Hoehe() const override;
+    void NeueSeite() override;
+
+private:
+    QPaintDevice* Geraet() const;
+    QPainter& Maler();
+    const QFontMetrics& Metrik();
+    QString Anzeigetext(const std::string& Text) const;
+    void LinienStift();
+    void SchriftGeaendert();
+
+    QImage* BildZeiger = nullptr;
+    QPrinter* DruckerZeiger = nullptr;
+    QPainter Painter;
+    std::optional<QFontMetrics> MetrikCache;
+    QFont Schrift;
+    std::string Name = "Liberation Sans";
+    int Groesse = 8;
+    unsigned Stil = fsNormal;
+    TFarbe Farbe = clSchwarz;
+    TFarbe StiftFarbe = clSchwarz;
+    int StiftBreite = 1;
+    TPixelPunkt Stift;
+};
+
+// TFarbe (0x00BBGGRR) to QColor and back.
+QColor AlsQColor(TFarbe F);
+TFarbe AlsFarbe(QRgb R);

@@ -1,0 +1,184 @@
+#pragma once
+// Foils: typeset pieces that know their box and draw themselves at the pen of
+// AusgabeCanvas. A foil's reference point is the pen position when it is asked
+// to draw; (VersatzX, VersatzY) is the offset of its drawing origin from there.
+//
+// Drawing protocol of every foil: ZeichnenBeginnen (pen onto the drawing
+// origin), own drawing, ZeichnenBeenden (pen back onto the reference
+// baseline). A foil thus leaves the pen on its baseline, advanced by VersatzX
+// plus its own advance; only a line with a vertical extent leaves it lower.
+//
+// Foils are measured once, when built, on the AusgabeCanvas of that moment.
+// A foil measuring or drawing text sets the canvas font size only when it
+// differs from its own; the face "Symbol" is set only around one measurement
+// or one drawn character.
+
+#include "typeset/BoxesT.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCanvas;
+
+// The canvas all foils measure and draw on; never null. At start it points to
+// a canvas attached to no device (GeraeteloserCanvas) until a user re-points it.
+extern TCanvas* AusgabeCanvas;
+// Measures every text as 0 wide and 0 high, reports 96 ppi, draws nothing.
+TCanvas& GeraeteloserCanvas();
+
+// Type points to device pixels of AusgabeCanvas: Round(PPI * Punkte / 72).
+int PunkteInPixel(double Punkte);
+// Moves the pen of AusgabeCanvas; (0, 0) does nothing.
+void StiftRelativ(int DX, int DY);
+
+// Kind tags.
+constexpr std::uint8_t ArtFolie = 1;
+constexpr std::uint8_t ArtListenFolie = 2;
+constexpr std::uint8_t ArtSammelFolie = 3;
+constexpr std::uint8_t ArtZeichen = 5;
+constexpr std::uint8_t ArtAFolie = 17;
+constexpr std::uint8_t ArtKlammer = 165;
+constexpr std::uint8_t ArtWurzelZeichen = 167;
+constexpr std::uint8_t ArtLinie = 170;
+
+class TFolie0 {
+public:
+    std::uint8_t Art = 0;
+    virtual ~TFolie0();
+    virtual void Darstellen() = 0;
+};
+
+class TFolie : public TFolie0 {
+public:
+    int VersatzX = 0;
+    int VersatzY = 0;
+    TBox Box;
+    float Schriftgroesse;
+
+    explicit TFolie(float Schriftgroesse);
+    TFolie(const TFolie&) = delete;
+    TFolie& operator=(const TFolie&) = delete;
+
+    // Draws nothing.
+    void Darstellen() override;
+    // Moves the drawing origin and the box together.
+    virtual void Versetze(int DX, int DY);
+
+    void ZeichnenBeginnen();
+    void ZeichnenBeenden();
+
+    // Placement, all through Versetze. X, Y, Abstand in pixels; a negative
+    // Abstand overlaps.
+    void ZentriereHorizontal(int X);
+    void ZentriereVertikal(int Y);
+    void SetzeLinksVon(int X, int Abstand);
+    void SetzeRechtsVon(int X, int Abstand);
+    void SetzeUnter(int Y, int Abstand);
+    void SetzeUeber(int Y, int Abstand);
+    void ZentriereHorizontalZu(const TFolie& F);
+    void ZentriereVertikalZu(const TFolie& F);
+    void SetzeRechtsNeben(const TFolie& F, int Abstand);
+    void SetzeLinksNeben(const TFolie& F, int Abstand);
+    void SetzeUnterhalb(const TFolie& F, int Abstand);
+    void SetzeOberhalb(const TFolie& F, int Abstand);
+    void SetzeAnfangAuf(int X, int Y);
+    void SetzeEndeAuf(int X, int Y);
+
+protected:
+    // Sets the canvas font size to Round(Schriftgroesse) if it differs.
+    void GroesseSetzen() const;
+};
+
+// One character: up to 255 Latin-1 (183 the middle dot), above 1000 the
+// byte Code - 1000 of the Symbol encoding (1097 = alpha).
+class TZeichen : public TFolie {
+public:
+    std::uint16_t Code;
+    TZeichen(std::uint16_t Code, float Schriftgroesse);
+    void Darstellen() override;
+};
+
+// A run of text (UTF-8) in the current face.
+class TAFolie : public TFolie {
+public:
+    std::string Text;
+    TAFolie(std::string Text, float Schriftgroesse);
+    void Darstellen() override;
+};
+
+// A straight line from the drawing origin by (DX, DY), DY downward.
+class TLinie : public TFolie {
+public:
+    int DX;
+    int DY;
+    float Rand; // margin in pixels around the line, a whole number
+    TLinie(int DX, int DY, float Schriftgroesse);
+    void Darstellen() override;
+};
+
+// A bracket: a vertical stroke from the baseline up by Klammerhoehe with ends
+// bent towards the content (slanted, or square when Eckig).
+class TKlammer : public TFolie {
+public:
+    int Klammerhoehe;
+    bool Oeffnend;
+    bool Eckig;
+    TKlammer(int Klammerhoehe, bool Oeffnend, bool Eckig, float Schriftgroesse);
+    void Darstellen() override;
+};
+
+// A root sign from the baseline up to Wurzelhoehe with an overbar of
+// Strichlaenge. Grad is kept but not drawn.
+class TWurzelZeichen : public TFolie {
+public:
+    int Wurzelhoehe;
+    int Strichlaenge;
+    int Grad;
+    TWurzelZeichen(int Wurzelhoehe, int Strichlaenge, int Grad, float Schriftgroesse);
+    void Darstellen() override;
+};
+
+// A horizontal list: each child starts where the previous one left the pen.
+// Owns its children and destroys them first to last.
+class TListenFolie : public TFolie {
+public:
+    std::vector<std::unique_ptr<TFolie>> Kinder;
+
+    explicit TListenFolie(float Schriftgroesse);
+    ~TListenFolie() override;
+    void Darstellen() override;
+    // Merges a child's box into the own one (here: appends it).
+    virtual void BoxAufnehmen(const TBox& B);
+    // Takes F as the last child; a null F is ignored.
+    void Hinzufuegen(std::unique_ptr<TFolie> F);
+};
+
+// A free collection: every child is drawn from the same origin; drawing
+// leaves the pen at Vorschub, the advance point of the merged box.
+class TSammelFolie : public TListenFolie {
+public:
+    int Vorschub = 0;
+
+    explicit TSammelFolie(float Schriftgroesse);
+    void Darstellen() override;
+    void BoxAufnehmen(const TBox& B) override;
+};
+
+// Typeset form of a text with markup: "*i<...>" index, "*u<...>" underlined.
+// A TAFolie without markup, a TSammelFolie with markup, nullptr when the first
+// group is not closed.
+std::unique_ptr<TFolie> TextFolie(const std::string& Text, float Schriftgroesse);
+// F in round (or square) brackets.
+std::unique_ptr<TSammelFolie> Klammern(std::unique_ptr<TFolie> F, bool Eckig, float Schriftgroesse);
+// F between two vertical bars.
+std::unique_ptr<TSammelFolie> Betrag(std::unique_ptr<TFolie> F, float Schriftgroesse);
+// A fraction at the numerator's size.
+std::unique_ptr<TSammelFolie> Bruch(std::unique_ptr<TFolie> ZaehlerFolie, std::unique_ptr<TFolie> NennerFolie);
+// A root sign over the radicand, the degree written small unless it is 2.
+std::unique_ptr<TSammelFolie> Wurzel(std::unique_ptr<TFolie> Radikand, int Grad);
+
+// The foil tree, one foil a line, indented by depth, each with its box, e.g.
+// "TAFolie 'ab' (13+3)x16 @0+0 A(0,-9) E(16,-13) V(0,-13) s=10".
+std::string FolienBaum(const TFolie& F);
