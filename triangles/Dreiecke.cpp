@@ -1,0 +1,292 @@
+#include "triangles/Dreiecke.h"
+
+#include "output/Ausgabe.h"
+#include "platform/Anbindung.h"
+
+TDreiecke AlleDreiecke;
+
+TDreieck::TDreieck(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c, PGroesse alpha,
+                   PGroesse beta, PGroesse gamma)
+    : PunktA(A), PunktB(B), PunktC(C), Stuecke{a, b, c, alpha, beta, gamma}
+{
+    NeueFormel(Winkelsumme(alpha, beta, gamma));
+    NeueFormel(Winkelsumme(alpha, gamma, beta));
+    NeueFormel(Winkelsumme(gamma, beta, alpha));
+
+    if (gamma && gamma->BekannterWert() == 90) {
+        NeueFormel(PythagorasHypotenuse(a, b, c));
+        NeueFormel(PythagorasKathete(a, c, b));
+        NeueFormel(PythagorasKathete(b, c, a));
+        NeueFormel(SinusGegenkathete(alpha, c, a));
+        NeueFormel(SinusGegenkathete(beta, c, b));
+        NeueFormel(SinusHypotenuse(beta, b, c));
+        NeueFormel(SinusHypotenuse(alpha, a, c));
+        NeueFormel(SinusWinkel(a, c, alpha));
+        NeueFormel(SinusWinkel(b, c, beta));
+        NeueFormel(CosinusAnkathete(alpha, c, b));
+        NeueFormel(CosinusAnkathete(beta, c, a));
+        NeueFormel(CosinusHypotenuse(beta, a, c));
+        NeueFormel(CosinusHypotenuse(alpha, b, c));
+        NeueFormel(CosinusWinkel(b, c, alpha));
+        NeueFormel(CosinusWinkel(a, c, beta));
+        NeueFormel(TangensGegenkathete(alpha, b, a));
+        NeueFormel(TangensGegenkathete(beta, a, b));
+        NeueFormel(TangensAnkathete(alpha, a, b));
+        NeueFormel(TangensAnkathete(beta, b, a));
+        NeueFormel(TangensWinkel(a, b, beta));
+        NeueFormel(TangensWinkel(b, a, alpha));
+    } else {
+        NeueFormel(CosinussatzSeite(b, c, alpha, a));
+        NeueFormel(CosinussatzSeite(a, c, beta, b));
+        NeueFormel(CosinussatzSeite(a, b, gamma, c));
+        NeueFormel(CosinussatzWinkel(a, b, c, gamma));
+        NeueFormel(CosinussatzWinkel(b, c, a, alpha));
+        NeueFormel(CosinussatzWinkel(a, c, b, beta));
+        NeueFormel(SinussatzSeite(a, alpha, beta, b));
+        NeueFormel(SinussatzSeite(b, beta, alpha, a));
+        NeueFormel(SinussatzSeite(a, alpha, gamma, c));
+        NeueFormel(SinussatzSeite(c, gamma, alpha, a));
+        NeueFormel(SinussatzSeite(b, beta, gamma, c));
+        NeueFormel(SinussatzSeite(c, gamma, beta, b));
+        NeueFormel(SinussatzWinkel(a, alpha, b, beta));
+        NeueFormel(SinussatzWinkel(b, beta, a, alpha));
+        NeueFormel(SinussatzWinkel(a, alpha, c, gamma));
+        NeueFormel(SinussatzWinkel(c, gamma, a, alpha));
+        NeueFormel(SinussatzWinkel(b, beta, c, gamma));
+        NeueFormel(SinussatzWinkel(c, gamma, b, beta));
+    }
+}
+
+void TDreieck::NeueFormel(PFormel F)
+{
+    if (F)
+        FormelListe.push_back(std::move(F));
+}
+
+void TDreieck::Zeichne()
+{
+    GrafikUnterkante = 0;
+    for (int I = 1; I <= 3; ++I) {
+        ZeichneSeite(I);
+        ZeichneWinkel(I);
+    }
+}
+
+void TDreieck::ZeichneSeite(int I)
+{
+    static const std::array<std::pair<TPunkt TDreieck::*, TPunkt TDreieck::*>, 3> Enden{{
+        {&TDreieck::PunktB, &TDreieck::PunktC},
+        {&TDreieck::PunktA, &TDreieck::PunktC},
+        {&TDreieck::PunktA, &TDreieck::PunktB},
+    }};
+    long double MitteX = 0, MitteY = 0;
+    ZeichneStrecke(this->*Enden[I - 1].first, this->*Enden[I - 1].second, MitteX, MitteY);
+    const PGroesse& G = Stuecke[I - 1];
+    if (!G)
+        return;
+    if (DruckModus)
+        G->Geschrieben = false;
+    if (G->AutoPlatz && !DruckModus) {
+        G->MarkeX = MitteX;
+        G->MarkeY = MitteY;
+    }
+}
+
+void TDreieck::ZeichneWinkel(int I)
+{
+    const PGroesse& G = Stuecke[I + 2];
+    if (!G)
+        return;
+    // The arc runs from the ray to the first point to the ray to the third.
+    const TPunkt* Punkte[3][3] = {
+        {&PunktB, &PunktA, &PunktC},
+        {&PunktC, &PunktB, &PunktA},
+        {&PunktA, &PunktC, &PunktB},
+    };
+    long double MarkeX = 0, MarkeY = 0;
+    ZeichneBogen(*Punkte[I - 1][0], *Punkte[I - 1][1], *Punkte[I - 1][2], G->Bogenradius, MarkeX, MarkeY);
+    if (DruckModus)
+        G->Geschrieben = false;
+    if (G->AutoPlatz && !DruckModus) {
+        G->MarkeX = MarkeX;
+        G->MarkeY = MarkeY;
+    }
+}
+
+void TDreieck::Beschrifte()
+{
+    for (int I = 0; I < 3; ++I) {
+        if (Stuecke[I])
+            Stuecke[I]->ZeichneMarke();
+        if (Stuecke[I + 3])
+            Stuecke[I + 3]->ZeichneMarke();
+    }
+}
+
+void TDreieck::SchreibeGegeben()
+{
+    for (const auto& G : Stuecke)
+        if (G && G->Gegeben)
+            G->SchreibeWert();
+}
+
+bool TDreieck::Anklicken(int X, int Y)
+{
+    PGroesse G;
+    for (int I = 0; I < 6 && !G; ++I)
+        if (Stuecke[I] && Stuecke[I]->Getroffen(X, Y))
+            G = Stuecke[I];
+    if (!G || G->Bekannt)
+        return false;
+    BaueMenue(G);
+    return Anbindung().MenuePunktAnzahl() > 0;
+}
+
+void TDreieck::BaueMenue(const PGroesse& G)
+{
+    for (const auto& F : FormelListe) {
+        if (F->Ergebnis != G || !F->Anwendbar())
+            continue;
+        std::string Beschriftung = F->Name + " auf ";
+        for (int K = 0; K < F->Anzahl; ++K)
+            Beschriftung += " " + F->Eingaben[K]->Name;
+        Beschriftung += " anwenden";
+        // A stale item of a replaced exercise does nothing.
+        Anbindung().MenuePunktHinzufuegen(Beschriftung, [W = std::weak_ptr<TFormel>(F)] {
+            if (auto Formel = W.lock())
+                Formel->Anwenden();
+        });
+    }
+}
+
+TDreieckMitHoehe::TDreieckMitHoehe(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c,
+                                   PGroesse alpha, PGroesse beta, PGroesse gamma, PGroesse h, PGroesse p,
+                                   PGroesse q, PGroesse delta, PGroesse epsilon)
+    : TDreieck(A, B, C, a, b, c, alpha, beta, gamma), Hoehe(h), AbschnittP(p), AbschnittQ(q)
+{
+    const long double UX = B.X - A.X, UY = B.Y - A.Y;
+    const long double VX = C.X - A.X, VY = C.Y - A.Y;
+    const long double T = (UX * VX + UY * VY) / (UX * UX + UY * UY);
+    Fusspunkt.X = T * UX + A.X;
+    Fusspunkt.Y = T * UY + A.Y;
+    TeilwinkelDelta = delta;
+    TeilwinkelEpsilon = epsilon;
+
+    for (PGroesse* W : {&RechterWinkel1, &RechterWinkel2}) {
+        *W = std::make_shared<TGroesse>(".");
+        (*W)->SetzeGegeben(90);
+        (*W)->Bogenradius = 0.7L;
+    }
+
+    NeueFormel(Summe(p, q, c));
+    NeueFormel(Summe(delta, epsilon, gamma));
+    if (gamma && gamma->BekannterWert() == 90) {
+        NeueFormel(HoehensatzHoehe(p, q, h));
+        NeueFormel(HoehensatzAbschnitt(h, p, q));
+        NeueFormel(HoehensatzAbschnitt(h, q, p));
+        NeueFormel(KathetensatzKathete(c, p, a));
+        NeueFormel(KathetensatzKathete(c, q, b));
+        NeueFormel(KathetensatzHypotenuse(a, p, c));
+        NeueFormel(KathetensatzHypotenuse(b, q, c));
+        NeueFormel(KathetensatzAbschnitt(a, c, p));
+        NeueFormel(KathetensatzAbschnitt(b, c, q));
+    }
+
+    Teildreieck1 = std::make_unique<TDreieck>(B, C, Fusspunkt, h, p, a, beta, delta, RechterWinkel1);
+    Teildreieck1->NeueFormel(Differenz(c, q, p));
+    Teildreieck1->NeueFormel(Differenz(gamma, epsilon, delta));
+    Teildreieck2 = std::make_unique<TDreieck>(C, A, Fusspunkt, q, h, b, epsilon, alpha, RechterWinkel2);
+    Teildreieck2->NeueFormel(Differenz(c, p, q));
+    Teildreieck2->NeueFormel(Differenz(gamma, delta, epsilon));
+}
+
+void TDreieckMitHoehe::Zeichne()
+{
+    TDreieck::Zeichne();
+    Teildreieck1->Zeichne();
+    Teildreieck2->Zeichne();
+}
+
+void TDreieckMitHoehe::Beschrifte()
+{
+    TDreieck::Beschrifte();
+    Teildreieck1->Beschrifte();
+    Teildreieck2->Beschrifte();
+}
+
+void TDreieckMitHoehe::SchreibeGegeben()
+{
+    TDreieck::SchreibeGegeben();
+    for (const PGroesse* G : {&Hoehe, &AbschnittP, &AbschnittQ, &TeilwinkelDelta, &TeilwinkelEpsilon})
+        if ((*G)->Gegeben)
+            (*G)->SchreibeWert();
+}
+
+bool TDreieckMitHoehe::Anklicken(int X, int Y)
+{
+    const bool R1 = TDreieck::Anklicken(X, Y);
+    const bool R2 = Teildreieck1->Anklicken(X, Y);
+    const bool R3 = Teildreieck2->Anklicken(X, Y);
+    PGroesse G;
+    if (Hoehe->Getroffen(X, Y))
+        G = Hoehe;
+    else if (AbschnittP->Getroffen(X, Y))
+        G = AbschnittP;
+    else if (AbschnittQ->Getroffen(X, Y))
+        G = AbschnittQ;
+    if (TeilwinkelDelta->Getroffen(X, Y))
+        G = TeilwinkelDelta;
+    if (TeilwinkelEpsilon->Getroffen(X, Y))
+        G = TeilwinkelEpsilon;
+    if (!G || G->Bekannt)
+        return R1 || R2 || R3;
+    BaueMenue(G);
+    return Anbindung().MenuePunktAnzahl() > 0;
+}
+
+void TDreiecke::Clear()
+{
+    AngewandteFormeln.clear();
+    for (auto& D : Liste)
+        D.reset();
+    Liste.clear();
+}
+
+void TDreiecke::Add(std::unique_ptr<TDreieck> D)
+{
+    Liste.push_back(std::move(D));
+}
+
+void TDreiecke::ZeichneAlle()
+{
+    for (auto& D : Liste)
+        D->Zeichne();
+}
+
+void TDreiecke::BeschrifteAlle()
+{
+    for (auto& D : Liste)
+        D->Beschrifte();
+}
+
+void TDreiecke::SchreibeGegebenAlle()
+{
+    SchreibeUeberschrift("Gegeben:");
+    for (auto& D : Liste)
+        D->SchreibeGegeben();
+    if (!DruckModus) {
+        ZeigeZeilen(0);
+        Anbindung().SetzeScrollMaximum(static_cast<int>(BildschirmZeilen.size()));
+    }
+}
+
+bool TDreiecke::AnklickenAlle(int X, int Y)
+{
+    bool Ergebnis = false;
+    for (auto& D : Liste) {
+        if (Ergebnis)
+            break;
+        Ergebnis = D->Anklicken(X, Y);
+    }
+    return Ergebnis;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// Triangles of an exercise: their sides, angle arcs and labels, the given
+// quantities, and the theorem applications they offer for a clicked quantity.
+
+#include "output/Grafik.h"
+#include "triangles/Formeln.h"
+#include "triangles/Groessen.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class TDreieck {
+public:
+    // Any quantity may be null. Whether the triangle is right-angled at C is
+    // decided here, once, from the value of gamma.
+    TDreieck(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c, PGroesse alpha,
+             PGroesse beta, PGroesse gamma);
+    virtual ~TDreieck() = default;
+    TDreieck(const TDreieck&) = delete;
+    TDreieck& operator=(const TDreieck&) = delete;
+
+    TPunkt PunktA, PunktB, PunktC;
+    // 0 = a (BC), 1 = b (AC), 2 = c (AB), 3 = alpha at A, 4 = beta at B, 5 = gamma at C.
+    std::array<PGroesse, 6> Stuecke;
+    std::vector<PFormel> FormelListe;
+
+    virtual void Zeichne();
+    virtual void Beschrifte();
+    virtual void SchreibeGegeben();
+    // Adds the menu items for the unknown quantity under the figure pixel;
+    // true if the menu then holds any item.
+    virtual bool Anklicken(int X, int Y);
+
+    // I = 1, 2, 3: side a, b, c, and the angle at A, B, C.
+    void ZeichneSeite(int I);
+    void ZeichneWinkel(int I);
+    // Appends F unless it is null.
+    void NeueFormel(PFormel F);
+    // One menu item per applicable application that yields G.
+    void BaueMenue(const PGroesse& G);
+};
+
+// A right triangle with its altitude from C; F is the foot on AB.
+class TDreieckMitHoehe : public TDreieck {
+public:
+    // h, p, q, delta and epsilon must not be null.
+    TDreieckMitHoehe(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c, PGroesse alpha,
+                     PGroesse beta, PGroesse gamma, PGroesse h, PGroesse p, PGroesse q, PGroesse delta,
+                     PGroesse epsilon);
+
+    TPunkt Fusspunkt;
+    PGroesse Hoehe;
+    PGroesse AbschnittP; // F to B
+    PGroesse AbschnittQ; // A to F
+    PGroesse TeilwinkelDelta;
+    PGroesse TeilwinkelEpsilon;
+    PGroesse RechterWinkel1;
+    PGroesse RechterWinkel2;
+    std::unique_ptr<TDreieck> Teildreieck1; // B, C, F
+    std::unique_ptr<TDreieck> Teildreieck2; // C, A, F
+
+    void Zeichne() override;
+    void Beschrifte() override;
+    void SchreibeGegeben() override;
+    bool Anklicken(int X, int Y) override;
+};
+
+// The triangles of the current exercise; owns them.
+class TDreiecke {
+public:
+    // Empties the applied list first (it may refer to this exercise's
+    // applications), then frees the triangles in order.
+    void Clear();
+    void Add(std::unique_ptr<TDreieck> D);
+    int Count() const { return static_cast<int>(Liste.size()); }
+    TDreieck& operator[](int I) const { return *Liste[I]; }
+
+    void ZeichneAlle();
+    void BeschrifteAlle();
+    void SchreibeGegebenAlle();
+    // Asks the triangles in order until one answers true.
+    bool AnklickenAlle(int X, int Y);
+
+
+private:
+    std::vector<std::unique_ptr<TDreieck>> Liste;
+};
+
+extern TDreiecke AlleDreiecke;

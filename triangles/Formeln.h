@@ -1,0 +1,73 @@
+#pragma once
+// Theorem applications: one theorem bound to the quantities it uses and the
+// quantity it yields, with its formula as a term in the inputs' names.
+
+#include "terms/Terme.h"
+#include "triangles/Groessen.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+using PGroesse = std::shared_ptr<TGroesse>;
+
+class TFormel;
+using PFormel = std::shared_ptr<TFormel>;
+
+class TFormel : public std::enable_shared_from_this<TFormel> {
+public:
+    // E2 and E3 may be null; null inputs stand at the end.
+    TFormel(const std::string& Name, PGroesse E1, PGroesse E2, PGroesse E3, PGroesse Ergebnis);
+
+    std::string Name;
+    std::array<PGroesse, 3> Eingaben; // inputs 1..3 at index 0..2
+    int Anzahl = 0;                   // inputs that are not null
+    PGroesse Ergebnis;
+    PTerm Term;       // in the inputs' names
+    PTerm Eingesetzt; // with the inputs' values, rebuilt on every application
+
+    // Every input is known.
+    bool Anwendbar() const;
+    // Builds Eingesetzt from the inputs' current values.
+    void Einsetzen();
+    // Writes the solution line and makes the result known. A value that
+    // cannot be computed is written as "nicht definiert"; the result then
+    // stays unknown and the application is not recorded as applied.
+    // Returns whether the value was defined.
+    bool Anwenden();
+};
+
+// True if any of the four is null.
+bool Unvollstaendig(const PGroesse& A, const PGroesse& B, const PGroesse& C, const PGroesse& D);
+
+// The builders. The last argument is the result; each returns null when any
+// argument is null.
+PFormel Summe(PGroesse A, PGroesse B, PGroesse C);
+PFormel Differenz(PGroesse A, PGroesse B, PGroesse C);
+PFormel Winkelsumme(PGroesse A, PGroesse B, PGroesse C);
+PFormel Nebenwinkel(PGroesse A, PGroesse B);
+PFormel PythagorasHypotenuse(PGroesse A, PGroesse B, PGroesse C);
+PFormel PythagorasKathete(PGroesse A, PGroesse B, PGroesse C);
+PFormel HoehensatzHoehe(PGroesse A, PGroesse B, PGroesse C);
+PFormel HoehensatzAbschnitt(PGroesse A, PGroesse B, PGroesse C);
+PFormel KathetensatzKathete(PGroesse A, PGroesse B, PGroesse C);
+PFormel KathetensatzHypotenuse(PGroesse A, PGroesse B, PGroesse C);
+PFormel KathetensatzAbschnitt(PGroesse A, PGroesse B, PGroesse C);
+PFormel SinusGegenkathete(PGroesse A, PGroesse B, PGroesse C);
+PFormel SinusHypotenuse(PGroesse A, PGroesse B, PGroesse C);
+PFormel SinusWinkel(PGroesse A, PGroesse B, PGroesse C);
+PFormel CosinusAnkathete(PGroesse A, PGroesse B, PGroesse C);
+PFormel CosinusHypotenuse(PGroesse A, PGroesse B, PGroesse C);
+PFormel CosinusWinkel(PGroesse A, PGroesse B, PGroesse C);
+PFormel TangensGegenkathete(PGroesse A, PGroesse B, PGroesse C);
+PFormel TangensAnkathete(PGroesse A, PGroesse B, PGroesse C);
+PFormel TangensWinkel(PGroesse A, PGroesse B, PGroesse C);
+PFormel SinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
+PFormel SinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
+PFormel CosinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
+PFormel CosinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
+
+// The applications applied on screen, in order; printing replays them.
+// Shared, so an entry stays valid even after its triangle is gone.
+extern std::vector<PFormel> AngewandteFormeln;
