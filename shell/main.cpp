@@ -1,11 +1,11 @@
+#include "shell/HauptFm.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication App(argc, argv);
-    QMainWindow W;
-    W.setWindowTitle(QString::fromUtf8("Dreiecke lösen"));
-    W.show();
+    THauptForm HauptForm;
+    HauptForm.show();
     return App.exec();
 }

@@ -1,0 +1,30 @@
+#pragma once
+// A picture component: a white QImage of exactly the widget's size at 96
+// pixels per inch, painted 1:1. Mouse presses are reported in picture pixels.
+
+#include <QImage>
+#include <QWidget>
+
+class TBild : public QWidget {
+    Q_OBJECT
+public:
+    TBild(int Breite, int Hoehe, QWidget* Eltern = nullptr);
+
+    QImage& Bild() { return Inhalt; }
+    const QImage& Bild() const { return Inhalt; }
+
+    // Fills the whole picture white and repaints it.
+    void Loeschen();
+
+    QSize sizeHint() const override { return Inhalt.size(); }
+
+signals:
+    void Gedrueckt(int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent* Ereignis) override;
+    void mousePressEvent(QMouseEvent* Ereignis) override;
+
+private:
+    QImage Inhalt;
+};

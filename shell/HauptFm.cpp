@@ -1,0 +1,400 @@
+#include "shell/HauptFm.h"
+
+#include "calculator/ReelleDreiecke.h"
+#include "platform/qt/Bild.h"
+#include "platform/qt/RtfLeser.h"
+#include "shell/Skizze.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString Titel = QString::fromUtf8("Dreiecke lösen");
+const QString AnleitungsDatei = QStringLiteral("Anleitung.rtf");
+
+QString T(const char* Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+} // namespace
+
+std::function<void(QMessageBox::Icon, const QString&)> Meldung = [](QMessageBox::Icon Art, const QString& Text) {
+    QMessageBox Box(Art, Titel, Text, QMessageBox::Ok, QApplication::activeWindow());
+    Box.exec();
+};
+
+std::function<void(const QUrl&)> OeffneUrl = [](const QUrl& Adresse) { QDesktopServices::openUrl(Adresse); };
+
+std::function<QString()> ProgrammOrdner = [] { return QCoreApplication::applicationDirPath(); };
+
+// ---------------------------------------------------------------------------
+
+TRadioGruppe::TRadioGruppe(const QString& Titel, const QStringList& Texte, QWidget* Eltern) : QGroupBox(Titel, Eltern)
+{
+    for (const QString& Text : Texte) {
+        auto* Knopf = new QRadioButton(Text, this);
+        Eintraege.push_back(Knopf);
+    }
+}
+
+int TRadioGruppe::ItemIndex() const
+{
+    for (std::size_t I = 0; I < Eintraege.size(); ++I)
+        if (Eintraege[I]->isChecked())
+            return static_cast<int>(I);
+    return -1;
+}
+
+void TRadioGruppe::SetzeItemIndex(int Index)
+{
+    if (Index >= 0 && Index < static_cast<int>(Eintraege.size()))
+        Eintraege[static_cast<std::size_t>(Index)]->setChecked(true);
+}
+
+void TRadioGruppe::resizeEvent(QResizeEvent* Ereignis)
+{
+    QGroupBox::resizeEvent(Ereignis);
+    // The items share the space below the caption evenly, one column.
+    if (Eintraege.empty())
+        return;
+    const int Oben = 14;
+    const int Hoehe = height() - Oben - 4;
+    const int Zeile = Hoehe / static_cast<int>(Eintraege.size());
+    const int KnopfHoehe = 17;
+    for (std::size_t I = 0; I < Eintraege.size(); ++I) {
+        const int Y = Oben + static_cast<int>(I) * Zeile + (Zeile - KnopfHoehe) / 2;
+        Eintraege[I]->setGeometry(8, Y, width() - 12, KnopfHoehe);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern), Drucker(QPrinter::HighResolution)
+{
+    setObjectName(QStringLiteral("HauptForm"));
+    setWindowTitle(Titel);
+    QFont Schrift(QStringLiteral("Liberation Sans"));
+    Schrift.setPixelSize(11);
+    setFont(Schrift);
+    resize(1030, 745);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, width(), height());
+    AufgabenTS = new QWidget;
+    AufgabenTS->setObjectName(QStringLiteral("AufgabenTS"));
+    FehlendeGroessenTS = new QWidget;
+    FehlendeGroessenTS->setObjectName(QStringLiteral("FehlendeGroessenTS"));
+    PageControl1->addTab(AufgabenTS, T("Aufgaben"));
+    PageControl1->addTab(FehlendeGroessenTS, T("Fehlende Größen"));
+    PageControl1->setCurrentIndex(0);
+
+    BaueAufgabenSeite();
+    BaueFehlendeGroessenSeite();
+
+    PrintDialog1 = new QPrintDialog(&Drucker, this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+
+    SetzeAnbindung(this);
+    SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
+
+    FormCreate();
+}
+
+THauptForm::~THauptForm()
+{
+    if (&Anbindung() == this)
+        SetzeAnbindung(nullptr);
+}
+
+void THauptForm::BaueAufgabenSeite()
+{
+    QWidget* S = AufgabenTS;
+
+    Image2 = new TBild(705, 413, S);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->move(272, -4);
+
+    Label1 = new QLabel(T("Beispiel"), S);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 216, 36, 13);
+
+    Image1 = new TBild(977, 273, S);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(0, 416);
+
+    TypRG = new TRadioGruppe(T("Aufgabentyp"),
+        {T("Rechtwinkliges Dreieck"), T("Rechtwinkliges Dreieck mit Winkeln"),
+            T("Rechtwinkliges Dreieck mit Winkeln und Höhe"), T("Allgemeines Dreieck"), T("Unterteiltes Dreieck")},
+        S);
+    TypRG->setObjectName(QStringLiteral("TypRG"));
+    TypRG->setGeometry(0, 12, 265, 177);
+    TypRG->SetzeItemIndex(0);
+
+    BeispielSE = new QSpinBox(S);
+    BeispielSE->setObjectName(QStringLiteral("BeispielSE"));
+    BeispielSE->setGeometry(56, 207, 41, 22);
+    BeispielSE->setRange(1, 4);
+    BeispielSE->setValue(1);
+    BeispielSE->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+
+    ZeichnenButton = new QPushButton(T("Dreieck zeichnen"), S);
+    ZeichnenButton->setObjectName(QStringLiteral("ZeichnenButton"));
+    ZeichnenButton->setGeometry(112, 204, 147, 25);
+
+    DruckenButton = new QPushButton(T("Lösung drucken"), S);
+    DruckenButton->setObjectName(QStringLiteral("DruckenButton"));
+    DruckenButton->setGeometry(104, 388, 155, 25);
+
+    Image1SB = new QScrollBar(Qt::Vertical, S);
+    Image1SB->setObjectName(QStringLiteral("Image1SB"));
+    Image1SB->setGeometry(984, 416, 16, 269);
+    Image1SB->setRange(0, 0);
+    Image1SB->setPageStep(0);
+    Image1SB->setFocusPolicy(Qt::StrongFocus);
+
+    AnleitungRE = new QTextEdit(S);
+    AnleitungRE->setObjectName(QStringLiteral("AnleitungRE"));
+    AnleitungRE->setGeometry(8, 248, 249, 137);
+    AnleitungRE->setReadOnly(true);
+    AnleitungRE->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    AnleitungRE->setFocusPolicy(Qt::StrongFocus);
+    AnleitungRE->setTabChangesFocus(true);
+
+    // Created last so that it lies over the lower right corner of TypRG.
+    SaetzeButton = new QPushButton(T("Sätze erläutern"), S);
+    SaetzeButton->setObjectName(QStringLiteral("SaetzeButton"));
+    SaetzeButton->setGeometry(168, 152, 89, 25);
+
+    QWidget* Vorher = nullptr;
+    for (QWidget* W : std::initializer_list<QWidget*>{TypRG->Knoepfe().front(), TypRG->Knoepfe()[1],
+             TypRG->Knoepfe()[2], TypRG->Knoepfe()[3], TypRG->Knoepfe()[4], BeispielSE, ZeichnenButton,
+             DruckenButton, Image1SB, AnleitungRE, SaetzeButton}) {
+        if (Vorher)
+            QWidget::setTabOrder(Vorher, W);
+        Vorher = W;
+    }
+
+    connect(ZeichnenButton, &QPushButton::clicked, this, &THauptForm::ZeichnenButtonClick);
+    connect(DruckenButton, &QPushButton::clicked, this, &THauptForm::DruckenButtonClick);
+    connect(Image2, &TBild::Gedrueckt, this, &THauptForm::Image2MouseDown);
+    connect(Image1SB, &QScrollBar::valueChanged, this, &THauptForm::Image1SBChange);
+    connect(SaetzeButton, &QPushButton::clicked, this, &THauptForm::SaetzeButtonClick);
+}
+
+void THauptForm::BaueFehlendeGroessenSeite()
+{
+    QWidget* S = FehlendeGroessenTS;
+
+    Image5 = new QLabel(S);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setGeometry(336, 8, 569, 433);
+    Image5->setScaledContents(true);
+    Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
+
+    StringGrid1 = new QTableWidget(3, 4, S);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(0, 8, 329, 89);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
+    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(140);
+    const int Breiten[4] = {58, 85, 90, 82};
+    for (int Spalte = 0; Spalte < 4; ++Spalte)
+        StringGrid1->setColumnWidth(Spalte, Breiten[Spalte]);
+    const int Hoehen[3] = {24, 25, 24};
+    for (int Zeile = 0; Zeile < 3; ++Zeile)
+        StringGrid1->setRowHeight(Zeile, Hoehen[Zeile]);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    StringGrid1->setTabKeyNavigation(false);
+    StringGrid1->setShowGrid(true);
+    for (int Zeile = 0; Zeile < 3; ++Zeile) {
+        for (int Spalte = 0; Spalte < 4; ++Spalte) {
+            auto* Zelle = new QTableWidgetItem;
+            if (Zeile == 0 || Spalte == 0) {
+                // Fixed cells: not editable, not selectable, drawn like buttons.
+                Zelle->setFlags(Qt::ItemIsEnabled);
+                Zelle->setBackground(palette().button());
+                Zelle->setForeground(palette().buttonText());
+            }
+            StringGrid1->setItem(Zeile, Spalte, Zelle);
+        }
+    }
+    StringGrid1->setCurrentCell(1, 1);
+
+    AusfuellenButton = new QPushButton(T("fehlende Felder ausfüllen"), S);
+    AusfuellenButton->setObjectName(QStringLiteral("AusfuellenButton"));
+    AusfuellenButton->setGeometry(8, 112, 161, 25);
+
+    LoeschenButton = new QPushButton(T("löschen"), S);
+    LoeschenButton->setObjectName(QStringLiteral("LoeschenButton"));
+    LoeschenButton->setGeometry(256, 112, 75, 25);
+
+    WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, S);
+    WinkelRG->setObjectName(QStringLiteral("WinkelRG"));
+    WinkelRG->setGeometry(8, 168, 129, 65);
+    WinkelRG->SetzeItemIndex(1);
+
+    QWidget::setTabOrder(StringGrid1, AusfuellenButton);
+    QWidget::setTabOrder(AusfuellenButton, LoeschenButton);
+    QWidget::setTabOrder(LoeschenButton, WinkelRG->Knoepfe()[0]);
+    QWidget::setTabOrder(WinkelRG->Knoepfe()[0], WinkelRG->Knoepfe()[1]);
+
+    connect(AusfuellenButton, &QPushButton::clicked, this, &THauptForm::AusfuellenButtonClick);
+    connect(LoeschenButton, &QPushButton::clicked, this, &THauptForm::LoeschenButtonClick);
+}
+
+void THauptForm::resizeEvent(QResizeEvent* Ereignis)
+{
+    QWidget::resizeEvent(Ereignis);
+    PageControl1->setGeometry(rect());
+}
+
+void THauptForm::FormCreate()
+{
+    // The output and figure set-up of the exercise page comes first here.
+
+    StringGrid1->item(1, 0)->setText(T("Seiten"));
+    StringGrid1->item(2, 0)->setText(T("Winkel"));
+    StringGrid1->item(0, 1)->setText(T("a"));
+    StringGrid1->item(0, 2)->setText(T("b"));
+    StringGrid1->item(0, 3)->setText(T("c"));
+
+    LadeAnleitung();
+}
+
+void THauptForm::LadeAnleitung()
+{
+    AnleitungRE->clear();
+    const QStringList Ordner{QDir::currentPath(), ProgrammOrdner()};
+    for (const QString& O : Ordner) {
+        QFile Datei(QDir(O).filePath(AnleitungsDatei));
+        if (!Datei.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray Daten = Datei.readAll();
+        if (!LeseRtf(Daten, *AnleitungRE->document()))
+            Meldung(QMessageBox::Critical, T("Die Datei Anleitung.rtf ist fehlerhaft."));
+        AnleitungRE->moveCursor(QTextCursor::Start);
+        return;
+    }
+    Meldung(QMessageBox::Critical, T("Die Datei Anleitung.rtf wurde nicht gefunden."));
+}
+
+int THauptForm::BeispielNummer()
+{
+    bool IstZahl = false;
+    const int Wert = BeispielSE->cleanText().trimmed().toInt(&IstZahl);
+    if (!IstZahl)
+        BeispielSE->setValue(BeispielSE->minimum());
+    else
+        BeispielSE->setValue(std::clamp(Wert, BeispielSE->minimum(), BeispielSE->maximum()));
+    return BeispielSE->value();
+}
+
+// --- calculator page ---------------------------------------------------------
+
+void THauptForm::AusfuellenButtonClick()
+{
+    TTabellenTexte Texte;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte)
+        for (int Zeile = 1; Zeile <= 2; ++Zeile)
+            Texte[Zeile - 1][Spalte - 1] = StringGrid1->item(Zeile, Spalte)->text().toStdString();
+    const TWinkelmass Einheit = WinkelRG->ItemIndex() == 0 ? TWinkelmass::Gon : TWinkelmass::Grad;
+    try {
+        FehlendeFelderAusfuellen(Texte, Einheit, DezimalTrennzeichen());
+    } catch (const std::exception& Fehler) {
+        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+        return;
+    }
+    for (int Spalte = 1; Spalte <= 3; ++Spalte)
+        for (int Zeile = 1; Zeile <= 2; ++Zeile)
+            StringGrid1->item(Zeile, Spalte)->setText(QString::fromStdString(Texte[Zeile - 1][Spalte - 1]));
+}
+
+void THauptForm::LoeschenButtonClick()
+{
+    for (int Spalte = 1; Spalte <= 3; ++Spalte)
+        for (int Zeile = 1; Zeile <= 2; ++Zeile)
+            StringGrid1->item(Zeile, Spalte)->setText(QString());
+}
+
+void THauptForm::SaetzeButtonClick()
+{
+    OeffneUrl(QUrl::fromLocalFile(QDir(ProgrammOrdner()).filePath(QStringLiteral("HTML/index.html"))));
+}
+
+// --- exercise page: the commands follow with the exercise drawing -------------
+
+void THauptForm::ZeichnenButtonClick() {}
+
+void THauptForm::Image2MouseDown(int, int) {}
+
+void THauptForm::Image1SBChange(int) {}
+
+void THauptForm::DruckenButtonClick() {}
+
+// --- hooks of the model -------------------------------------------------------
+
+void THauptForm::MenueLeeren()
+{
+    // deleteLater: an item's action may be what asks for the clearing.
+    const QList<QAction*> Punkte = PopupMenu1->actions();
+    for (QAction* A : Punkte) {
+        PopupMenu1->removeAction(A);
+        A->deleteLater();
+    }
+}
+
+void THauptForm::MenuePunktHinzufuegen(const std::string& Beschriftung, std::function<void()> Aktion)
+{
+    QString Text = QString::fromStdString(Beschriftung);
+    Text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* Punkt = new QAction(Text, PopupMenu1);
+    connect(Punkt, &QAction::triggered, Punkt, [Aktion = std::move(Aktion)] {
+        if (Aktion)
+            Aktion();
+    });
+    PopupMenu1->addAction(Punkt);
+}
+
+int THauptForm::MenuePunktAnzahl() const
+{
+    return static_cast<int>(PopupMenu1->actions().size());
+}
+
+void THauptForm::SetzeScrollMaximum(int Maximum)
+{
+    Image1SB->setMaximum(Maximum);
+}
+
+void THauptForm::Warnung(const std::string& Text)
+{
+    Meldung(QMessageBox::Warning, QString::fromStdString(Text));
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The main window: the exercise page "Aufgaben" and the calculator page
+// "Fehlende Größen". Components carry their names as objectName.
+
+#include "platform/Anbindung.h"
+
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPrintDialog;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class TBild;
+
+// A group box of radio buttons, one of which is chosen (or none: -1).
+class TRadioGruppe : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGruppe(const QString& Titel, const QStringList& Eintraege, QWidget* Eltern);
+    int ItemIndex() const;
+    void SetzeItemIndex(int Index);
+    const std::vector<QRadioButton*>& Knoepfe() const { return Eintraege; }
+
+protected:
+    void resizeEvent(QResizeEvent* Ereignis) override;
+
+private:
+    std::vector<QRadioButton*> Eintraege;
+};
+
+// Hooks that tests replace: message boxes, the browser, the program's folder.
+// Meldung shows a modal box with one OK button.
+extern std::function<void(QMessageBox::Icon Art, const QString& Text)> Meldung;
+extern std::function<void(const QUrl& Adresse)> OeffneUrl;
+extern std::function<QString()> ProgrammOrdner;
+
+class THauptForm : public QWidget, public TAnbindung {
+    Q_OBJECT
+public:
+    explicit THauptForm(QWidget* Eltern = nullptr);
+    ~THauptForm() override;
+
+    // TAnbindung
+    void MenueLeeren() override;
+    void MenuePunktHinzufuegen(const std::string& Beschriftung, std::function<void()> Aktion) override;
+    int MenuePunktAnzahl() const override;
+    void SetzeScrollMaximum(int Maximum) override;
+    void Warnung(const std::string& Text) override;
+
+    // Loads Anleitung.rtf from the current folder or, failing that, from the
+    // program's folder; shows an error and leaves the box empty otherwise.
+    void LadeAnleitung();
+
+    // The example number of BeispielSE, interpreted as the spin edit would on
+    // leaving it: brought into 1..4, a text that is no number gives 1.
+    int BeispielNummer();
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* AufgabenTS = nullptr;
+    QWidget* FehlendeGroessenTS = nullptr;
+
+    TBild* Image2 = nullptr;
+    QLabel* Label1 = nullptr;
+    TBild* Image1 = nullptr;
+    TRadioGruppe* TypRG = nullptr;
+    QSpinBox* BeispielSE = nullptr;
+    QPushButton* ZeichnenButton = nullptr;
+    QPushButton* DruckenButton = nullptr;
+    QScrollBar* Image1SB = nullptr;
+    QTextEdit* AnleitungRE = nullptr;
+    QPushButton* SaetzeButton = nullptr;
+
+    QLabel* Image5 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QPushButton* AusfuellenButton = nullptr;
+    QPushButton* LoeschenButton = nullptr;
+    TRadioGruppe* WinkelRG = nullptr;
+
+    QPrinter Drucker;
+    QPrintDialog* PrintDialog1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+public slots:
+    void FormCreate();
+    void AusfuellenButtonClick();
+    void LoeschenButtonClick();
+    void SaetzeButtonClick();
+
+    // The exercise page's commands follow with the exercise drawing.
+    void ZeichnenButtonClick();
+    void Image2MouseDown(int X, int Y);
+    void Image1SBChange(int Position);
+    void DruckenButtonClick();
+
+protected:
+    void resizeEvent(QResizeEvent* Ereignis) override;
+
+private:
+    void BaueAufgabenSeite();
+    void BaueFehlendeGroessenSeite();
+};

@@ -1,0 +1,89 @@
+#include "shell/Skizze.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+double Richtung(QPointF Von, QPointF Nach)
+{
+    // Degrees counter-clockwise on screen (y grows downward).
+    return std::atan2(-(Nach.y() - Von.y()), Nach.x() - Von.x()) * 180.0 / std::numbers::pi;
+}
+
+// The arc of the inner angle at Ecke between the rays to P and Q.
+void Winkelbogen(QPainter& Maler, QPointF Ecke, QPointF P, QPointF Q, double Radius)
+{
+    double Start = Richtung(Ecke, P);
+    double Ende = Richtung(Ecke, Q);
+    double Spanne = Ende - Start;
+    while (Spanne > 180.0)
+        Spanne -= 360.0;
+    while (Spanne < -180.0)
+        Spanne += 360.0;
+    const QRectF Rahmen(Ecke.x() - Radius, Ecke.y() - Radius, 2 * Radius, 2 * Radius);
+    Maler.drawArc(Rahmen, static_cast<int>(std::lround(Start * 16)), static_cast<int>(std::lround(Spanne * 16)));
+}
+
+// Text centred on the point a given distance from Ecke along the bisector.
+void Beschrifte(QPainter& Maler, QPointF Ecke, QPointF P, QPointF Q, double Abstand, const QString& Text)
+{
+    QPointF U = P - Ecke;
+    QPointF V = Q - Ecke;
+    U /= std::hypot(U.x(), U.y());
+    V /= std::hypot(V.x(), V.y());
+    QPointF H = U + V;
+    H /= std::hypot(H.x(), H.y());
+    const QPointF M = Ecke + H * Abstand;
+    Maler.drawText(QRectF(M.x() - 20, M.y() - 20, 40, 40), Qt::AlignCenter, Text);
+}
+
+// Text beside the middle of side P-Q, on the side away from Innen.
+void Seite(QPainter& Maler, QPointF P, QPointF Q, QPointF Innen, double Abstand, const QString& Text)
+{
+    const QPointF M = (P + Q) / 2;
+    QPointF N(-(Q.y() - P.y()), Q.x() - P.x());
+    N /= std::hypot(N.x(), N.y());
+    const QPointF ZuInnen = Innen - M;
+    if (N.x() * ZuInnen.x() + N.y() * ZuInnen.y() > 0)
+        N = -N;
+    const QPointF Ort = M + N * Abstand;
+    Maler.drawText(QRectF(Ort.x() - 20, Ort.y() - 20, 40, 40), Qt::AlignCenter, Text);
+}
+
+} // namespace
+
+QImage ZeichneDreieckSkizze()
+{
+    QImage Bild(SkizzenGroesse, SkizzenGroesse, QImage::Format_RGB32);
+    Bild.fill(Qt::white);
+    QPainter Maler(&Bild);
+    Maler.setRenderHint(QPainter::Antialiasing);
+    Maler.setPen(QPen(Qt::black, 2));
+
+    const QPointF A(40, 295);
+    const QPointF B(315, 295);
+    const QPointF C(130, 55);
+    Maler.drawPolygon(QPolygonF({A, B, C}));
+
+    Maler.setPen(QPen(Qt::black, 1.5));
+    Winkelbogen(Maler, A, B, C, 42);
+    Winkelbogen(Maler, B, C, A, 42);
+    Winkelbogen(Maler, C, A, B, 42);
+
+    QFont Schrift(QStringLiteral("Liberation Serif"));
+    Schrift.setPixelSize(26);
+    Schrift.setItalic(true);
+    Maler.setFont(Schrift);
+    Beschrifte(Maler, A, B, C, 24, QString::fromUtf8("α"));
+    Beschrifte(Maler, B, C, A, 26, QString::fromUtf8("β"));
+    Beschrifte(Maler, C, A, B, 28, QString::fromUtf8("γ"));
+    Seite(Maler, B, C, A, 20, QStringLiteral("a"));
+    Seite(Maler, A, C, B, 20, QStringLiteral("b"));
+    Seite(Maler, A, B, C, 20, QStringLiteral("c"));
+    return Bild;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The fixed drawing beside the calculator grid: a triangle with its angles
+// and sides named as the grid names them.
+
+#include <QImage>
+
+constexpr int SkizzenGroesse = 350;
+
+// A SkizzenGroesse x SkizzenGroesse picture: black lines on white, α at the
+// lower left, β at the lower right, γ at the top; a on the right, b on the
+// left, c at the bottom.
+QImage ZeichneDreieckSkizze();
