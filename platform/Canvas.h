@@ -88,4 +88,26 @@ public:
     virtual int Hoehe() const = 0;
     // Starts a new page on a printer; other surfaces ignore it.
     virtual void NeueSeite() {}
+
+    // Number of black pixels (colour exactly 0) in the closed rectangle
+    // [Links, Rechts] x [Oben, Unten]; pixels outside the surface never count.
+    // The label search calls it for every step, so surfaces with direct access
+    // to their pixels should override it.
+    virtual int ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const
+    {
+        if (Links < 0)
+            Links = 0;
+        if (Oben < 0)
+            Oben = 0;
+        if (Rechts > Breite() - 1)
+            Rechts = Breite() - 1;
+        if (Unten > Hoehe() - 1)
+            Unten = Hoehe() - 1;
+        int Anzahl = 0;
+        for (int Y = Oben; Y <= Unten; ++Y)
+            for (int X = Links; X <= Rechts; ++X)
+                if (Pixel(X, Y) == 0)
+                    ++Anzahl;
+        return Anzahl;
+    }
 };

@@ -1,0 +1,98 @@
+#pragma once
+// The solution as typeset lines: pieces are collected into the current line,
+// lines are broken at the right margin and kept for the screen or the
+// printer, then drawn from a scroll position or printed with page breaks.
+// Also the output settings shared by all writers and the Greek name table.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "typeset/folienT.h"
+
+class TCanvas;
+
+// Type size in points of all solution output, quantity names and labels.
+extern int Grundgroesse;
+// Indent in points of every finished line.
+extern int Einzug;
+// Size of the output surface in pixels (solution picture, or printer page).
+extern int Seitenbreite;
+extern int Seitenhoehe;
+// Vertical cursor: bottom edge of the line placed last.
+extern int ZeilenY;
+extern std::vector<std::unique_ptr<TListenFolie>> BildschirmZeilen;
+extern std::vector<std::unique_ptr<TListenFolie>> DruckZeilen;
+// The line being filled; never null.
+extern std::unique_ptr<TListenFolie> AktuelleZeile;
+// True while a printout is produced: lines go to DruckZeilen, ZeigeZeilen is off.
+extern bool DruckModus;
+
+// Back to the start values: empty lists, a fresh line, Grundgroesse 10,
+// everything else 0 / false. For the start of a test.
+void AusgabeZuruecksetzen();
+
+// Code of a Greek letter name ("alpha" -> 1097, 1000 + its Symbol byte); 0 otherwise.
+std::uint16_t GriechischerCode(const std::string& Name);
+
+// Makes Bild the output surface: AusgabeCanvas points at it and takes over
+// the font of the previous one, the page size is Bild's, Bild is filled white.
+void AusgabeBeginnen(TCanvas& Bild);
+
+// Finishes the current line (also an empty one) into the list of the mode.
+void NeueZeile();
+// Appends F to the current line, breaking the line first when F would pass
+// the right margin; an F as wide as the page is dropped. Null does nothing.
+void FolieAusgeben(std::unique_ptr<TFolie> F);
+
+// A number with 4 decimals and the user's separator; trailing zeros are
+// dropped when the text gives back the value as a double («2,5», «0,3333»).
+std::string ZahlText(long double X);
+
+// What Schreibe takes: an integer, a number or a text with markup.
+using TAusgabeWert = std::variant<std::int64_t, long double, std::string>;
+
+// An integer as digits, a number through ZahlText (as a double), a string
+// through TextFolie (an unclosed markup group writes nothing).
+void Schreibe(const TAusgabeWert& Wert);
+void Schreibe(int Wert);
+void Schreibe(long Wert);
+void Schreibe(long long Wert);
+void Schreibe(double Wert);
+void Schreibe(long double Wert);
+void Schreibe(const std::string& Wert);
+void Schreibe(const char* Wert);
+
+// Schreibe, then NeueZeile.
+template <typename T> void SchreibeZeile(const T& Wert);
+void SchreibeZeile(const TAusgabeWert& Wert);
+
+// Only a string is written, underlined; anything else writes nothing.
+void SchreibeUnterstrichen(const TAusgabeWert& Wert);
+void SchreibeUnterstrichen(const std::string& Wert);
+void SchreibeUnterstrichen(const char* Wert);
+// SchreibeUnterstrichen, then NeueZeile in every case.
+void SchreibeUeberschrift(const TAusgabeWert& Wert);
+void SchreibeUeberschrift(const std::string& Wert);
+void SchreibeUeberschrift(const char* Wert);
+
+// One character foil; a Greek letter for codes above 1000.
+void SchreibeZeichen(std::uint16_t Code);
+
+// Draws the screen lines from index AbZeile on, from the top of AusgabeCanvas.
+// The caller clears the picture first. Does nothing while printing.
+void ZeigeZeilen(int AbZeile);
+// Prints all printer lines from the current ZeilenY on, with page breaks.
+// Does nothing outside printing.
+void DruckeZeilen();
+
+void BildschirmZeilenLoeschen();
+void DruckZeilenLoeschen();
+
+template <typename T> void SchreibeZeile(const T& Wert)
+{
+    Schreibe(Wert);
+    NeueZeile();
+}

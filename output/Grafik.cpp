@@ -1,0 +1,219 @@
+#include "output/Grafik.h"
+
+#include "output/Ausgabe.h"
+#include "platform/Runden.h"
+#include "typeset/folienT.h"
+
+#include <cmath>
+#include <memory>
+
+const TFenster Fenster = {0.0L, 10.0L, 0.0L, 10.0L, 0.5L, 0.5L};
+TMassstab Massstab = {1.0L, 1.0L};
+TCanvas* GrafikCanvas = nullptr;
+int GrafikUnterkante = 0;
+
+void GrafikZuruecksetzen()
+{
+    Massstab = {1.0L, 1.0L};
+    GrafikCanvas = nullptr;
+    GrafikUnterkante = 0;
+}
+
+namespace {
+
+long double PPI()
+{
+    return GrafikCanvas ? GrafikCanvas->PixelsPerInch() : 96;
+}
+
+std::unique_ptr<TFolie> MarkenFolie(const std::string& Name)
+{
+    const float S = static_cast<float>(Grundgroesse);
+    if (const std::uint16_t C = GriechischerCode(Name))
+        return std::make_unique<TZeichen>(C, S);
+    if (auto F = TextFolie(Name, S))
+        return F;
+    // A name that is not valid markup is shown as it stands.
+    return std::make_unique<TAFolie>(Name, S);
+}
+
+// Half extents of the label's rectangle, two pixels of margin on every side.
+void HalbeMasse(const TFolie& F, int& HB, int& HH)
+{
+    HB = (F.Box.Links + F.Box.Breite + F.Box.Nachlauf) / 2 + 2;
+    HH = (F.Box.Oben + F.Box.Unten) / 2 + 2;
+}
+
+void MarkeZeichnen(TFolie& F, int PX, int PY, TFarbe Farbe)
+{
+    F.ZentriereHorizontal(0);
+    F.ZentriereVertikal(0);
+    GrafikCanvas->MoveTo(PX, PY);
+    GrafikCanvas->SetzeFontStil(fsFett);
+    GrafikCanvas->SetzeFontFarbe(Farbe);
+    F.Darstellen();
+}
+
+int Schwarz(int X, int Y1, int X2, int Y2)
+{
+    return ZaehleSchwarz(X, Y1, X2, Y2);
+}
+
+} // namespace
+
+void BerechneMassstab(int BildBreite, int BildHoehe)
+{
+    const long double P = PPI();
+    const int SX = Runde(BildBreite / P * 2.54L / (Fenster.XMax - Fenster.XMin));
+    const int SY = Runde(BildHoehe / P * 2.54L / (Fenster.YMax - Fenster.YMin));
+    int S = SX < SY ? SX : SY;
+    // On fine screens the height-bound value rounds to 0 and the figure would collapse.
+    if (S < 1)
+        S = 1;
+    Massstab.X = S;
+    Massstab.Y = S;
+}
+
+int PixelX(long double X)
+{
+    return Runde(((X - Fenster.XMin) * Massstab.X + Fenster.RandX) / 2.54L * PPI());
+}
+
+int PixelY(long double Y)
+{
+    return Runde(((Fenster.YMax - Y) * Massstab.Y + Fenster.RandY) / 2.54L * PPI());
+}
+
+long double WeltX(int P)
+{
+    return (P / PPI() * 2.54L - Fenster.RandX) / Massstab.X + Fenster.XMin;
+}
+
+long double WeltY(int P)
+{
+    return Fenster.YMax - (P / PPI() * 2.54L - Fenster.RandY) / Massstab.Y;
+}
+
+void ZeichneStrecke(TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY)
+{
+    const int X1 = PixelX(P.X), Y1 = PixelY(P.Y), X2 = PixelX(Q.X), Y2 = PixelY(Q.Y);
+    if (GrafikCanvas) {
+        GrafikCanvas->MoveTo(X1, Y1);
+        GrafikCanvas->LineTo(X2, Y2);
+    }
+    MitteX = (P.X + Q.X) / 2;
+    MitteY = (P.Y + Q.Y) / 2;
+    if (DruckModus) {
+        if (Y1 > GrafikUnterkante)
+            GrafikUnterkante = Y1;
+        if (Y2 > GrafikUnterkante)
+            GrafikUnterkante = Y2;
+    }
+}
+
+void ZeichneBogen(TPunkt P1, TPunkt S, TPunkt P2, long double R, long double& MarkeX, long double& MarkeY)
+{
+    // The bisector first: a ray of length 0 or a straight angle has none, and
+    // then nothing is drawn.
+    const long double L1 = std::hypot(P1.X - S.X, P1.Y - S.Y);
+    const long double L2 = std::hypot(P2.X - S.X, P2.Y - S.Y);
+    if (!(L1 > 0) || !(L2 > 0))
+        throw EGleitkommaFehler();
+    const long double WX = (P1.X - S.X) / L1 + (P2.X - S.X) / L2;
+    const long double WY = (P1.Y - S.Y) / L1 + (P2.Y - S.Y) / L2;
+    const long double LW = std::hypot(WX, WY);
+    if (!(LW > 0))
+        throw EGleitkommaFehler();
+
+    if (GrafikCanvas)
+        GrafikCanvas->Arc(PixelX(S.X - R), PixelY(S.Y - R), PixelX(S.X + R), PixelY(S.Y + R), PixelX(P1.X),
+                          PixelY(P1.Y), PixelX(P2.X), PixelY(P2.Y));
+    MarkeX = WX / LW * R * 0.8L + S.X;
+    MarkeY = WY / LW * R * 0.8L + S.Y;
+}
+
+void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long double X, long double Y)
+{
+    auto F = MarkenFolie(Name);
+    int HB, HH;
+    HalbeMasse(*F, HB, HH);
+    const int PX = PixelX(X), PY = PixelY(Y);
+    R = {PX - HB, PY - HH, PX + HB, PY + HH};
+    if (GrafikCanvas)
+        MarkeZeichnen(*F, PX, PY, Farbe);
+}
+
+void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
+{
+    if (DruckModus || !GrafikCanvas)
+        return;
+    const int PX = PixelX(X), PY = PixelY(Y);
+    int N = 12 * PunkteInPixel(Grundgroesse / 4);
+    if (N < 16)
+        N = 16;
+    auto F = MarkenFolie(Name);
+    int HB, HH;
+    HalbeMasse(*F, HB, HH);
+
+    int X1 = PX - HB, Y1 = PY - HH, X2 = PX + HB, Y2 = PY + HH;
+    int Kosten = ZaehleSchwarz(X1, Y1, X2, Y2);
+    int Best = Kosten, BestX = X1, BestY = Y1;
+    const auto Pruefe = [&] {
+        if (Kosten < Best) {
+            Best = Kosten;
+            BestX = X1;
+            BestY = Y1;
+        }
+    };
+    // Square spiral: 1 right, 1 down, 2 left, 2 up, 3 right, ...; stops at the first free place.
+    for (int I = 1; I <= N && Best != 0; ++I) {
+        const int S = I % 2 == 1 ? 1 : -1;
+        for (int K = 0; K < I && Best != 0; ++K) {
+            SchiebeRahmen(Kosten, X1, Y1, X2, Y2, S, 0);
+            Pruefe();
+        }
+        for (int K = 0; K < I && Best != 0; ++K) {
+            SchiebeRahmen(Kosten, X1, Y1, X2, Y2, 0, S);
+            Pruefe();
+        }
+    }
+
+    X = WeltX(BestX + HB);
+    Y = WeltY(BestY + HH);
+    MarkeZeichnen(*F, BestX + HB, BestY + HH, Farbe);
+    R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
+}
+
+int ZaehleSchwarz(int X1, int Y1, int X2, int Y2)
+{
+    if (X2 < X1 || Y2 < Y1 || !GrafikCanvas)
+        return 0;
+    return GrafikCanvas->ZaehleSchwarzeImRechteck(X1, Y1, X2, Y2);
+}
+
+void SchiebeRahmen(int& Kosten, int& X1, int& Y1, int& X2, int& Y2, int SchrittX, int SchrittY)
+{
+    if (SchrittX == 1 && SchrittY == 0) {
+        Kosten += Schwarz(X2 + 1, Y1, X2 + 1, Y2) - Schwarz(X1, Y1, X1, Y2);
+        ++X1;
+        ++X2;
+    } else if (SchrittX == -1 && SchrittY == 0) {
+        Kosten += Schwarz(X1 - 1, Y1, X1 - 1, Y2) - Schwarz(X2, Y1, X2, Y2);
+        --X1;
+        --X2;
+    } else if (SchrittX == 0 && SchrittY == 1) {
+        Kosten += Schwarz(X1, Y2 + 1, X2, Y2 + 1) - Schwarz(X1, Y1, X2, Y1);
+        ++Y1;
+        ++Y2;
+    } else if (SchrittX == 0 && SchrittY == -1) {
+        Kosten += Schwarz(X1, Y1 - 1, X2, Y1 - 1) - Schwarz(X1, Y2, X2, Y2);
+        --Y1;
+        --Y2;
+    } else {
+        X1 += SchrittX;
+        X2 += SchrittX;
+        Y1 += SchrittY;
+        Y2 += SchrittY;
+        Kosten = ZaehleSchwarz(X1, Y1, X2, Y2);
+    }
+}

@@ -1,0 +1,84 @@
+#include "triangles/Groessen.h"
+
+#include "output/Ausgabe.h"
+#include "typeset/folienT.h"
+
+#include <utility>
+
+TGroesse::TGroesse(std::string Name) : Name(std::move(Name)) {}
+
+long double TGroesse::BekannterWert() const
+{
+    return Bekannt ? Wert : 0;
+}
+
+void TGroesse::SetzeWert(long double X)
+{
+    Wert = X;
+    Bekannt = true;
+}
+
+void TGroesse::SetzeGegeben(long double X)
+{
+    Wert = X;
+    Bekannt = true;
+    Gegeben = true;
+}
+
+namespace {
+
+void NameAusgeben(const std::string& Name)
+{
+    if (const std::uint16_t C = GriechischerCode(Name))
+        SchreibeZeichen(C);
+    else
+        Schreibe(Name);
+}
+
+} // namespace
+
+void TGroesse::SchreibeName()
+{
+    if (Geschrieben)
+        return;
+    NameAusgeben(Name);
+    Geschrieben = true;
+}
+
+void TGroesse::SchreibeWert()
+{
+    if (Geschrieben)
+        return;
+    NameAusgeben(Name);
+    Schreibe(" = ");
+    SchreibeZeile(BekannterWert());
+    Geschrieben = true;
+}
+
+void TGroesse::ZeichneMarke()
+{
+    if (!GrafikCanvas)
+        return;
+    if (DruckModus) {
+        // On paper only the given values are green; the screen rectangle stays for clicks.
+        TRechteck Egal;
+        SchreibeMarke(Name, Egal, Gegeben ? clGruen : clRot, MarkeX, MarkeY);
+        return;
+    }
+    // The label is a foil, and foils draw on AusgabeCanvas.
+    struct TZurueck {
+        TCanvas* Vorher;
+        ~TZurueck() { AusgabeCanvas = Vorher; }
+    } Zurueck{AusgabeCanvas};
+    AusgabeCanvas = GrafikCanvas;
+    const TFarbe Farbe = Bekannt ? clGruen : clRot;
+    if (AutoPlatz)
+        PlatziereMarke(MarkeX, MarkeY, Name, MarkenRect, Farbe);
+    else
+        SchreibeMarke(Name, MarkenRect, Farbe, MarkeX, MarkeY);
+}
+
+bool TGroesse::Getroffen(int X, int Y) const
+{
+    return MarkenRect.Links <= X && X <= MarkenRect.Rechts && MarkenRect.Oben <= Y && Y <= MarkenRect.Unten;
+}

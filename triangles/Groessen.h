@@ -1,0 +1,50 @@
+#pragma once
+// A named quantity of an exercise (side, angle, altitude, right-angle mark):
+// its value and state, how it writes itself into the solution and draws its
+// label, which is also the click target for applying theorems. Shared by the
+// triangles and theorem applications that use it.
+
+#include <memory>
+#include <string>
+
+#include "output/Grafik.h"
+#include "platform/Canvas.h"
+
+class TGroesse {
+public:
+    long double Wert = 0;
+    std::string Name;
+    bool Gegeben = false;
+    bool Bekannt = false;
+    // Already written into the current solution output.
+    bool Geschrieben = false;
+    // On screen the label is placed by searching; otherwise at (MarkeX, MarkeY).
+    bool AutoPlatz = true;
+    // Label position in world units (its centre).
+    long double MarkeX = 0;
+    long double MarkeY = 0;
+    // Radius in world units of the arc marking an angle.
+    long double Bogenradius = 1.4L;
+    // The label's rectangle as last drawn on screen, for hit tests.
+    TRechteck MarkenRect;
+
+    explicit TGroesse(std::string Name);
+
+    // Wert if known, else 0.
+    long double BekannterWert() const;
+    // Known from now on; Gegeben unchanged.
+    void SetzeWert(long double X);
+    // Given and known.
+    void SetzeGegeben(long double X);
+    // The name (a Greek glyph for a Greek letter name) into the current line, once.
+    void SchreibeName();
+    // "name = value" as one line, once.
+    void SchreibeWert();
+    // Draws the label: on screen searched or fixed, green when known, and
+    // MarkenRect recorded; while printing at the stored place, green only when given.
+    void ZeichneMarke();
+    // All four edges of MarkenRect belong to it.
+    bool Getroffen(int X, int Y) const;
+};
+
+using PGroesse = std::shared_ptr<TGroesse>;
