@@ -1,0 +1,18 @@
+#pragma once
+// Reading numbers that the user typed, with the user's decimal separator.
+
+#include <stdexcept>
+#include <string>
+
+struct EKonvertierungsFehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Text -> number. Dezimal is the user's decimal separator as UTF-8 (e.g. "," or ".").
+// Accepted: blanks around the number, an optional sign, digits with at most one
+// separator (at least one digit), an optional exponent E/e with optional sign and digits.
+// Rejected (EKonvertierungsFehler "'<Text>' ist kein gültiger Gleitkommawert"): anything
+// else, thousands separators included, and values beyond the range of long double.
+// A value too small for long double becomes 0 or the nearest subnormal.
+// The empty text is rejected as well; callers that mean 0 by it check for it first.
+long double TextAlsZahl(const std::string& Text, const std::string& Dezimal);
