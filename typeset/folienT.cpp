@@ -1,0 +1,643 @@
+#include "typeset/folienT.h"
+
+#include "platform/Canvas.h"
+#include "platform/Runden.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+// A canvas attached to no device: it keeps pen and font state so that callers
+// read back what they set, measures everything as 0 and draws nothing.
+class TGeraeteloserCanvas : public TCanvas {
+public:
+    void MoveTo(int X, int Y) override { Stift = {X, Y}; }
+    TPixelPunkt PenPos() const override { return Stift; }
+    void LineTo(int X, int Y) override { Stift = {X, Y}; }
+    void Polyline(const std::vector<TPixelPunkt>&) override {}
+    int PenBreite() const override { return StiftBreite; }
+    void SetzePenBreite(int B) override { StiftBreite = B; }
+    void Arc(int, int, int, int, int, int, int, int) override {}
+    void TextOut(int X, int Y, const std::string&) override { Stift = {X, Y}; }
+    int TextWidth(const std::string&) override { return 0; }
+    int TextHeight() override { return 0; }
+    int FontSize() const override { return Groesse; }
+    void SetzeFontSize(int P) override { Groesse = P; }
+    std::string FontName() const override { return Name; }
+    void SetzeFontName(const std::string& N) override { Name = N; }
+    unsigned FontStil() const override { return Stil; }
+    void SetzeFontStil(unsigned S) override { Stil = S; }
+    TFarbe FontFarbe() const override { return Farbe; }
+    void SetzeFontFarbe(TFarbe F) override { Farbe = F; }
+    int PixelsPerInch() const override { return 96; }
+    TFarbe Pixel(int, int) const override { return clAusserhalb; }
+    void FuelleWeiss(int, int, int, int) override {}
+    int Breite() const override { return 0; }
+    int Hoehe() const override { return 0; }
+
+private:
+    TPixelPunkt Stift;
+    int StiftBreite = 1;
+    int Groesse = 8;
+    std::string Name = "Liberation Sans";
+    unsigned Stil = fsNormal;
+    TFarbe Farbe = clSchwarz;
+};
+
+// Byte length of the character starting at Text[I]: a valid UTF-8 sequence,
+// or 1 for a byte that does not start one (so invalid input splits bytewise).
+size_t ZeichenLaenge(const std::string& Text, size_t I)
+{
+    const auto B = [&](size_t K) { return static_cast<unsigned char>(Text[K]); };
+    const unsigned char C = B(I);
+    size_t N = 1;
+    if (C >= 0xC2 && C <= 0xDF)
+        N = 2;
+    else if (C >= 0xE0 && C <= 0xEF)
+        N = 3;
+    else if (C >= 0xF0 && C <= 0xF4)
+        N = 4;
+    if (N == 1 || I + N > Text.size())
+        return 1;
+    for (size_t K = 1; K < N; ++K)
+        if ((B(I + K) & 0xC0) != 0x80)
+            return 1;
+    return N;
+}
+
+// Start offsets of the characters of Text, plus Text.size() at the end.
+std::vector<size_t> Zeichengrenzen(const std::string& Text)
+{
+    std::vector<size_t> G;
+    for (size_t I = 0; I < Text.size(); I += ZeichenLaenge(Text, I))
+        G.push_back(I);
+    G.push_back(Text.size());
+    return G;
+}
+
+int Px(long double Punkte)
+{
+    return PunkteInPixel(static_cast<double>(Punkte));
+}
+
+int LinienStiftBreite(float S)
+{
+    return Px(S / 30.0L) + 1;
+}
+
+} // namespace
+
+TCanvas& GeraeteloserCanvas()
+{
+    static TGeraeteloserCanvas C;
+    return C;
+}
+
+TCanvas* AusgabeCanvas = &GeraeteloserCanvas();
+
+int PunkteInPixel(double Punkte)
+{
+    return Runde(static_cast<long double>(AusgabeCanvas->PixelsPerInch()) * static_cast<long double>(Punkte) / 72.0L);
+}
+
+void StiftRelativ(int DX, int DY)
+{
+    if (DX == 0 && DY == 0)
+        return;
+    const TPixelPunkt P = AusgabeCanvas->PenPos();
+    AusgabeCanvas->MoveTo(P.X + DX, P.Y + DY);
+}
+
+// ---------------------------------------------------------------- TFolie
+
+TFolie0::~TFolie0() = default;
+
+TFolie::TFolie(float Schriftgroesse) : Schriftgroesse(Schriftgroesse)
+{
+    Art = ArtFolie;
+}
+
+void TFolie::Darstellen() {}
+
+void TFolie::Versetze(int DX, int DY)
+{
+    VersatzX += DX;
+    VersatzY += DY;
+    Box.Versetze(DX, DY);
+}
+
+void TFolie::ZeichnenBeginnen()
+{
+    StiftRelativ(VersatzX, VersatzY);
+}
+
+void TFolie::ZeichnenBeenden()
+{
+    if (VersatzY != 0)
+        StiftRelativ(0, -VersatzY);
+}
+
+void TFolie::GroesseSetzen() const
+{
+    const int Soll = Runde(Schriftgroesse);
+    if (AusgabeCanvas->FontSize() != Soll)
+        AusgabeCanvas->SetzeFontSize(Soll);
+}
+
+void TFolie::ZentriereHorizontal(int X)
+{
+    Versetze(X - Runde(Box.Links + Box.Breite / 2.0L), 0);
+}
+
+void TFolie::ZentriereVertikal(int Y)
+{
+    Versetze(0, Y + (Box.Oben - Box.Unten) / 2);
+}
+
+void TFolie::SetzeLinksVon(int X, int Abstand)
+{
+    Versetze(X - Abstand - (Box.Links + Box.Breite), 0);
+}
+
+void TFolie::SetzeRechtsVon(int X, int Abstand)
+{
+    Versetze(X + Abstand - Box.Links, 0);
+}
+
+void TFolie::SetzeUnter(int Y, int Abstand)
+{
+    Versetze(0, Y + Abstand + Box.Oben);
+}
+
+void TFolie::SetzeUeber(int Y, int Abstand)
+{
+    Versetze(0, Y - Abstand - Box.Unten);
+}
+
+void TFolie::ZentriereHorizontalZu(const TFolie& F)
+{
+    ZentriereHorizontal(Runde(F.Box.Links + F.Box.Breite / 2.0L));
+}
+
+void TFolie::ZentriereVertikalZu(const TFolie& F)
+{
+    ZentriereVertikal((F.Box.Unten - F.Box.Oben) / 2);
+}
+
+void TFolie::SetzeRechtsNeben(const TFolie& F, int Abstand)
+{
+    SetzeRechtsVon(F.Box.Links + F.Box.Breite, Abstand);
+}
+
+void TFolie::SetzeLinksNeben(const TFolie& F, int Abstand)
+{
+    SetzeLinksVon(F.Box.Links, Abstand);
+}
+
+void TFolie::SetzeUnterhalb(const TFolie& F, int Abstand)
+{
+    SetzeUnter(F.Box.Unten, Abstand);
+}
+
+void TFolie::SetzeOberhalb(const TFolie& F, int Abstand)
+{
+    SetzeUeber(-F.Box.Oben, Abstand);
+}
+
+void TFolie::SetzeAnfangAuf(int X, int Y)
+{
+    Versetze(X - Box.AnfangX, Y - Box.AnfangY);
+}
+
+void TFolie::SetzeEndeAuf(int X, int Y)
+{
+    Versetze(X - Box.EndeX, Y - Box.EndeY);
+}
+
+// ---------------------------------------------------------------- leaves
+
+TZeichen::TZeichen(std::uint16_t Code, float Schriftgroesse) : TFolie(Schriftgroesse), Code(Code)
+{
+    Art = ArtZeichen;
+    GroesseSetzen();
+    Box = ZeichenBox(*AusgabeCanvas, Code);
+    Versetze(0, -Runde(0.8L * Box.Unten));
+}
+
+void TZeichen::Darstellen()
+{
+    ZeichnenBeginnen();
+    const TPixelPunkt P = AusgabeCanvas->PenPos();
+    GroesseSetzen();
+    if (Code > 1000) {
+        const std::string Gesichert = AusgabeCanvas->FontName();
+        AusgabeCanvas->SetzeFontName("Symbol");
+        AusgabeCanvas->TextOut(P.X, P.Y, ZeichenText(Code));
+        AusgabeCanvas->SetzeFontName(Gesichert);
+    } else {
+        AusgabeCanvas->TextOut(P.X, P.Y, ZeichenText(Code));
+    }
+    ZeichnenBeenden();
+}
+
+TAFolie::TAFolie(std::string Text, float Schriftgroesse) : TFolie(Schriftgroesse), Text(std::move(Text))
+{
+    Art = ArtAFolie;
+    GroesseSetzen();
+    const std::string& T = this->Text;
+    for (size_t I = 0; I < T.size();) {
+        const size_t N = ZeichenLaenge(T, I);
+        const TBox G = ZeichenBox(*AusgabeCanvas, T.substr(I, N));
+        Box.Oben = Maximum(Box.Oben, G.Oben);
+        Box.Unten = Maximum(Box.Unten, G.Unten);
+        Box.Breite += G.Breite;
+        Box.EndeX += G.EndeX;
+        Box.EndeY = G.EndeY;
+        I += N;
+    }
+    Versetze(0, -Runde(0.8L * Box.Unten));
+    Box.AnfangY = -Px(0.7L * Schriftgroesse);
+}
+
+void TAFolie::Darstellen()
+{
+    ZeichnenBeginnen();
+    const TPixelPunkt P = AusgabeCanvas->PenPos();
+    GroesseSetzen();
+    if (!Text.empty())
+        AusgabeCanvas->TextOut(P.X, P.Y, Text);
+    ZeichnenBeenden();
+}
+
+TLinie::TLinie(int DX, int DY, float Schriftgroesse) : TFolie(Schriftgroesse), DX(DX), DY(DY)
+{
+    Rand = static_cast<float>(Px(Schriftgroesse / 20.0L) + 2);
+    const int R = static_cast<int>(Rand);
+    if (DY < 0) {
+        Box.Oben = R - DY;
+        Box.Unten = R;
+    } else {
+        Box.Oben = R;
+        Box.Unten = DY;
+    }
+    Box.Breite = std::abs(DX);
+    Box.Links = DX <= 0 ? DX : 0;
+    Box.Nachlauf = R;
+    Box.AnfangX = 0;
+    Box.AnfangY = 0;
+    Box.EndeX = DX + R;
+    Box.EndeY = DY;
+    Art = ArtLinie;
+}
+
+void TLinie::Darstellen()
+{
+    ZeichnenBeginnen();
+    const TPixelPunkt P = AusgabeCanvas->PenPos();
+    AusgabeCanvas->SetzePenBreite(LinienStiftBreite(Schriftgroesse));
+    AusgabeCanvas->LineTo(P.X + DX, P.Y + DY);
+    ZeichnenBeenden();
+}
+
+TKlammer::TKlammer(int Klammerhoehe, bool Oeffnend, bool Eckig, float Schriftgroesse)
+    : TFolie(Schriftgroesse), Klammerhoehe(Klammerhoehe), Oeffnend(Oeffnend), Eckig(Eckig)
+{
+    const int A = Px(0.2L * Schriftgroesse);
+    Box = TBox(Klammerhoehe + A, A, A, 0, 0, 0, 0, 0, Klammerhoehe);
+    Art = ArtKlammer;
+}
+
+void TKlammer::Darstellen()
+{
+    ZeichnenBeginnen();
+    int A = Px(0.2L * Schriftgroesse);
+    if (!Oeffnend)
+        A = -A;
+    const int M = std::abs(A);
+    const int H = Klammerhoehe;
+    const TPixelPunkt P = AusgabeCanvas->PenPos();
+    AusgabeCanvas->SetzePenBreite(LinienStiftBreite(Schriftgroesse));
+    const int X0 = P.X, Y0 = P.Y;
+    AusgabeCanvas->Polyline({
+        {X0 + A, Eckig ? Y0 : Y0 + M},
+        {X0, Y0},
+        {X0, Y0 - H},
+        {X0 + A, Eckig ? Y0 - H : Y0 - H - M},
+    });
+    ZeichnenBeenden();
+}
+
+TWurzelZeichen::TWurzelZeichen(int Wurzelhoehe, int Strichlaenge, int Grad, float Schriftgroesse)
+    : TFolie(Schriftgroesse), Wurzelhoehe(Wurzelhoehe), Strichlaenge(Strichlaenge), Grad(Grad)
+{
+    const int A = Px(0.3L * Schriftgroesse);
+    const int B = Strichlaenge + 4 * A;
+    Box = TBox(Wurzelhoehe, 0, B, 0, 0, 0, -Wurzelhoehe, B, -Wurzelhoehe);
+    Art = ArtWurzelZeichen;
+}
+
+void TWurzelZeichen::Darstellen()
+{
+    ZeichnenBeginnen();
+    const int A = Px(0.3L * Schriftgroesse);
+    const TPixelPunkt P = AusgabeCanvas->PenPos();
+    AusgabeCanvas->SetzePenBreite(LinienStiftBreite(Schriftgroesse));
+    const int X0 = P.X, Y0 = P.Y, H = Wurzelhoehe;
+    AusgabeCanvas->Polyline({
+        {X0, Y0 - H},
+        {X0 + A, Y0 - H},
+        {X0 + 2 * A, Y0},
+        {X0 + 4 * A, Y0 - H},
+        {X0 + 4 * A + Strichlaenge, Y0 - H},
+    });
+    ZeichnenBeenden();
+}
+
+// ---------------------------------------------------------------- composites
+
+TListenFolie::TListenFolie(float Schriftgroesse) : TFolie(Schriftgroesse)
+{
+    Art = ArtListenFolie;
+}
+
+TListenFolie::~TListenFolie()
+{
+    for (auto& K : Kinder)
+        K.reset();
+}
+
+void TListenFolie::Darstellen()
+{
+    ZeichnenBeginnen();
+    for (auto& K : Kinder)
+        K->Darstellen();
+    ZeichnenBeenden();
+}
+
+void TListenFolie::BoxAufnehmen(const TBox& B)
+{
+    Box.Anhaengen(B);
+}
+
+void TListenFolie::Hinzufuegen(std::unique_ptr<TFolie> F)
+{
+    if (!F)
+        return;
+    BoxAufnehmen(F->Box);
+    F->Versetze(-VersatzX, -VersatzY);
+    Kinder.push_back(std::move(F));
+}
+
+TSammelFolie::TSammelFolie(float Schriftgroesse) : TListenFolie(Schriftgroesse)
+{
+    Art = ArtSammelFolie;
+}
+
+void TSammelFolie::BoxAufnehmen(const TBox& B)
+{
+    Box.Vereinigen(B);
+    Vorschub = Box.Links + Box.Breite + Box.Nachlauf;
+}
+
+void TSammelFolie::Darstellen()
+{
+    ZeichnenBeginnen();
+    for (auto& K : Kinder) {
+        const TPixelPunkt P = AusgabeCanvas->PenPos();
+        K->Darstellen();
+        AusgabeCanvas->MoveTo(P.X, P.Y);
+    }
+    StiftRelativ(Vorschub, 0);
+    ZeichnenBeenden();
+}
+
+// ---------------------------------------------------------------- builders
+
+namespace {
+
+std::unique_ptr<TFolie> TextFolieAus(const std::string& Text, float S);
+
+// The content of a group, or the rest after it; never null. Text that opens
+// a group without closing it is shown as it stands rather than dropped, so a
+// later slip in a line does not swallow what came before it.
+std::unique_ptr<TFolie> TeilFolie(const std::string& Text, float S)
+{
+    auto F = TextFolieAus(Text, S);
+    if (!F)
+        F = std::make_unique<TAFolie>(Text, S);
+    return F;
+}
+
+std::unique_ptr<TFolie> TextFolieAus(const std::string& Text, float S)
+{
+    const std::vector<size_t> G = Zeichengrenzen(Text);
+    const size_t N = G.size() - 1; // characters; index K is 0-based here
+    const auto Zeichen = [&](size_t K) -> std::string_view {
+        return std::string_view(Text).substr(G[K], G[K + 1] - G[K]);
+    };
+    const auto Teil = [&](size_t Von, size_t Bis) { // characters [Von, Bis)
+        return Text.substr(G[Von], G[Bis] - G[Von]);
+    };
+
+    size_t I = 0;
+    while (I < N && Zeichen(I) != "*")
+        ++I;
+    // At least four characters must follow the "*", the second of them "<".
+    if (I + 4 >= N || Zeichen(I + 2) != "<")
+        return std::make_unique<TAFolie>(Text, S);
+
+    size_t J = I + 3;
+    int Tiefe = 1;
+    for (; J < N; ++J) {
+        if (Zeichen(J) == "<")
+            ++Tiefe;
+        else if (Zeichen(J) == ">" && --Tiefe == 0)
+            break;
+    }
+    if (J >= N)
+        return nullptr;
+
+    const std::string Praefix = Teil(0, I);
+    const std::string_view Befehl = Zeichen(I + 1);
+    const std::string Inhalt = Teil(I + 3, J);
+    const std::string Suffix = Teil(J + 1, N);
+
+    auto Gruppe = std::make_unique<TSammelFolie>(S);
+    std::unique_ptr<TFolie> P, C, L, Rest;
+    if (!Praefix.empty())
+        P = std::make_unique<TAFolie>(Praefix, S);
+
+    if (Befehl == "i") {
+        C = TeilFolie(Inhalt, 0.8f * S);
+        if (P)
+            C->SetzeRechtsNeben(*P, Px(0.2L * S));
+        C->SetzeUnter(0, -Px(0.4L * S));
+    } else if (Befehl == "u") {
+        C = TeilFolie(Inhalt, S);
+        if (P)
+            C->SetzeRechtsNeben(*P, Px(0.3L * S));
+        L = std::make_unique<TLinie>(C->Box.Breite, 0, S);
+        L->ZentriereHorizontalZu(*C);
+        L->SetzeUnterhalb(*C, Px(0.0L * S));
+    }
+    // Any other command shows no content.
+
+    if (!Suffix.empty()) {
+        Rest = TeilFolie(Suffix, S);
+        // Without a content foil the rest follows the prefix, or starts the
+        // group when there is none, so the user's text still reads in order.
+        if (C)
+            Rest->SetzeRechtsNeben(*C, Px(0.3L * S));
+        else if (P)
+            Rest->SetzeRechtsNeben(*P, Px(0.3L * S));
+    }
+
+    Gruppe->Hinzufuegen(std::move(P));
+    Gruppe->Hinzufuegen(std::move(C));
+    Gruppe->Hinzufuegen(std::move(L));
+    Gruppe->Hinzufuegen(std::move(Rest));
+    return Gruppe;
+}
+
+} // namespace
+
+std::unique_ptr<TFolie> TextFolie(const std::string& Text, float Schriftgroesse)
+{
+    return TextFolieAus(Text, Schriftgroesse);
+}
+
+namespace {
+// A missing child (a text that gave no foil) stands as an empty foil.
+std::unique_ptr<TFolie> OderLeer(std::unique_ptr<TFolie> F, float S)
+{
+    return F ? std::move(F) : std::make_unique<TFolie>(S);
+}
+} // namespace
+
+std::unique_ptr<TSammelFolie> Klammern(std::unique_ptr<TFolie> F, bool Eckig, float S)
+{
+    F = OderLeer(std::move(F), S);
+    auto G = std::make_unique<TSammelFolie>(S);
+    const int H = F->Box.Oben + F->Box.Unten;
+    auto K1 = std::make_unique<TKlammer>(H, true, Eckig, S);
+    auto K2 = std::make_unique<TKlammer>(H, false, Eckig, S);
+    K1->ZentriereVertikalZu(*F);
+    K1->SetzeLinksNeben(*F, Px(0.2L * S));
+    K2->ZentriereVertikalZu(*F);
+    K2->SetzeRechtsNeben(*F, Px(0.2L * S));
+    G->Hinzufuegen(std::move(F));
+    G->Hinzufuegen(std::move(K1));
+    G->Hinzufuegen(std::move(K2));
+    const int D = Px(0.7L * S);
+    G->SetzeAnfangAuf(D, -D);
+    G->Versetze(D, 0);
+    return G;
+}
+
+std::unique_ptr<TSammelFolie> Betrag(std::unique_ptr<TFolie> F, float S)
+{
+    F = OderLeer(std::move(F), S);
+    auto G = std::make_unique<TSammelFolie>(S);
+    const int H = F->Box.Oben + F->Box.Unten;
+    auto L1 = std::make_unique<TLinie>(0, H, S);
+    auto L2 = std::make_unique<TLinie>(0, H, S);
+    const int D = Px(0.7L * S);
+    F->SetzeAnfangAuf(D, -D);
+    L1->ZentriereVertikalZu(*F);
+    L1->SetzeLinksNeben(*F, Px(0.2L * S));
+    L2->ZentriereVertikalZu(*F);
+    L2->SetzeRechtsNeben(*F, Px(0.2L * S));
+    G->Hinzufuegen(std::move(F));
+    G->Hinzufuegen(std::move(L1));
+    G->Hinzufuegen(std::move(L2));
+    G->SetzeAnfangAuf(D, -D);
+    G->Versetze(D, 0);
+    return G;
+}
+
+std::unique_ptr<TSammelFolie> Bruch(std::unique_ptr<TFolie> ZaehlerFolie, std::unique_ptr<TFolie> NennerFolie)
+{
+    const float S = ZaehlerFolie ? ZaehlerFolie->Schriftgroesse : NennerFolie ? NennerFolie->Schriftgroesse : 10.0f;
+    ZaehlerFolie = OderLeer(std::move(ZaehlerFolie), S);
+    NennerFolie = OderLeer(std::move(NennerFolie), S);
+    auto G = std::make_unique<TSammelFolie>(S);
+    const int W = Maximum(ZaehlerFolie->Box.Breite, NennerFolie->Box.Breite);
+    auto B = std::make_unique<TLinie>(W, 0, S);
+    const int Hoehe = Px(0.45L * S);
+    B->ZentriereVertikal(-Hoehe);
+    ZaehlerFolie->ZentriereHorizontalZu(*B);
+    ZaehlerFolie->SetzeOberhalb(*B, Px(0.1L * S));
+    NennerFolie->ZentriereHorizontalZu(*B);
+    NennerFolie->SetzeUnterhalb(*B, Px(0.2L * S));
+    G->Hinzufuegen(std::move(ZaehlerFolie));
+    G->Hinzufuegen(std::move(NennerFolie));
+    G->Hinzufuegen(std::move(B));
+    G->Box.AnfangX = 0;
+    G->Box.AnfangY = -Hoehe;
+    G->Box.EndeX = G->Box.Breite;
+    G->Box.EndeY = -Hoehe;
+    return G;
+}
+
+std::unique_ptr<TSammelFolie> Wurzel(std::unique_ptr<TFolie> Radikand, int Grad)
+{
+    Radikand = OderLeer(std::move(Radikand), 10.0f);
+    const float S = Radikand->Schriftgroesse;
+    const TBox R = Radikand->Box;
+    auto G = std::make_unique<TSammelFolie>(S);
+    const int B = Px(0.1L * S);
+    auto W = std::make_unique<TWurzelZeichen>(R.Oben + R.Unten + 3 * B, R.Breite + 3 * B, 2, S);
+    W->SetzeEndeAuf(R.EndeX + B, -R.Oben);
+    W->Versetze(0, -3 * B);
+    std::unique_ptr<TAFolie> I;
+    if (Grad != 2) {
+        I = std::make_unique<TAFolie>(std::to_string(Grad), static_cast<float>(Runde(S / 1.5L)));
+        I->SetzeRechtsVon(W->Box.AnfangX, 0);
+        I->SetzeUeber(W->Box.AnfangY, B);
+    }
+    G->Hinzufuegen(std::move(W));
+    G->Box.AnfangY = R.AnfangY;
+    G->Hinzufuegen(std::move(Radikand));
+    G->Hinzufuegen(std::move(I));
+    G->SetzeRechtsVon(0, 0);
+    return G;
+}
+
+// ---------------------------------------------------------------- dump
+
+namespace {
+void Baum(std::ostringstream& S, const TFolie& F, int Tiefe)
+{
+    S << std::string(static_cast<size_t>(2 * Tiefe), ' ');
+    if (auto* A = dynamic_cast<const TAFolie*>(&F))
+        S << "TAFolie '" << A->Text << "'";
+    else if (auto* Z = dynamic_cast<const TZeichen*>(&F))
+        S << "TZeichen " << Z->Code;
+    else if (auto* L = dynamic_cast<const TLinie*>(&F))
+        S << "TLinie " << L->DX << ',' << L->DY;
+    else if (auto* K = dynamic_cast<const TKlammer*>(&F))
+        S << "TKlammer " << K->Klammerhoehe << (K->Oeffnend ? " auf" : " zu") << (K->Eckig ? " eckig" : "");
+    else if (auto* W = dynamic_cast<const TWurzelZeichen*>(&F))
+        S << "TWurzelZeichen " << W->Wurzelhoehe << ',' << W->Strichlaenge;
+    else if (auto* G = dynamic_cast<const TSammelFolie*>(&F))
+        S << "TSammelFolie Vorschub " << G->Vorschub;
+    else if (dynamic_cast<const TListenFolie*>(&F))
+        S << "TListenFolie";
+    else
+        S << "TFolie";
+    S << " [" << static_cast<int>(F.Art) << "] " << BoxText(F.Box) << " V(" << F.VersatzX << ',' << F.VersatzY
+      << ") s=" << F.Schriftgroesse << '\n';
+    if (auto* Liste = dynamic_cast<const TListenFolie*>(&F))
+        for (const auto& K : Liste->Kinder)
+            Baum(S, *K, Tiefe + 1);
+}
+} // namespace
+
+std::string FolienBaum(const TFolie& F)
+{
+    std::ostringstream S;
+    Baum(S, F, 0);
+    return S.str();
+}
