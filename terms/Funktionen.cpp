@@ -1,5 +1,6 @@
 #include "terms/Funktionen.h"
 
+#include "output/Ausgabe.h"
 #include "platform/Anbindung.h"
 
 #include <cmath>
@@ -136,4 +137,42 @@ PTerm TStandardFunktion::Ersetze(const PTerm& Alt, const PTerm& Neu) const
     return Ergebnis;
 }
 
-std::unique_ptr<TFolie> TStandardFunktion::AlsFolie(float) const { return nullptr; }
+std::unique_ptr<TFolie> TStandardFunktion::AlsFolie(float S) const
+{
+    if (!Argument)
+        return nullptr;
+    if (Kennung == "sqrt") {
+        std::unique_ptr<TFolie> A = Argument->AlsFolie(S);
+        return A ? Wurzel(std::move(A), 2) : nullptr;
+    }
+    if (Kennung == "exp") {
+        auto E = std::make_unique<TAFolie>("e", S);
+        if (Argument->Gleich(KonstEins))
+            return E;
+        std::unique_ptr<TFolie> A = Argument->AlsFolie(Kleiner(S));
+        if (!A)
+            return nullptr;
+        return Hochgestellt(std::move(E), std::move(A), S);
+    }
+    if (Kennung == "abs") {
+        std::unique_ptr<TFolie> A = Argument->AlsFolie(S);
+        return A ? Betrag(std::move(A), S) : nullptr;
+    }
+    auto Name = std::make_unique<TAFolie>(Kennung, S);
+    std::unique_ptr<TFolie> A;
+    const auto* Zahl = dynamic_cast<const TReelleKonstante*>(Argument.get());
+    // a value under sin, cos or tan is an angle in degrees
+    if (Zahl && (Kennung == "sin" || Kennung == "cos" || Kennung == "tan"))
+        A = std::make_unique<TAFolie>(ZahlText(Zahl->Zahl) + "°", S);
+    else
+        A = Argument->AlsFolie(S);
+    if (!A)
+        return nullptr;
+    std::unique_ptr<TFolie> K = Klammern(std::move(A), false, S);
+    K->SetzeRechtsNeben(*Name, PunkteInPixel(S / 8.0));
+    K->ZentriereVertikalZu(*Name);
+    auto Ergebnis = std::make_unique<TSammelFolie>(S);
+    Ergebnis->Hinzufuegen(std::move(Name));
+    Ergebnis->Hinzufuegen(std::move(K));
+    return Ergebnis;
+}
