@@ -1,0 +1,253 @@
+#include "platform/qt/QtCanvas.h"
+
+#include "platform/Symbolschrift.h"
+
+#include <QImage>
+#include <QPen>
+#include <QPolygon>
+#include <QPrinter>
+
+#include <cmath>
+#include <numbers>
+
+QColor AlsQColor(TFarbe F)
+{
+    return QColor(static_cast<int>(F & 0xFF), static_cast<int>((F >> 8) & 0xFF), static_cast<int>((F >> 16) & 0xFF));
+}
+
+TFarbe AlsFarbe(QRgb R)
+{
+    return FarbeRGB(static_cast<unsigned>(qRed(R)), static_cast<unsigned>(qGreen(R)), static_cast<unsigned>(qBlue(R)));
+}
+
+TQtCanvas::TQtCanvas(QImage& Bild) : BildZeiger(&Bild)
+{
+    SchriftGeaendert();
+}
+
+TQtCanvas::TQtCanvas(QPrinter* Drucker) : DruckerZeiger(Drucker)
+{
+    SchriftGeaendert();
+}
+
+TQtCanvas::~TQtCanvas()
+{
+    Beenden();
+}
+
+void TQtCanvas::Beenden()
+{
+    if (Painter.isActive())
+        Painter.end();
+}
+
+QPaintDevice* TQtCanvas::Geraet() const
+{
+    if (BildZeiger)
+        return BildZeiger;
+    return DruckerZeiger;
+}
+
+QPainter& TQtCanvas::Maler()
+{
+    if (!Painter.isActive() && Geraet() && !(BildZeiger && BildZeiger->isNull())) {
+        Painter.begin(Geraet());
+        Painter.setRenderHint(QPainter::Antialiasing, false);
+        Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return Painter;
+}
+
+void TQtCanvas::SchriftGeaendert()
+{
+    // The default face, or the last real face while "Symbol" is emulated.
+    if (Name != "Symbol")
+        Schrift.setFamily(QString::fromStdString(Name));
+    Schrift.setPointSize(Groesse > 0 ? Groesse : 1);
+    Schrift.setBold(Stil & fsFett);
+    Schrift.setItalic(Stil & fsKursiv);
+    Schrift.setUnderline(Stil & fsUnterstrichen);
+    MetrikCache.reset();
+}
+
+const QFontMetrics& TQtCanvas::Metrik()
+{
+    if (!MetrikCache) {
+        if (QPaintDevice* G = Geraet(); G && !(BildZeiger && BildZeiger->isNull()))
+            MetrikCache.emplace(Schrift, G);
+        else
+            MetrikCache.emplace(Schrift);
+    }
+    return *MetrikCache;
+}
+
+QString TQtCanvas::Anzeigetext(const std::string& Text) const
+{
+    return QString::fromStdString(Name == "Symbol" ? SymbolText(Text) : Text);
+}
+
+void TQtCanvas::LinienStift()
+{
+    QPen Stift(AlsQColor(StiftFarbe));
+    Stift.setWidth(StiftBreite > 1 ? StiftBreite : 0); // 0: exactly one pixel
+    Stift.setCapStyle(Qt::RoundCap);
+    Stift.setJoinStyle(Qt::RoundJoin);
+    QPainter& P = Maler();
+    P.setPen(Stift);
+    P.setBrush(Qt::NoBrush);
+    P.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TQtCanvas::MoveTo(int X, int Y)
+{
+    Stift = {X, Y};
+}
+
+void TQtCanvas::LineTo(int X, int Y)
+{
+    LinienStift();
+    Maler().drawLine(Stift.X, Stift.Y, X, Y);
+    Stift = {X, Y};
+}
+
+void TQtCanvas::Polyline(const std::vector<TPixelPunkt>& Punkte)
+{
+    if (Punkte.empty())
+        return;
+    QPolygon Zug;
+    Zug.reserve(static_cast<qsizetype>(Punkte.size()));
+    for (const auto& P : Punkte)
+        Zug << QPoint(P.X, P.Y);
+    LinienStift();
+    Maler().drawPolyline(Zug);
+}
+
+void TQtCanvas::SetzePenBreite(int Breite)
+{
+    StiftBreite = Breite;
+}
+
+void TQtCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4)
+{
+    if (X2 < X1)
+        std::swap(X1, X2);
+    if (Y2 < Y1)
+        std::swap(Y1, Y2);
+    const double CX = (X1 + X2) / 2.0, CY = (Y1 + Y2) / 2.0;
+    const double RX = (X2 - X1) / 2.0, RY = (Y2 - Y1) / 2.0;
+    if (RX <= 0 || RY <= 0)
+        return;
+    // Angles of the rays, counter-clockwise as seen on screen (y up), taken
+    // as parameters of the ellipse so that an oval ends on the ray too.
+    const auto Winkel = [&](int X, int Y) {
+        return std::atan2(-(Y - CY) / RY, (X - CX) / RX) * 180.0 / std::numbers::pi;
+    };
+    const double Start = Winkel(X3, Y3);
+    double Spanne = Winkel(X4, Y4) - Start;
+    while (Spanne <= 0)
+        Spanne += 360.0; // equal rays: the full ellipse
+    while (Spanne > 360.0)
+        Spanne -= 360.0;
+    LinienStift();
+    // The rectangle's right and bottom edges lie outside the ellipse.
+    Maler().drawArc(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1), static_cast<int>(std::lround(Start * 16)),
+                    static_cast<int>(std::lround(Spanne * 16)));
+}
+
+void TQtCanvas::TextOut(int X, int Y, const std::string& Text)
+{
+    const QString T = Anzeigetext(Text);
+    const QFontMetrics& M = Metrik();
+    QPainter& P = Maler();
+    if (P.isActive()) {
+        P.setFont(Schrift);
+        P.setPen(AlsQColor(Farbe));
+        P.drawText(QPoint(X, Y + M.ascent()), T);
+    }
+    Stift = {X + M.horizontalAdvance(T), Y};
+}
+
+int TQtCanvas::TextWidth(const std::string& Text)
+{
+    return Metrik().horizontalAdvance(Anzeigetext(Text));
+}
+
+int TQtCanvas::TextHeight()
+{
+    return Metrik().height();
+}
+
+void TQtCanvas::SetzeFontSize(int Punkte)
+{
+    Groesse = Punkte;
+    SchriftGeaendert();
+}
+
+void TQtCanvas::SetzeFontName(const std::string& N)
+{
+    Name = N;
+    // "Symbol" keeps the real face, so switching to it and back changes no metrics.
+    if (N != "Symbol" && QString::fromStdString(N) != Schrift.family())
+        SchriftGeaendert();
+}
+
+void TQtCanvas::SetzeFontStil(unsigned S)
+{
+    Stil = S;
+    SchriftGeaendert();
+}
+
+int TQtCanvas::PixelsPerInch() const
+{
+    if (DruckerZeiger)
+        return DruckerZeiger->resolution();
+    if (BildZeiger && BildZeiger->dotsPerMeterX() > 0)
+        return static_cast<int>(std::lround(BildZeiger->dotsPerMeterX() * 0.0254));
+    return 96;
+}
+
+TFarbe TQtCanvas::Pixel(int X, int Y) const
+{
+    if (!BildZeiger || X < 0 || Y < 0 || X >= BildZeiger->width() || Y >= BildZeiger->height())
+        return clAusserhalb;
+    const QImage& B = *BildZeiger;
+    switch (B.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return AlsFarbe(reinterpret_cast<const QRgb*>(B.constScanLine(Y))[X]);
+    default:
+        return AlsFarbe(B.pixel(X, Y));
+    }
+}
+
+void TQtCanvas::FuelleWeiss(int Links, int Oben, int Rechts, int Unten)
+{
+    if (Rechts <= Links || Unten <= Oben)
+        return;
+    QPainter& P = Maler();
+    if (P.isActive())
+        P.fillRect(QRect(Links, Oben, Rechts - Links, Unten - Oben), Qt::white);
+}
+
+int TQtCanvas::Breite() const
+{
+    if (BildZeiger)
+        return BildZeiger->width();
+    return DruckerZeiger ? DruckerZeiger->width() : 0;
+}
+
+int TQtCanvas::Hoehe() const
+{
+    if (BildZeiger)
+        return BildZeiger->height();
+    return DruckerZeiger ? DruckerZeiger->height() : 0;
+}
+
+void TQtCanvas::NeueSeite()
+{
+    if (!DruckerZeiger)
+        return;
+    Maler(); // a page must have begun before it can be ended
+    DruckerZeiger->newPage();
+}
