@@ -1,0 +1,209 @@
+#include "tests/core/DreieckeUmgebung.h"
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+using TTexte = std::vector<std::string>;
+
+struct TLoesung {
+    std::set<std::string> Unbekannt;
+    TTexte NichtDefiniert; // captions of applications without a value
+    std::map<std::string, long double> Werte;
+};
+
+} // namespace
+
+class Beispiele : public DreieckeUmgebung {
+protected:
+    // Clicks every unknown label and applies the first offered application,
+    // until a whole round applies nothing.
+    TLoesung LoeseAlles(int Typ, int Nr)
+    {
+        Zeichne(Typ, Nr);
+        TLoesung L;
+        std::set<std::string> Gesperrt;
+        for (bool Weiter = true; Weiter;) {
+            Weiter = false;
+            for (const auto& [Name, G] : Groessen()) {
+                if (G->Bekannt || Gesperrt.count(Name))
+                    continue;
+                const TTexte Angebot = Klicke(G);
+                if (Angebot.empty())
+                    continue;
+                const size_t Vorher = AngewandteFormeln.size();
+                Menue.Menue[0].Aktion();
+                if (AngewandteFormeln.size() > Vorher) {
+                    Weiter = true;
+                } else {
+                    L.NichtDefiniert.push_back(Name + ": " + Angebot[0]);
+                    Gesperrt.insert(Name);
+                }
+            }
+        }
+        for (const auto& [Name, G] : Groessen()) {
+            if (G->Bekannt)
+                L.Werte[Name] = G->Wert;
+            else
+                L.Unbekannt.insert(Name);
+        }
+        return L;
+    }
+};
+
+TEST_F(Beispiele, MenuesDerAufgaben)
+{
+    struct TFall {
+        int Typ, Nr;
+        const char* Groesse;
+        TTexte Angebot;
+    };
+    const TFall Faelle[] = {
+        {0, 1, "a", {"Satz des Pythagoras auf  b c anwenden"}},
+        {0, 4, "b", {"Satz des Pythagoras auf  c a anwenden"}},
+        {1, 3, "beta", {"Winkelsumme 180° auf  alpha . anwenden"}},
+        {1, 3, "c", {"Sinusfunktion auf  alpha a anwenden"}},
+        {1, 3, "b", {"Tangensfunktion auf  alpha a anwenden"}},
+        {1, 3, "alpha", {}},
+        {3, 4, "alpha", {"Winkelsumme 180° auf  gamma beta anwenden"}},
+    };
+    for (const auto& F : Faelle) {
+        Zeichne(F.Typ, F.Nr);
+        EXPECT_EQ(Klicke(F.Groesse), F.Angebot) << "Typ " << F.Typ << " Beispiel " << F.Nr << " " << F.Groesse;
+    }
+    // The right angle itself is known.
+    Zeichne(1, 3);
+    const PGroesse Rechts = AlleDreiecke[0].Stuecke[5];
+    ASSERT_EQ(Rechts->Name, ".");
+    EXPECT_TRUE(Klicke(Rechts).empty());
+}
+
+TEST_F(Beispiele, GegebenInDerReihenfolgeDerDreiecke)
+{
+    struct TFall {
+        int Typ, Nr;
+        TTexte Zeilen;
+    };
+    const TFall Faelle[] = {
+        {0, 1, {"Gegeben:", "b = 8,66", "c = 10"}},
+        {2, 2, {"Gegeben:", "{alpha} = 30", "h = 4,33"}},
+        {4, 1, {"Gegeben:", "a = 10", "{gamma} = 50", "{epsilon} = 40", "{delta} = 20"}},
+    };
+    for (const auto& F : Faelle) {
+        Zeichne(F.Typ, F.Nr);
+        EXPECT_EQ(Bildschirmtexte(), F.Zeilen) << "Typ " << F.Typ << " Beispiel " << F.Nr;
+        EXPECT_EQ(Menue.ScrollMaximum, static_cast<int>(F.Zeilen.size()));
+    }
+}
+
+TEST_F(Beispiele, NummerAusserhalbGibtNichtsVor)
+{
+    for (int Typ = 0; Typ < 5; ++Typ) {
+        for (int Nr : {0, 5, -3}) {
+            Zeichne(Typ, Nr);
+            EXPECT_EQ(Bildschirmtexte(), TTexte{"Gegeben:"}) << Typ << " " << Nr;
+        }
+    }
+    // Type 1 above 3 uses the turned figure of example 4, below 1 the first one.
+    Zeichne(0, 7);
+    EXPECT_EQ(AlleDreiecke[0].PunktA.X, 10);
+    EXPECT_EQ(AlleDreiecke[0].Stuecke[0]->Name, "b");
+    Zeichne(0, 0);
+    EXPECT_EQ(AlleDreiecke[0].PunktA.X, 1);
+    EXPECT_EQ(AlleDreiecke[0].Stuecke[0]->Name, "a");
+}
+
+TEST_F(Beispiele, AnzahlDerAnwendungen)
+{
+    Zeichne(0, 1);
+    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 3u);
+    Zeichne(1, 1);
+    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 24u);
+    Zeichne(2, 1);
+    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 35u);
+    Zeichne(3, 4);
+    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 21u);
+    Zeichne(4, 4);
+    ASSERT_EQ(AlleDreiecke.Count(), 3);
+    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 21u + 4);
+    EXPECT_EQ(AlleDreiecke[1].FormelListe.size(), 21u + 2 + 4);
+    EXPECT_EQ(AlleDreiecke[2].FormelListe.size(), 21u + 2);
+}
+
+// The old exercise is gone once the next one replaces it; a menu item of the
+// old one does nothing.
+TEST_F(Beispiele, NeueAufgabeGibtDieAlteFrei)
+{
+    Zeichne(1, 3);
+    std::weak_ptr<TGroesse> AltesC = Groessen().at("c");
+    ASSERT_EQ(Klicke("c").size(), 1u);
+    Menue.Menue[0].Aktion();
+    ASSERT_EQ(AngewandteFormeln.size(), 1u);
+    std::weak_ptr<TFormel> AlteFormel = AngewandteFormeln[0];
+    Klicke("b");
+    ASSERT_EQ(Menue.Menue.size(), 1u);
+    const auto Veraltet = Menue.Menue[0].Aktion;
+
+    Generatoren[1](3);
+    EXPECT_TRUE(AngewandteFormeln.empty());
+    EXPECT_TRUE(AltesC.expired());
+    EXPECT_TRUE(AlteFormel.expired());
+    const size_t Zeilen = BildschirmZeilen.size();
+    Veraltet();
+    EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
+    EXPECT_FALSE(Groessen().at("b")->Bekannt);
+}
+
+// Every exercise solved by always taking the first offered application.
+TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
+{
+    const char* Typen[] = {"Rechtwinklig", "MitWinkeln", "MitHoehe", "Allgemein", "Unterteilt"};
+    std::map<std::pair<int, int>, TLoesung> Alle;
+    for (int Typ = 0; Typ < 5; ++Typ) {
+        for (int Nr = 1; Nr <= 4; ++Nr) {
+            TLoesung L = LoeseAlles(Typ, Nr);
+            std::string Zeile = std::string(Typen[Typ]) + " " + std::to_string(Nr) + ": unbekannt {";
+            for (const auto& N : L.Unbekannt)
+                Zeile += " " + N;
+            Zeile += " }";
+            for (const auto& N : L.NichtDefiniert)
+                Zeile += "; nicht definiert: " + N;
+            std::printf("%s\n", Zeile.c_str());
+            EXPECT_TRUE(L.NichtDefiniert.empty()) << Zeile;
+            Alle[{Typ, Nr}] = std::move(L);
+        }
+    }
+
+    struct TSoll {
+        int Typ, Nr;
+        const char* Name;
+        double Wert;
+    };
+    const TSoll Soll[] = {
+        {0, 2, "c", 9.999779997579946},
+        {1, 3, "c", 10},
+        {1, 3, "b", 8.660254037844386},
+        {1, 3, "beta", 60},
+        {2, 1, "p", 2.5},
+        {2, 1, "q", 7.5},
+        {2, 1, "h", 4.330127018922193},
+        {2, 1, "alpha", 30},
+        {3, 1, "beta", 41.810314895778596},
+        {3, 3, "gamma", 78.58484225726951},
+        {3, 3, "alpha", 40.804437690619295},
+        {4, 1, "sigma", 90},
+        {4, 1, "w", 15.557238268604126},
+        {4, 1, "v", 11.9175359259421},
+        {4, 1, "b", 10.850635751324983},
+        {4, 1, "c", 8.84551930891918},
+        {4, 1, "u", 4.706602517279142},
+        {4, 1, "alpha", 60},
+    };
+    for (const auto& S : Soll) {
+        const auto& Werte = Alle[{S.Typ, S.Nr}].Werte;
+        auto I = Werte.find(S.Name);
+        ASSERT_NE(I, Werte.end()) << Typen[S.Typ] << " " << S.Nr << " " << S.Name;
+        EXPECT_NEAR(static_cast<double>(I->second), S.Wert, 1e-9) << Typen[S.Typ] << " " << S.Nr << " " << S.Name;
+    }
+}

@@ -1,0 +1,192 @@
+#include "tests/core/DreieckeUmgebung.h"
+
+namespace {
+
+PGroesse G(const std::string& Name)
+{
+    return std::make_shared<TGroesse>(Name);
+}
+
+PGroesse Wert(const std::string& Name, long double X)
+{
+    auto Q = G(Name);
+    Q->SetzeGegeben(X);
+    return Q;
+}
+
+// "Name(in1,in2->out)" of every application, in list order.
+std::vector<std::string> Signaturen(const TDreieck& D)
+{
+    std::vector<std::string> S;
+    for (const auto& F : D.FormelListe) {
+        std::string T = F->Name + "(";
+        for (int I = 0; I < F->Anzahl; ++I)
+            T += (I ? "," : "") + F->Eingaben[I]->Name;
+        S.push_back(T + "->" + F->Ergebnis->Name + ")");
+    }
+    return S;
+}
+
+const TPunkt A{1, 1}, B{11, 1}, C{8.5L, 5.33L};
+
+} // namespace
+
+TEST(Dreieck, ArtWirdBeimBauenEinmalEntschieden)
+{
+    struct TFall {
+        const char* Was;
+        PGroesse alpha, beta, gamma;
+        size_t Anzahl;
+    };
+    const TFall Faelle[] = {
+        {"gamma 90 gegeben", G("alpha"), G("beta"), Wert("gamma", 90), 3 + 21},
+        {"gamma 90 bekannt", G("alpha"), G("beta"), [] { auto g = G("gamma"); g->SetzeWert(90); return g; }(), 24},
+        {"gamma unbekannt", G("alpha"), G("beta"), G("gamma"), 3 + 18},
+        {"gamma fehlt", G("alpha"), G("beta"), nullptr, 3 + 18},
+        {"gamma 89.99", G("alpha"), G("beta"), Wert("gamma", 89.99L), 3 + 18},
+        {"nur rechter Winkel (Typ 1)", nullptr, nullptr, Wert(".", 90), 3},
+    };
+    for (const auto& F : Faelle) {
+        TDreieck D(A, B, C, G("a"), G("b"), G("c"), F.alpha, F.beta, F.gamma);
+        EXPECT_EQ(D.FormelListe.size(), F.Anzahl) << F.Was;
+        if (F.gamma && !F.gamma->Bekannt) {
+            F.gamma->SetzeWert(90); // a later 90 changes nothing
+            EXPECT_EQ(D.FormelListe.size(), F.Anzahl) << F.Was;
+        }
+    }
+}
+
+TEST(Dreieck, ReihenfolgeDerAnwendungen)
+{
+    TDreieck Recht(A, B, C, G("a"), G("b"), G("c"), G("al"), G("be"), Wert("ga", 90));
+    const std::vector<std::string> Rechtwinklig{
+        "Winkelsumme 180°(al,be->ga)", "Winkelsumme 180°(al,ga->be)", "Winkelsumme 180°(ga,be->al)",
+        "Satz des Pythagoras(a,b->c)", "Satz des Pythagoras(a,c->b)", "Satz des Pythagoras(b,c->a)",
+        "Sinusfunktion(al,c->a)", "Sinusfunktion(be,c->b)", "Sinusfunktion(be,b->c)", "Sinusfunktion(al,a->c)",
+        "Sinusfunktion(a,c->al)", "Sinusfunktion(b,c->be)", "Cosinusfunktion(al,c->b)", "Cosinusfunktion(be,c->a)",
+        "Cosinusfunktion(be,a->c)", "Cosinusfunktion(al,b->c)", "Cosinusfunktion(b,c->al)",
+        "Cosinusfunktion(a,c->be)", "Tangenssfunktion(al,b->a)", "Tangenssfunktion(be,a->b)",
+        "Tangensfunktion(al,a->b)", "Tangensfunktion(be,b->a)", "Tangensfunktion(a,b->be)",
+        "Tangensfunktion(b,a->al)",
+    };
+    EXPECT_EQ(Signaturen(Recht), Rechtwinklig);
+
+    TDreieck Schief(A, B, C, G("a"), G("b"), G("c"), G("al"), G("be"), G("ga"));
+    const std::vector<std::string> Allgemein{
+        "Winkelsumme 180°(al,be->ga)", "Winkelsumme 180°(al,ga->be)", "Winkelsumme 180°(ga,be->al)",
+        "Cosinussatz(b,c,al->a)", "Cosinussatz(a,c,be->b)", "Cosinussatz(a,b,ga->c)", "Cosinussatz(a,b,c->ga)",
+        "Cosinussatz(b,c,a->al)", "Cosinussatz(a,c,b->be)", "Sinussatz(a,al,be->b)", "Sinussatz(b,be,al->a)",
+        "Sinussatz(a,al,ga->c)", "Sinussatz(c,ga,al->a)", "Sinussatz(b,be,ga->c)", "Sinussatz(c,ga,be->b)",
+        "Sinussatz(a,al,b->be)", "Sinussatz(b,be,a->al)", "Sinussatz(a,al,c->ga)", "Sinussatz(c,ga,a->al)",
+        "Sinussatz(b,be,c->ga)", "Sinussatz(c,ga,b->be)",
+    };
+    EXPECT_EQ(Signaturen(Schief), Allgemein);
+}
+
+TEST(DreieckMitHoehe, FusspunktUndAnwendungen)
+{
+    TDreieckMitHoehe Recht(A, B, C, G("a"), G("b"), G("c"), G("alpha"), G("beta"), Wert(".", 90), G("h"), G("p"),
+                           G("q"), G("delta"), G("epsilon"));
+    EXPECT_NEAR(static_cast<double>(Recht.Fusspunkt.X), 8.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(Recht.Fusspunkt.Y), 1.0, 1e-15);
+    EXPECT_EQ(Recht.FormelListe.size(), 35u);
+    EXPECT_EQ(Recht.Teildreieck1->FormelListe.size(), 26u);
+    EXPECT_EQ(Recht.Teildreieck2->FormelListe.size(), 26u);
+    const auto S = Signaturen(Recht);
+    EXPECT_EQ(S[24], "Summe(p,q->c)");
+    EXPECT_EQ(S[25], "Summe(delta,epsilon->.)");
+    EXPECT_EQ(S[26], "Höhensatz(p,q->h)");
+    EXPECT_EQ(S[34], "Kathetensatz(b,c->q)");
+    const auto S1 = Signaturen(*Recht.Teildreieck1);
+    // In the part triangle B, C, F the Pythagoras of its side 1 yields h from p and a.
+    EXPECT_EQ(S1[5], "Satz des Pythagoras(p,a->h)");
+    EXPECT_EQ(S1[24], "Differenz(c,q->p)");
+    EXPECT_EQ(S1[25], "Differenz(.,epsilon->delta)");
+    EXPECT_EQ(Signaturen(*Recht.Teildreieck2)[25], "Differenz(.,delta->epsilon)");
+    for (const auto& W : {Recht.RechterWinkel1, Recht.RechterWinkel2}) {
+        EXPECT_EQ(W->Name, ".");
+        EXPECT_TRUE(W->Gegeben);
+        EXPECT_EQ(W->Wert, 90);
+        EXPECT_EQ(W->Bogenradius, 0.7L);
+    }
+
+    TDreieckMitHoehe Schief({0.1L, 0.1L}, {13, 0.1L}, {4, 4}, G("a"), G("b"), G("c"), G("alpha"), G("beta"),
+                            G("gamma"), G("h"), G("p"), G("q"), G("delta"), G("epsilon"));
+    EXPECT_NEAR(static_cast<double>(Schief.Fusspunkt.X), 4.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(Schief.Fusspunkt.Y), 0.1, 1e-15);
+    EXPECT_EQ(Schief.FormelListe.size(), 3u + 18 + 2);
+    EXPECT_EQ(Schief.Teildreieck1->FormelListe.size(), 26u);
+    EXPECT_EQ(Schief.Teildreieck2->FormelListe.size(), 26u);
+}
+
+class DreieckKlicks : public DreieckeUmgebung {
+protected:
+    void Baue(std::unique_ptr<TDreieck> D)
+    {
+        AlleDreiecke.Clear();
+        AlleDreiecke.Add(std::move(D));
+        AlleDreiecke.ZeichneAlle();
+        AlleDreiecke.BeschrifteAlle();
+        AlleDreiecke.SchreibeGegebenAlle();
+    }
+};
+
+TEST_F(DreieckKlicks, PythagorasNurSolangeDasErgebnisUnbekanntIst)
+{
+    auto a = Wert("a", 3), b = Wert("b", 4), c = G("c");
+    Baue(std::make_unique<TDreieck>(A, B, C, a, b, c, G("alpha"), G("beta"), Wert(".", 90)));
+    EXPECT_EQ(Klicke(c), std::vector<std::string>{"Satz des Pythagoras auf  a b anwenden"});
+    Menue.Menue[0].Aktion();
+    EXPECT_EQ(c->Wert, 5);
+    EXPECT_TRUE(Klicke(c).empty());
+    EXPECT_FALSE(AlleDreiecke.AnklickenAlle(c->MarkenRect.Links, c->MarkenRect.Oben));
+    // Between the labels nothing answers.
+    EXPECT_FALSE(AlleDreiecke.AnklickenAlle(0, 0));
+}
+
+TEST_F(DreieckKlicks, LeereSammlung)
+{
+    AlleDreiecke.ZeichneAlle();
+    AlleDreiecke.SchreibeGegebenAlle();
+    EXPECT_EQ(Bildschirmtexte(), std::vector<std::string>{"Gegeben:"});
+    EXPECT_FALSE(AlleDreiecke.AnklickenAlle(10, 10));
+}
+
+TEST_F(DreieckKlicks, UnbekannteGroesseOhneAnwendbareFormel)
+{
+    auto c = G("c");
+    Baue(std::make_unique<TDreieck>(A, B, C, Wert("a", 3), G("b"), c, G("alpha"), G("beta"), Wert(".", 90)));
+    EXPECT_TRUE(Klicke(c).empty());
+}
+
+// A leg longer than the hypotenuse: the offered Pythagoras has no value.
+TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
+{
+    auto b = G("b");
+    Baue(std::make_unique<TDreieck>(A, B, C, Wert("a", 5), b, Wert("c", 3), G("alpha"), G("beta"), Wert(".", 90)));
+    ASSERT_EQ(Klicke(b), std::vector<std::string>{"Satz des Pythagoras auf  a c anwenden"});
+    Menue.Menue[0].Aktion();
+    EXPECT_FALSE(b->Bekannt);
+    EXPECT_TRUE(AngewandteFormeln.empty());
+    const auto Texte = Bildschirmtexte();
+    EXPECT_NE(Texte.back().find(" = nicht definiert  (Satz des Pythagoras)"), std::string::npos) << Texte.back();
+    // Still offered, and its label is drawn red on the next drawing.
+    EXPECT_EQ(Klicke(b).size(), 1u);
+    Figur.Leeren();
+    b->ZeichneMarke();
+    EXPECT_EQ(Figur.FontFarbe(), clRot);
+}
+
+TEST_F(DreieckKlicks, SammlungFragtBisZurErstenAntwort)
+{
+    // Two triangles share c; only the first one that offers something is asked.
+    auto a = Wert("a", 3), b = Wert("b", 4), c = G("c");
+    auto Erstes = std::make_unique<TDreieck>(A, B, C, a, b, c, G("alpha"), G("beta"), Wert(".", 90));
+    auto Zweites = std::make_unique<TDreieck>(A, B, C, a, b, c, nullptr, nullptr, Wert("gamma", 90));
+    AlleDreiecke.Clear();
+    AlleDreiecke.Add(std::move(Erstes));
+    AlleDreiecke.Add(std::move(Zweites));
+    AlleDreiecke.ZeichneAlle();
+    AlleDreiecke.BeschrifteAlle();
+    EXPECT_EQ(Klicke(c).size(), 1u);
+}
