@@ -1,0 +1,285 @@
+#include "output/Ausgabe.h"
+#include "platform/Anbindung.h"
+#include "tests/support/TestCanvas.h"
+#include "typeset/folienT.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class AusgabeTest : public ::testing::Test {
+protected:
+    TTestCanvas Bild{977, 600};
+
+    void SetUp() override
+    {
+        SetzeDezimalTrennzeichen(",");
+        AusgabeCanvas = &Bild;
+        AusgabeZuruecksetzen();
+        Seitenbreite = Bild.Breite();
+        Seitenhoehe = Bild.Hoehe();
+    }
+    void TearDown() override
+    {
+        AusgabeZuruecksetzen();
+        AusgabeCanvas = &GeraeteloserCanvas();
+        SetzeDezimalTrennzeichen(",");
+    }
+
+    // A foil with the given extent above and below the baseline.
+    static std::unique_ptr<TFolie> Klotz(int Oben, int Unten, int Breite = 10)
+    {
+        auto F = std::make_unique<TFolie>(10.0f);
+        F->Box = TBox(Oben, Unten, Breite);
+        return F;
+    }
+
+    std::vector<std::string> Zuege() const
+    {
+        std::vector<std::string> Z;
+        for (const auto& P : Bild.Protokoll)
+            if (P.rfind("MoveTo", 0) == 0 || P == "NeueSeite")
+                Z.push_back(P);
+        return Z;
+    }
+
+    static std::string Text(const TFolie& F)
+    {
+        if (auto A = dynamic_cast<const TAFolie*>(&F))
+            return A->Text;
+        std::string S;
+        if (auto L = dynamic_cast<const TListenFolie*>(&F))
+            for (const auto& K : L->Kinder)
+                S += Text(*K);
+        return S;
+    }
+};
+
+TEST_F(AusgabeTest, ZahlTextRundetAufVierStellenUndKuerztNurExakteWerte)
+{
+    const struct {
+        long double X;
+        const char* Erwartet;
+    } Faelle[] = {
+        {2.5L, "2,5"},          {3.0L, "3"},
+        {0.0L, "0"},            {-0.0L, "0"},
+        {-0.5L, "-0,5"},        {1.0L / 3.0L, "0,3333"},
+        {2.00001L, "2,0000"},   {12.345678L, "12,3457"},
+        {-0.00001L, "0,0000"},  {0.03125L, "0,0313"}, // a tie goes away from zero
+        {99999.99999L, "100000,0000"}, {1234567.0L, "1234567"},
+        {static_cast<double>(0.1), "0,1"},
+    };
+    for (const auto& F : Faelle)
+        EXPECT_EQ(ZahlText(F.X), F.Erwartet) << static_cast<double>(F.X);
+}
+
+TEST_F(AusgabeTest, ZahlTextVergleichtMitDemNaechstenDouble)
+{
+    // The same decimal as a double comes back exactly, as an extended it does not.
+    EXPECT_EQ(ZahlText(static_cast<long double>(36.87)), "36,87");
+    EXPECT_EQ(ZahlText(36.87L), "36,8700");
+    // Schreibe hands every number over as a double.
+    Schreibe(36.87L);
+    Schreibe(36.87);
+    ASSERT_EQ(AktuelleZeile->Kinder.size(), 2u);
+    EXPECT_EQ(Text(*AktuelleZeile->Kinder[0]), "36,87");
+    EXPECT_EQ(Text(*AktuelleZeile->Kinder[1]), "36,87");
+}
+
+TEST_F(AusgabeTest, ZahlTextNimmtDasTrennzeichenDesBenutzers)
+{
+    SetzeDezimalTrennzeichen(".");
+    EXPECT_EQ(ZahlText(2.5L), "2.5");
+    EXPECT_EQ(ZahlText(1.0L / 3), "0.3333");
+    SetzeDezimalTrennzeichen("٫");
+    EXPECT_EQ(ZahlText(2.5L), "2٫5");
+    EXPECT_EQ(ZahlText(4.0L), "4");
+}
+
+TEST_F(AusgabeTest, ZahlTextGrosseWerteWissenschaftlichOhneVerlorenesExponentenZiffer)
+{
+    // 18 integer digits are still fixed; beyond that scientific, and the
+    // zeros of the exponent are kept.
+    EXPECT_EQ(ZahlText(1e17L), "100000000000000000");
+    EXPECT_EQ(ZahlText(1152921504606846976.0L), "1,15292150460684698E18");
+    EXPECT_EQ(ZahlText(1.5e20L), "1,5E20");
+    EXPECT_EQ(ZahlText(-1e30L), "-1E30");
+}
+
+TEST_F(AusgabeTest, GriechischerCodeKenntGenauDieVierundzwanzigNamen)
+{
+    const std::pair<const char*, int> Tabelle[] = {
+        {"alpha", 1097}, {"beta", 1098},  {"gamma", 1103},   {"delta", 1100}, {"epsilon", 1101}, {"zeta", 1122},
+        {"eta", 1104},   {"theta", 1113}, {"iota", 1105},    {"kappa", 1107}, {"lamda", 1108},   {"mü", 1109},
+        {"nü", 1110},    {"xi", 1120},    {"omicron", 1111}, {"pi", 1112},    {"rho", 1114},     {"sigma", 1115},
+        {"tau", 1116},   {"upsilon", 1117}, {"phi", 1106},   {"chi", 1099},   {"psi", 1121},     {"omega", 1119},
+    };
+    for (const auto& [Name, Code] : Tabelle)
+        EXPECT_EQ(GriechischerCode(Name), Code) << Name;
+    for (const char* Name : {"Alpha", "lambda", "my", "mu", "nu", "", "alpha ", "a", "h", "."})
+        EXPECT_EQ(GriechischerCode(Name), 0) << Name;
+}
+
+TEST_F(AusgabeTest, AusgabeBeginnenUebernimmtSchriftUndSeite)
+{
+    TTestCanvas Alt(10, 10), Neu(300, 200);
+    Alt.SetzeFontName("Liberation Serif");
+    Alt.SetzeFontSize(12);
+    Alt.SetzeFontStil(fsKursiv);
+    AusgabeCanvas = &Alt;
+    AusgabeBeginnen(Neu);
+    EXPECT_EQ(AusgabeCanvas, &Neu);
+    EXPECT_EQ(Neu.FontName(), "Liberation Serif");
+    EXPECT_EQ(Neu.FontSize(), 12);
+    EXPECT_EQ(Neu.FontStil(), unsigned(fsKursiv));
+    EXPECT_EQ(Seitenbreite, 300);
+    EXPECT_EQ(Seitenhoehe, 200);
+    EXPECT_EQ(Neu.Protokoll.back(), "FuelleWeiss 0,0 300,200");
+}
+
+TEST_F(AusgabeTest, UmbruchAmRechtenRand)
+{
+    Bild.ZeichenBreite = 1; // widths to the pixel
+    ASSERT_EQ(Seitenbreite, 977);
+    FolieAusgeben(std::make_unique<TAFolie>(std::string(800, 'x'), 10.0f));
+    FolieAusgeben(std::make_unique<TAFolie>(std::string(156, 'y'), 10.0f)); // right edge 956: fits
+    EXPECT_EQ(AktuelleZeile->Kinder.size(), 2u);
+    EXPECT_TRUE(BildschirmZeilen.empty());
+
+    NeueZeile();
+    FolieAusgeben(std::make_unique<TAFolie>(std::string(800, 'x'), 10.0f));
+    FolieAusgeben(std::make_unique<TAFolie>(std::string(157, 'y'), 10.0f)); // 957: new line
+    ASSERT_EQ(BildschirmZeilen.size(), 2u);
+    EXPECT_EQ(Text(*BildschirmZeilen[1]), std::string(800, 'x'));
+    EXPECT_EQ(Text(*AktuelleZeile), std::string(157, 'y'));
+
+    // A foil as wide as the page is dropped after the line has been finished.
+    FolieAusgeben(std::make_unique<TAFolie>(std::string(977, 'z'), 10.0f));
+    ASSERT_EQ(BildschirmZeilen.size(), 3u);
+    EXPECT_EQ(Text(*BildschirmZeilen[2]), std::string(157, 'y'));
+    EXPECT_TRUE(AktuelleZeile->Kinder.empty());
+
+    // One that alone reaches the margin stores the empty line before it.
+    FolieAusgeben(std::make_unique<TAFolie>(std::string(976, 'w'), 10.0f));
+    ASSERT_EQ(BildschirmZeilen.size(), 4u);
+    EXPECT_TRUE(BildschirmZeilen[3]->Kinder.empty());
+    EXPECT_EQ(Text(*AktuelleZeile), std::string(976, 'w'));
+
+    FolieAusgeben(nullptr);
+    EXPECT_EQ(BildschirmZeilen.size(), 4u);
+}
+
+TEST_F(AusgabeTest, NeueZeileFuelltDieListeDesModus)
+{
+    Schreibe("a");
+    NeueZeile();
+    DruckModus = true;
+    Schreibe("b");
+    NeueZeile();
+    NeueZeile();
+    ASSERT_EQ(BildschirmZeilen.size(), 1u);
+    ASSERT_EQ(DruckZeilen.size(), 2u);
+    EXPECT_EQ(Text(*BildschirmZeilen[0]), "a");
+    EXPECT_EQ(Text(*DruckZeilen[0]), "b");
+    EXPECT_TRUE(AktuelleZeile->Kinder.empty());
+    EXPECT_FLOAT_EQ(AktuelleZeile->Schriftgroesse, 10.0f);
+
+    DruckZeilenLoeschen();
+    EXPECT_TRUE(DruckZeilen.empty());
+    EXPECT_EQ(BildschirmZeilen.size(), 1u);
+    BildschirmZeilenLoeschen();
+    EXPECT_TRUE(BildschirmZeilen.empty());
+}
+
+TEST_F(AusgabeTest, SchreibeNachArtDesWertes)
+{
+    Schreibe(-42);
+    Schreibe(2.5);
+    Schreibe("x*i<1>");
+    Schreibe("*u<offen");     // unclosed group: nothing
+    Schreibe(std::string()); // an empty foil
+    SchreibeUnterstrichen(TAusgabeWert(std::int64_t(3))); // not a string: nothing
+    ASSERT_EQ(AktuelleZeile->Kinder.size(), 4u);
+    EXPECT_EQ(Text(*AktuelleZeile->Kinder[0]), "-42");
+    EXPECT_EQ(Text(*AktuelleZeile->Kinder[1]), "2,5");
+    EXPECT_EQ(Text(*AktuelleZeile->Kinder[2]), "x1");
+    EXPECT_NE(dynamic_cast<TSammelFolie*>(AktuelleZeile->Kinder[2].get()), nullptr);
+    EXPECT_EQ(Text(*AktuelleZeile->Kinder[3]), "");
+
+    SchreibeZeile(7);
+    ASSERT_EQ(BildschirmZeilen.size(), 1u);
+    EXPECT_EQ(BildschirmZeilen[0]->Kinder.size(), 5u);
+
+    SchreibeUeberschrift(TAusgabeWert(2.5L)); // nothing written, line still finished
+    ASSERT_EQ(BildschirmZeilen.size(), 2u);
+    EXPECT_TRUE(BildschirmZeilen[1]->Kinder.empty());
+
+    SchreibeUeberschrift("Gegeben:");
+    ASSERT_EQ(BildschirmZeilen.size(), 3u);
+    ASSERT_EQ(BildschirmZeilen[2]->Kinder.size(), 1u);
+    auto* G = dynamic_cast<TSammelFolie*>(BildschirmZeilen[2]->Kinder[0].get());
+    ASSERT_NE(G, nullptr);
+    ASSERT_EQ(G->Kinder.size(), 2u);
+    EXPECT_NE(dynamic_cast<TLinie*>(G->Kinder[1].get()), nullptr);
+
+    SchreibeZeichen(1097);
+    auto* Z = dynamic_cast<TZeichen*>(AktuelleZeile->Kinder.at(0).get());
+    ASSERT_NE(Z, nullptr);
+    EXPECT_EQ(Z->Code, 1097);
+}
+
+TEST_F(AusgabeTest, BildschirmZeilenUntereinander)
+{
+    FolieAusgeben(Klotz(13, 3)); // height 16
+    NeueZeile();
+    FolieAusgeben(Klotz(30, 10)); // height 40
+    NeueZeile();
+
+    ZeigeZeilen(0);
+    EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 10,32", "MoveTo 10,75"})); // bottom edges 35 and 85
+    EXPECT_EQ(ZeilenY, 85);
+
+    Bild.Leeren();
+    ZeigeZeilen(1);
+    EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 10,45"}));
+    EXPECT_EQ(ZeilenY, 55);
+
+    Bild.Leeren();
+    ZeigeZeilen(2);
+    EXPECT_TRUE(Bild.Protokoll.empty());
+    EXPECT_EQ(ZeilenY, 5);
+
+    DruckModus = true;
+    ZeilenY = 123;
+    ZeigeZeilen(0);
+    EXPECT_TRUE(Bild.Protokoll.empty());
+    EXPECT_EQ(ZeilenY, 123);
+}
+
+TEST_F(AusgabeTest, DruckzeilenMitSeitenumbruch)
+{
+    Seitenhoehe = 100;
+    DruckModus = true;
+    FolieAusgeben(Klotz(13, 3));
+    NeueZeile();
+    FolieAusgeben(Klotz(30, 10));
+    NeueZeile();
+    FolieAusgeben(Klotz(13, 3));
+    NeueZeile();
+    ZeilenY = 20; // below the printed figure
+
+    DruckeZeilen();
+    // x0 = 20 pt at 96 ppi = 27; 20 + 30 = 50; 50 + 55 = 105 > 100: new page at 40 + 5; 45 + 30 = 75.
+    EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 27,47", "NeueSeite", "MoveTo 27,35", "MoveTo 27,72"}));
+    EXPECT_EQ(ZeilenY, 75);
+
+    Bild.Leeren();
+    DruckModus = false;
+    DruckeZeilen();
+    EXPECT_TRUE(Bild.Protokoll.empty());
+}
+
+} // namespace
