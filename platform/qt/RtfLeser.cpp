@@ -98,8 +98,8 @@ public:
                 continue;
             }
             ++Pos;
-            if (Z == '\r' || Z == '\n')
-                continue;
+            if (static_cast<unsigned char>(Z) < 0x20 && Z != '\t')
+                continue; // line ends and other control bytes are not text
             Zeichen(AusCp1252(static_cast<unsigned char>(Z)));
         }
         Ausgeben();
