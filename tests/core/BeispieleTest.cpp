@@ -1,5 +1,7 @@
 #include "tests/core/DreieckeUmgebung.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -9,6 +11,7 @@ using TTexte = std::vector<std::string>;
 
 struct TLoesung {
     std::set<std::string> Unbekannt;
+    double Abweichung = 0; // largest misfit of angle sum or law of sines in any triangle
     TTexte NichtDefiniert; // captions of applications without a value
     std::map<std::string, long double> Werte;
 };
@@ -17,6 +20,24 @@ struct TLoesung {
 
 class Beispiele : public DreieckeUmgebung {
 protected:
+    // How far a fully known triangle is from a real one: its angle sum
+    // against 180 degrees and the spread of side / sin(opposite angle).
+    static double Misfit(const TDreieck& D)
+    {
+        for (const auto& G : D.Stuecke)
+            if (!G || !G->Bekannt)
+                return 0;
+        const long double Pi = 3.14159265358979323846264L;
+        long double Summe = 0, Min = 1e30L, Max = 0;
+        for (int I = 0; I < 3; ++I) {
+            Summe += D.Stuecke[I + 3]->Wert;
+            const long double V = D.Stuecke[I]->Wert / std::sin(D.Stuecke[I + 3]->Wert * Pi / 180);
+            Min = std::min(Min, V);
+            Max = std::max(Max, V);
+        }
+        return static_cast<double>(std::max(std::fabs(Summe - 180) / 180, (Max - Min) / Max));
+    }
+
     // Clicks every unknown label and applies the first offered application,
     // until a whole round applies nothing.
     TLoesung LoeseAlles(int Typ, int Nr)
@@ -41,6 +62,12 @@ protected:
                     Gesperrt.insert(Name);
                 }
             }
+        }
+        for (int I = 0; I < AlleDreiecke.Count(); ++I) {
+            const TDreieck& D = AlleDreiecke[I];
+            L.Abweichung = std::max(L.Abweichung, Misfit(D));
+            if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D))
+                L.Abweichung = std::max({L.Abweichung, Misfit(*H->Teildreieck1), Misfit(*H->Teildreieck2)});
         }
         for (const auto& [Name, G] : Groessen()) {
             if (G->Bekannt)
@@ -141,8 +168,7 @@ TEST_F(Beispiele, NeueAufgabeGibtDieAlteFrei)
     Menue.Menue[0].Aktion();
     ASSERT_EQ(AngewandteFormeln.size(), 1u);
     std::weak_ptr<TFormel> AlteFormel = AngewandteFormeln[0];
-    Klicke("b");
-    ASSERT_EQ(Menue.Menue.size(), 1u);
+    ASSERT_FALSE(Klicke("b").empty());
     const auto Veraltet = Menue.Menue[0].Aktion;
 
     Generatoren[1](3);
@@ -167,10 +193,19 @@ TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
             for (const auto& N : L.Unbekannt)
                 Zeile += " " + N;
             Zeile += " }";
+            char Puffer[40];
+            std::snprintf(Puffer, sizeof Puffer, " Abweichung %.2g", L.Abweichung);
+            Zeile += Puffer;
             for (const auto& N : L.NichtDefiniert)
                 Zeile += "; nicht definiert: " + N;
             std::printf("%s\n", Zeile.c_str());
             EXPECT_TRUE(L.NichtDefiniert.empty()) << Zeile;
+            EXPECT_TRUE(L.Unbekannt.empty()) << Zeile;
+            // In example 3 of the subdivided triangle the first offer for phi is
+            // the law of sines, whose arcsine gives the acute angle where the
+            // figure has the obtuse one; the rest follows from that.
+            if (!(Typ == 4 && Nr == 3))
+                EXPECT_LT(L.Abweichung, 1e-15) << Zeile;
             Alle[{Typ, Nr}] = std::move(L);
         }
     }

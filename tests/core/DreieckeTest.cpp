@@ -42,7 +42,8 @@ TEST(Dreieck, ArtWirdBeimBauenEinmalEntschieden)
         {"gamma 90 gegeben", G("alpha"), G("beta"), Wert("gamma", 90), 3 + 21},
         {"gamma 90 bekannt", G("alpha"), G("beta"), [] { auto g = G("gamma"); g->SetzeWert(90); return g; }(), 24},
         {"gamma unbekannt", G("alpha"), G("beta"), G("gamma"), 3 + 18},
-        {"gamma fehlt", G("alpha"), G("beta"), nullptr, 3 + 18},
+        // General, but every application that needs gamma is missing.
+        {"gamma fehlt", G("alpha"), G("beta"), nullptr, 18 - 10},
         {"gamma 89.99", G("alpha"), G("beta"), Wert("gamma", 89.99L), 3 + 18},
         {"nur rechter Winkel (Typ 1)", nullptr, nullptr, Wert(".", 90), 3},
     };
