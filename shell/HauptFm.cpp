@@ -72,9 +72,20 @@ void TRadioGruppe::SetzeItemIndex(int Index)
         Eintraege[static_cast<std::size_t>(Index)]->setChecked(true);
 }
 
+void TRadioGruppe::SetzeGeometrie(int X, int Y, int Breite, int Hoehe)
+{
+    setGeometry(X, Y, Breite, Hoehe);
+    Anordnen();
+}
+
 void TRadioGruppe::resizeEvent(QResizeEvent* Ereignis)
 {
     QGroupBox::resizeEvent(Ereignis);
+    Anordnen();
+}
+
+void TRadioGruppe::Anordnen()
+{
     // The items share the space below the caption evenly, one column.
     if (Eintraege.empty())
         return;
@@ -151,7 +162,7 @@ void THauptForm::BaueAufgabenSeite()
             T("Rechtwinkliges Dreieck mit Winkeln und Höhe"), T("Allgemeines Dreieck"), T("Unterteiltes Dreieck")},
         S);
     TypRG->setObjectName(QStringLiteral("TypRG"));
-    TypRG->setGeometry(0, 12, 265, 177);
+    TypRG->SetzeGeometrie(0, 12, 265, 177);
     TypRG->SetzeItemIndex(0);
 
     BeispielSE = new QSpinBox(S);
@@ -259,7 +270,7 @@ void THauptForm::BaueFehlendeGroessenSeite()
 
     WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, S);
     WinkelRG->setObjectName(QStringLiteral("WinkelRG"));
-    WinkelRG->setGeometry(8, 168, 129, 65);
+    WinkelRG->SetzeGeometrie(8, 168, 129, 65);
     WinkelRG->SetzeItemIndex(1);
 
     QWidget::setTabOrder(StringGrid1, AusfuellenButton);

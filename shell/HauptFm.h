@@ -35,11 +35,14 @@ public:
     int ItemIndex() const;
     void SetzeItemIndex(int Index);
     const std::vector<QRadioButton*>& Knoepfe() const { return Eintraege; }
+    // Sets the group's geometry and lays out its items at once, shown or not.
+    void SetzeGeometrie(int X, int Y, int Breite, int Hoehe);
 
 protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
 
 private:
+    void Anordnen();
     std::vector<QRadioButton*> Eintraege;
 };
 

@@ -1,0 +1,472 @@
+#include "shell/HauptFm.h"
+
+#include "platform/Anbindung.h"
+#include "platform/qt/Bild.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TMeldung {
+    QMessageBox::Icon Art;
+    QString Text;
+};
+
+class HauptFmTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AlteMeldung = Meldung;
+        AlteUrl = OeffneUrl;
+        AlterOrdner = ProgrammOrdner;
+        AlterArbeitsordner = QDir::currentPath();
+        Meldung = [this](QMessageBox::Icon Art, const QString& Text) { Meldungen.push_back({Art, Text}); };
+        OeffneUrl = [this](const QUrl& U) { Adressen.push_back(U); };
+        Form = std::make_unique<THauptForm>();
+        SetzeDezimalTrennzeichen(",");
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        QDir::setCurrent(AlterArbeitsordner);
+        Meldung = AlteMeldung;
+        OeffneUrl = AlteUrl;
+        ProgrammOrdner = AlterOrdner;
+        SetzeDezimalTrennzeichen(",");
+    }
+
+    template <typename T = QWidget>
+    T* Teil(const char* Name)
+    {
+        T* W = Form->findChild<T*>(QString::fromUtf8(Name));
+        EXPECT_NE(W, nullptr) << Name;
+        return W;
+    }
+
+    QString Zelle(int Spalte, int Zeile) { return Form->StringGrid1->item(Zeile, Spalte)->text(); }
+    void SetzeZelle(int Spalte, int Zeile, const char* Text)
+    {
+        Form->StringGrid1->item(Zeile, Spalte)->setText(QString::fromUtf8(Text));
+    }
+    std::vector<QString> Datenzellen()
+    {
+        std::vector<QString> Z;
+        for (int Zeile = 1; Zeile <= 2; ++Zeile)
+            for (int Spalte = 1; Spalte <= 3; ++Spalte)
+                Z.push_back(Zelle(Spalte, Zeile));
+        return Z;
+    }
+
+    std::unique_ptr<THauptForm> Form;
+    std::vector<TMeldung> Meldungen;
+    std::vector<QUrl> Adressen;
+
+private:
+    std::function<void(QMessageBox::Icon, const QString&)> AlteMeldung;
+    std::function<void(const QUrl&)> AlteUrl;
+    std::function<QString()> AlterOrdner;
+    QString AlterArbeitsordner;
+};
+
+QString Beschriftung(QWidget* W)
+{
+    if (auto* B = qobject_cast<QAbstractButton*>(W))
+        return B->text();
+    if (auto* G = qobject_cast<QGroupBox*>(W))
+        return G->title();
+    if (auto* L = qobject_cast<QLabel*>(W))
+        return L->text();
+    return {};
+}
+
+// The component that W belongs to: W itself or its nearest ancestor whose name
+// is one of Namen.
+QString Bauteil(QWidget* W, const QStringList& Namen)
+{
+    for (; W; W = W->parentWidget())
+        if (Namen.contains(W->objectName()))
+            return W->objectName();
+    return {};
+}
+
+// The components in the order the tab key visits them, starting at Start.
+QStringList Tabfolge(QWidget* Start, const QStringList& Namen)
+{
+    QStringList Folge;
+    QWidget* W = Start;
+    for (int Schritt = 0; Schritt < 500; ++Schritt) {
+        if ((W->focusPolicy() & Qt::TabFocus) && W->isEnabled()) {
+            const QString N = Bauteil(W, Namen);
+            if (!N.isEmpty() && (Folge.isEmpty() || Folge.back() != N) && !Folge.contains(N))
+                Folge.push_back(N);
+        }
+        W = W->nextInFocusChain();
+        if (W == Start)
+            break;
+    }
+    return Folge;
+}
+
+TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
+{
+    EXPECT_EQ(Form->windowTitle(), QString::fromUtf8("Dreiecke lösen"));
+    EXPECT_EQ(Form->size(), QSize(1030, 745));
+    EXPECT_EQ(Form->font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(Form->font().pixelSize(), 11);
+
+    struct TFall {
+        const char* Name;
+        int X, Y, B, H;
+        const char* Text;
+    } Faelle[] = {
+        {"Image2", 272, -4, 705, 413, ""},
+        {"Label1", 8, 216, 36, 13, "Beispiel"},
+        {"Image1", 0, 416, 977, 273, ""},
+        {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
+        {"BeispielSE", 56, 207, 41, 22, ""},
+        {"ZeichnenButton", 112, 204, 147, 25, "Dreieck zeichnen"},
+        {"DruckenButton", 104, 388, 155, 25, "Lösung drucken"},
+        {"Image1SB", 984, 416, 16, 269, ""},
+        {"AnleitungRE", 8, 248, 249, 137, ""},
+        {"SaetzeButton", 168, 152, 89, 25, "Sätze erläutern"},
+        {"Image5", 336, 8, 569, 433, ""},
+        {"StringGrid1", 0, 8, 329, 89, ""},
+        {"AusfuellenButton", 8, 112, 161, 25, "fehlende Felder ausfüllen"},
+        {"LoeschenButton", 256, 112, 75, 25, "löschen"},
+        {"WinkelRG", 8, 168, 129, 65, "Winkelmaß"},
+    };
+    for (const auto& F : Faelle) {
+        QWidget* W = Teil(F.Name);
+        ASSERT_NE(W, nullptr);
+        EXPECT_EQ(W->geometry(), QRect(F.X, F.Y, F.B, F.H)) << F.Name;
+        EXPECT_EQ(Beschriftung(W), QString::fromUtf8(F.Text)) << F.Name;
+    }
+
+    // Pages: exercise page first and active.
+    auto* Seiten = Teil<QTabWidget>("PageControl1");
+    ASSERT_EQ(Seiten->count(), 2);
+    EXPECT_EQ(Seiten->tabText(0), QStringLiteral("Aufgaben"));
+    EXPECT_EQ(Seiten->tabText(1), QString::fromUtf8("Fehlende Größen"));
+    EXPECT_EQ(Seiten->currentIndex(), 0);
+    EXPECT_EQ(Form->Image2->parentWidget(), Seiten->widget(0));
+    EXPECT_EQ(Form->StringGrid1->parentWidget(), Seiten->widget(1));
+
+    EXPECT_NE(Form->findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr);
+    EXPECT_NE(Form->PrintDialog1, nullptr);
+}
+
+TEST_F(HauptFmTest, ComponentSettings)
+{
+    const auto Texte = [](const TRadioGruppe* G) {
+        QStringList T;
+        for (auto* K : G->Knoepfe())
+            T << K->text();
+        return T;
+    };
+    EXPECT_EQ(Texte(Form->TypRG),
+        QStringList({"Rechtwinkliges Dreieck", "Rechtwinkliges Dreieck mit Winkeln",
+            QString::fromUtf8("Rechtwinkliges Dreieck mit Winkeln und Höhe"), "Allgemeines Dreieck",
+            "Unterteiltes Dreieck"}));
+    EXPECT_EQ(Form->TypRG->ItemIndex(), 0);
+    EXPECT_EQ(Texte(Form->WinkelRG), QStringList({"gon", "Grad"}));
+    EXPECT_EQ(Form->WinkelRG->ItemIndex(), 1);
+
+    EXPECT_EQ(Form->BeispielSE->minimum(), 1);
+    EXPECT_EQ(Form->BeispielSE->maximum(), 4);
+    EXPECT_EQ(Form->BeispielSE->value(), 1);
+    EXPECT_EQ(Form->Image1SB->orientation(), Qt::Vertical);
+    EXPECT_EQ(Form->Image1SB->minimum(), 0);
+    EXPECT_EQ(Form->Image1SB->pageStep(), 0);
+    EXPECT_TRUE(Form->AnleitungRE->isReadOnly());
+
+    // The radio items lie inside their group, one below the other.
+    for (const TRadioGruppe* G : {Form->TypRG, Form->WinkelRG}) {
+        int Unten = 0;
+        for (auto* K : G->Knoepfe()) {
+            EXPECT_TRUE(G->rect().contains(K->geometry())) << K->text().toStdString();
+            EXPECT_GE(K->y(), Unten) << K->text().toStdString();
+            Unten = K->geometry().bottom();
+        }
+    }
+
+    // The grid: 4 x 3, Delphi's fixed row and column as non-editable cells.
+    QTableWidget* G = Form->StringGrid1;
+    ASSERT_EQ(G->columnCount(), 4);
+    ASSERT_EQ(G->rowCount(), 3);
+    EXPECT_TRUE(G->horizontalHeader()->isHidden());
+    EXPECT_TRUE(G->verticalHeader()->isHidden());
+    const int Breiten[] = {58, 85, 90, 82};
+    for (int S = 0; S < 4; ++S)
+        EXPECT_EQ(G->columnWidth(S), Breiten[S]) << S;
+    const int Hoehen[] = {24, 25, 24};
+    for (int Z = 0; Z < 3; ++Z)
+        EXPECT_EQ(G->rowHeight(Z), Hoehen[Z]) << Z;
+    for (int Z = 0; Z < 3; ++Z)
+        for (int S = 0; S < 4; ++S) {
+            const bool Fest = Z == 0 || S == 0;
+            EXPECT_EQ(bool(G->item(Z, S)->flags() & Qt::ItemIsEditable), !Fest) << Z << "," << S;
+        }
+    EXPECT_EQ(Zelle(0, 1), QStringLiteral("Seiten"));
+    EXPECT_EQ(Zelle(0, 2), QStringLiteral("Winkel"));
+    EXPECT_EQ(Zelle(1, 0), QStringLiteral("a"));
+    EXPECT_EQ(Zelle(2, 0), QStringLiteral("b"));
+    EXPECT_EQ(Zelle(3, 0), QStringLiteral("c"));
+}
+
+TEST_F(HauptFmTest, TabOrderOfBothPages)
+{
+    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "DruckenButton", "Image1SB",
+        "AnleitungRE", "SaetzeButton"};
+    EXPECT_EQ(Tabfolge(Form->TypRG->Knoepfe().front(), Aufgaben), Aufgaben);
+
+    const QStringList Rechner = {"StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
+    EXPECT_EQ(Tabfolge(Form->StringGrid1, Rechner), Rechner);
+}
+
+TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
+{
+    for (TBild* B : {Form->Image1, Form->Image2}) {
+        const QImage& I = B->Bild();
+        EXPECT_EQ(I.size(), B->size());
+        EXPECT_EQ(I.format(), QImage::Format_RGB32);
+        EXPECT_EQ(I.dotsPerMeterX(), 3780);
+        EXPECT_EQ(I.dotsPerMeterY(), 3780);
+        EXPECT_EQ(I.pixel(0, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(I.pixel(I.width() - 1, I.height() - 1), qRgb(255, 255, 255));
+    }
+
+    std::vector<QPoint> Gedrueckt;
+    QObject::connect(Form->Image2, &TBild::Gedrueckt, [&](int X, int Y) { Gedrueckt.push_back({X, Y}); });
+    QMouseEvent Druck(QEvent::MouseButtonPress, QPointF(30, 40), Form->Image2->mapToGlobal(QPointF(30, 40)),
+        Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+    QApplication::sendEvent(Form->Image2, &Druck);
+    ASSERT_EQ(Gedrueckt.size(), 1u);
+    EXPECT_EQ(Gedrueckt[0], QPoint(30, 40));
+
+    // The calculator's sketch: black lines on white, shown stretched.
+    const QPixmap Skizze = Form->Image5->pixmap();
+    ASSERT_EQ(Skizze.size(), QSize(350, 350));
+    EXPECT_TRUE(Form->Image5->hasScaledContents());
+    const QImage I = Skizze.toImage();
+    int Schwarz = 0;
+    for (int Y = 0; Y < I.height(); ++Y)
+        for (int X = 0; X < I.width(); ++X)
+            Schwarz += qGray(I.pixel(X, Y)) < 64;
+    EXPECT_GT(Schwarz, 800);
+    EXPECT_EQ(I.pixel(2, 2), qRgb(255, 255, 255));
+}
+
+TEST_F(HauptFmTest, LoeschenEmptiesTheDataCellsOnly)
+{
+    for (int S = 1; S <= 3; ++S)
+        for (int Z = 1; Z <= 2; ++Z)
+            SetzeZelle(S, Z, "7");
+    Form->WinkelRG->SetzeItemIndex(0);
+    Form->LoeschenButton->click();
+    for (const QString& Z : Datenzellen())
+        EXPECT_TRUE(Z.isEmpty());
+    EXPECT_EQ(Zelle(0, 1), QStringLiteral("Seiten"));
+    EXPECT_EQ(Zelle(0, 2), QStringLiteral("Winkel"));
+    EXPECT_EQ(Zelle(1, 0), QStringLiteral("a"));
+    EXPECT_EQ(Zelle(3, 0), QStringLiteral("c"));
+    EXPECT_EQ(Form->WinkelRG->ItemIndex(), 0);
+}
+
+TEST_F(HauptFmTest, FillThroughTheButtonUsesUnitAndSeparator)
+{
+    struct TFall {
+        int Einheit;
+        const char* Gamma;
+        const char* Trenner;
+        const char* C;
+        const char* Alpha;
+    } Faelle[] = {
+        {1, "90", ",", "5,0000000", "36,8698976"},
+        {0, "100", ",", "5,0000000", "40,9665529"},
+        {1, "90", ".", "5.0000000", "36.8698976"},
+    };
+    for (const auto& F : Faelle) {
+        Form->LoeschenButton->click();
+        SetzeDezimalTrennzeichen(F.Trenner);
+        Form->WinkelRG->SetzeItemIndex(F.Einheit);
+        SetzeZelle(1, 1, "3");
+        SetzeZelle(2, 1, "4");
+        SetzeZelle(3, 2, F.Gamma);
+        Form->AusfuellenButton->click();
+        EXPECT_TRUE(Meldungen.empty());
+        EXPECT_EQ(Zelle(3, 1).toStdString(), F.C) << F.Gamma;
+        EXPECT_EQ(Zelle(1, 2).toStdString(), F.Alpha) << F.Gamma;
+        EXPECT_EQ(Zelle(1, 1).toStdString(), std::string("3") + F.Trenner + "0000000");
+    }
+}
+
+TEST_F(HauptFmTest, BadCellLeavesTheGridUnchangedAndReports)
+{
+    SetzeZelle(1, 1, "3");
+    SetzeZelle(2, 1, "abc");
+    SetzeZelle(3, 2, "90");
+    const auto Vorher = Datenzellen();
+    Form->AusfuellenButton->click();
+    EXPECT_EQ(Datenzellen(), Vorher);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_EQ(Meldungen[0].Art, QMessageBox::Critical);
+    EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("'abc' ist kein gültiger Gleitkommawert"));
+}
+
+TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
+{
+    // Started in the build folder, the instructions lie beside the test.
+    EXPECT_TRUE(Meldungen.empty());
+    EXPECT_TRUE(Form->AnleitungRE->toPlainText().contains(QString::fromUtf8("Fehlende Größen")));
+
+    QTemporaryDir Arbeit, Programm, Leer;
+    ASSERT_TRUE(Arbeit.isValid() && Programm.isValid() && Leer.isValid());
+    const auto Schreibe = [](const QString& Ordner, const QByteArray& Inhalt) {
+        QFile D(QDir(Ordner).filePath("Anleitung.rtf"));
+        ASSERT_TRUE(D.open(QIODevice::WriteOnly));
+        D.write(Inhalt);
+    };
+    Schreibe(Arbeit.path(), "{\\rtf1 Aus dem Arbeitsordner}");
+    Schreibe(Programm.path(), "{\\rtf1 Beim Programm}");
+
+    struct TFall {
+        QString Arbeitsordner, Programmordner;
+        const char* Text;
+        bool Fehler;
+    } Faelle[] = {
+        {Arbeit.path(), Programm.path(), "Aus dem Arbeitsordner", false},
+        {Leer.path(), Programm.path(), "Beim Programm", false},
+        {Leer.path(), Leer.path(), "", true},
+    };
+    for (const auto& F : Faelle) {
+        Meldungen.clear();
+        ASSERT_TRUE(QDir::setCurrent(F.Arbeitsordner));
+        const QString P = F.Programmordner;
+        ProgrammOrdner = [P] { return P; };
+        Form->LadeAnleitung();
+        EXPECT_EQ(Form->AnleitungRE->toPlainText(), QString::fromUtf8(F.Text));
+        ASSERT_EQ(Meldungen.size(), F.Fehler ? 1u : 0u) << F.Text;
+        if (F.Fehler) {
+            EXPECT_EQ(Meldungen[0].Art, QMessageBox::Critical);
+            EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("Die Datei Anleitung.rtf wurde nicht gefunden."));
+        }
+    }
+
+    // A window created where nothing is found opens all the same.
+    Meldungen.clear();
+    THauptForm Ohne;
+    EXPECT_TRUE(Ohne.AnleitungRE->toPlainText().isEmpty());
+    EXPECT_EQ(Meldungen.size(), 1u);
+    EXPECT_EQ(Ohne.StringGrid1->item(1, 0)->text(), QStringLiteral("Seiten"));
+}
+
+TEST_F(HauptFmTest, TheoremPagesOpenFromTheProgramFolderAtEveryPress)
+{
+    ProgrammOrdner = [] { return QStringLiteral("/opt/dreiecke"); };
+    Form->SaetzeButton->click();
+    Form->SaetzeButton->click();
+    ASSERT_EQ(Adressen.size(), 2u);
+    EXPECT_EQ(Adressen[0], QUrl::fromLocalFile("/opt/dreiecke/HTML/index.html"));
+    EXPECT_EQ(Adressen[1], Adressen[0]);
+}
+
+TEST_F(HauptFmTest, TheoremPagesLieBesideTheProgram)
+{
+    const QDir Html(QCoreApplication::applicationDirPath() + "/HTML");
+    for (const char* Seite : {"index.html", "style.css"})
+        EXPECT_TRUE(Html.exists(Seite)) << Seite;
+    QFile Index(Html.filePath("index.html"));
+    ASSERT_TRUE(Index.open(QIODevice::ReadOnly));
+    const QString Text = QString::fromUtf8(Index.readAll());
+    // Every page the index links to is there.
+    int Links = 0;
+    for (qsizetype P = Text.indexOf("href=\""); P >= 0; P = Text.indexOf("href=\"", P + 1)) {
+        const qsizetype Ende = Text.indexOf('"', P + 6);
+        const QString Ziel = Text.mid(P + 6, Ende - P - 6);
+        EXPECT_TRUE(Html.exists(Ziel)) << Ziel.toStdString();
+        ++Links;
+    }
+    EXPECT_GE(Links, 10);
+}
+
+TEST_F(HauptFmTest, ModelHooksReachTheWindow)
+{
+    EXPECT_EQ(&Anbindung(), static_cast<TAnbindung*>(Form.get()));
+
+    int Gewaehlt = 0;
+    Anbindung().MenuePunktHinzufuegen("a mit Sinus & Co", [&] { Gewaehlt += 1; });
+    Anbindung().MenuePunktHinzufuegen("b", [&] { Gewaehlt += 10; });
+    EXPECT_EQ(Anbindung().MenuePunktAnzahl(), 2);
+    const auto Punkte = Form->PopupMenu1->actions();
+    EXPECT_EQ(Punkte[0]->text(), QStringLiteral("a mit Sinus && Co"));
+    Punkte[1]->trigger();
+    EXPECT_EQ(Gewaehlt, 10);
+    Anbindung().MenueLeeren();
+    EXPECT_EQ(Anbindung().MenuePunktAnzahl(), 0);
+
+    Anbindung().SetzeScrollMaximum(17);
+    EXPECT_EQ(Form->Image1SB->maximum(), 17);
+
+    Anbindung().Warnung("Achtung");
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_EQ(Meldungen[0].Art, QMessageBox::Warning);
+    EXPECT_EQ(Meldungen[0].Text, QStringLiteral("Achtung"));
+
+    Form.reset();
+    EXPECT_EQ(&Anbindung(), static_cast<TAnbindung*>(&StandardAnbindung()));
+}
+
+TEST_F(HauptFmTest, ExampleNumberIsBroughtIntoRange)
+{
+    auto* Eingabe = Form->BeispielSE->findChild<QLineEdit*>();
+    ASSERT_NE(Eingabe, nullptr);
+    struct TFall {
+        const char* Text;
+        int Nummer;
+    } Faelle[] = {{"3", 3}, {"7", 4}, {"0", 1}, {"-2", 1}, {"abc", 1}, {"", 1}, {"4", 4}};
+    for (const auto& F : Faelle) {
+        Form->BeispielSE->setValue(2);
+        Eingabe->setText(QString::fromUtf8(F.Text));
+        EXPECT_EQ(Form->BeispielNummer(), F.Nummer) << F.Text;
+        EXPECT_EQ(Form->BeispielSE->value(), F.Nummer) << F.Text;
+    }
+}
+
+// Saves both pages as PNG into the folder named by DREIECKE_BILDSCHIRMFOTO.
+TEST_F(HauptFmTest, Bildschirmfoto)
+{
+    const QByteArray Ordner = qgetenv("DREIECKE_BILDSCHIRMFOTO");
+    if (Ordner.isEmpty())
+        GTEST_SKIP() << "DREIECKE_BILDSCHIRMFOTO not set";
+    Form->show();
+    for (int Seite = 0; Seite < 2; ++Seite) {
+        Form->PageControl1->setCurrentIndex(Seite);
+        QApplication::processEvents();
+        EXPECT_TRUE(Form->grab().save(QString::fromLocal8Bit(Ordner) + QString("/seite%1.png").arg(Seite + 1)));
+    }
+}
+
+} // namespace
