@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -250,4 +251,28 @@ void TQtCanvas::NeueSeite()
         return;
     Maler(); // a page must have begun before it can be ended
     DruckerZeiger->newPage();
+}
+
+int TQtCanvas::ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const
+{
+    if (!BildZeiger)
+        return 0;
+    const QImage& B = *BildZeiger;
+    Links = std::max(Links, 0);
+    Oben = std::max(Oben, 0);
+    Rechts = std::min(Rechts, B.width() - 1);
+    Unten = std::min(Unten, B.height() - 1);
+    if (Rechts < Links || Unten < Oben)
+        return 0;
+    const QImage::Format F = B.format();
+    if (F != QImage::Format_RGB32 && F != QImage::Format_ARGB32 && F != QImage::Format_ARGB32_Premultiplied)
+        return TCanvas::ZaehleSchwarzeImRechteck(Links, Oben, Rechts, Unten);
+    int Anzahl = 0;
+    for (int Y = Oben; Y <= Unten; ++Y) {
+        const auto* Zeile = reinterpret_cast<const QRgb*>(B.constScanLine(Y));
+        for (int X = Links; X <= Rechts; ++X)
+            if ((Zeile[X] & 0x00FFFFFFu) == 0)
+                ++Anzahl;
+    }
+    return Anzahl;
 }

@@ -69,6 +69,7 @@ public:
     int Breite() const override;
     int Hoehe() const override;
     void NeueSeite() override;
+    int ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const override;
 
 private:
     QPaintDevice* Geraet() const;

@@ -1,0 +1,222 @@
+#include "platform/qt/QtCanvas.h"
+#include "typeset/folienT.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class QtCanvas : public ::testing::Test {
+protected:
+    QImage Bild{320, 120, QImage::Format_RGB32};
+    std::unique_ptr<TQtCanvas> C;
+
+    void SetUp() override
+    {
+        Bild.setDotsPerMeterX(3780); // 96 ppi
+        Bild.setDotsPerMeterY(3780);
+        Bild.fill(Qt::white);
+        C = std::make_unique<TQtCanvas>(Bild);
+        C->SetzeFontSize(10);
+        if (QFontInfo(QFont(C->Familie())).family() != "Liberation Sans")
+            GTEST_SKIP() << "Liberation Sans is not installed";
+        AusgabeCanvas = C.get();
+    }
+    void TearDown() override
+    {
+        AusgabeCanvas = &GeraeteloserCanvas();
+        C.reset();
+    }
+
+    // Colours that occur in the rectangle [X1, X2) x [Y1, Y2).
+    std::set<TFarbe> Farben(int X1, int Y1, int X2, int Y2) const
+    {
+        std::set<TFarbe> F;
+        for (int Y = Y1; Y < Y2; ++Y)
+            for (int X = X1; X < X2; ++X)
+                F.insert(C->Pixel(X, Y));
+        return F;
+    }
+    bool Tinte(int X1, int Y1, int X2, int Y2) const
+    {
+        const auto F = Farben(X1, Y1, X2, Y2);
+        return F.size() > 1 || !F.count(clWeiss);
+    }
+};
+
+} // namespace
+
+TEST_F(QtCanvas, MetrikUndSchrift)
+{
+    EXPECT_EQ(C->PixelsPerInch(), 96);
+    EXPECT_EQ(PunkteInPixel(7), 9);
+    EXPECT_EQ(C->FontName(), "Liberation Sans");
+    const int H = C->TextHeight();
+    EXPECT_GE(H, 13);
+    EXPECT_LE(H, 17);
+    EXPECT_GT(C->TextWidth("W"), C->TextWidth("i"));
+    EXPECT_EQ(C->TextWidth("ab"), C->TextWidth("a") + C->TextWidth("b"));
+    C->TextOut(10, 5, "Höhe");
+    EXPECT_EQ(C->PenPos(), (TPixelPunkt{10 + C->TextWidth("Höhe"), 5}));
+    C->SetzeFontSize(20);
+    EXPECT_GT(C->TextHeight(), H);
+    EXPECT_EQ(C->Pixel(-1, 0), clAusserhalb);
+    EXPECT_EQ(C->Pixel(320, 0), clAusserhalb);
+    EXPECT_EQ(C->Breite(), 320);
+    EXPECT_EQ(C->Hoehe(), 120);
+}
+
+TEST_F(QtCanvas, SymbolGesichtWirdGriechisch)
+{
+    C->SetzeFontName("Symbol");
+    EXPECT_EQ(C->FontName(), "Symbol");
+    const int Alpha = C->TextWidth("a");
+    C->SetzeFontName("Liberation Sans");
+    EXPECT_GT(Alpha, 0);
+
+    // The same byte drawn in both faces gives different glyphs.
+    TZeichen A(1097, 10), Latein(97, 10);
+    C->MoveTo(10, 40);
+    A.Darstellen();
+    EXPECT_EQ(C->FontName(), "Liberation Sans");
+    C->MoveTo(40, 40);
+    Latein.Darstellen();
+    int Unterschiede = 0, TintePixel = 0;
+    for (int Y = 20; Y < 50; ++Y)
+        for (int X = 0; X < 20; ++X) {
+            Unterschiede += C->Pixel(10 + X, Y) != C->Pixel(40 + X, Y);
+            TintePixel += C->Pixel(10 + X, Y) != clWeiss;
+        }
+    EXPECT_GT(TintePixel, 5);
+    EXPECT_GT(Unterschiede, 5);
+}
+
+TEST_F(QtCanvas, LinienOhneGrauUndBogenGegenDenUhrzeigersinn)
+{
+    C->MoveTo(5, 5);
+    C->LineTo(60, 37);
+    C->Polyline({{70, 5}, {80, 40}, {100, 10}});
+    // Upper-right quarter of the circle in (120, 10)-(180, 70): from the ray
+    // to the right counter-clockwise to the ray upward.
+    C->Arc(120, 10, 180, 70, 200, 40, 150, 0);
+    EXPECT_EQ(Farben(0, 0, 320, 120), (std::set<TFarbe>{clSchwarz, clWeiss}));
+    EXPECT_EQ(C->PenPos(), (TPixelPunkt{60, 37}));
+    EXPECT_EQ(C->Pixel(5, 5), clSchwarz);
+    EXPECT_EQ(C->Pixel(80, 40), clSchwarz);
+    EXPECT_TRUE(Tinte(151, 8, 182, 39));   // upper right
+    EXPECT_FALSE(Tinte(118, 8, 149, 39));  // upper left
+    EXPECT_FALSE(Tinte(118, 42, 182, 72)); // lower half
+    EXPECT_GT(C->ZaehleSchwarzeImRechteck(150, 0, 200, 40), 20);
+    EXPECT_EQ(C->ZaehleSchwarzeImRechteck(0, 0, 319, 119), C->TCanvas::ZaehleSchwarzeImRechteck(0, 0, 319, 119));
+
+    // Clockwise order of the rays gives the other three quarters.
+    C->FuelleWeiss(0, 0, 320, 120);
+    EXPECT_FALSE(Tinte(0, 0, 320, 120));
+    C->Arc(120, 10, 180, 70, 150, 0, 200, 40);
+    EXPECT_FALSE(Tinte(152, 8, 182, 38));
+    EXPECT_TRUE(Tinte(118, 8, 149, 39));
+    EXPECT_TRUE(Tinte(118, 42, 182, 72));
+}
+
+TEST_F(QtCanvas, FormelnHabenTinteWoStricheSind)
+{
+    auto B = Bruch(TextFolie("1", 10), TextFolie("23", 10));
+    auto W = Wurzel(TextFolie("x", 10), 3);
+    auto K = Klammern(TextFolie("a+b", 10), false, 10);
+    TZeichen Alpha(1097, 10);
+
+    const int Y0 = 60;
+    C->MoveTo(20, Y0);
+    B->Darstellen();
+    C->MoveTo(80, Y0);
+    W->Darstellen();
+    C->MoveTo(140, Y0);
+    K->Darstellen();
+    C->MoveTo(240, Y0);
+    Alpha.Darstellen();
+    Bild.save("/tmp/dreiecke-qtcanvas.png");
+
+    // Fraction bar: a black row at y0 - 5 across its whole length.
+    const auto& Strich = static_cast<const TLinie&>(*B->Kinder[2]);
+    for (int X = 20; X < 20 + Strich.DX; ++X)
+        EXPECT_EQ(C->Pixel(X, Y0 - 5), clSchwarz) << X;
+    EXPECT_TRUE(Tinte(20, Y0 - 25, 20 + Strich.DX, Y0 - 8));  // numerator
+    EXPECT_TRUE(Tinte(20, Y0 - 3, 20 + Strich.DX, Y0 + 15));  // denominator
+
+    // Root: the lowest point of the sign on the radicand's bottom edge.
+    const auto& Zeichen = static_cast<const TWurzelZeichen&>(*W->Kinder[0]);
+    const int A = PunkteInPixel(3);
+    const int X0 = 80 + W->VersatzX + Zeichen.VersatzX, Unten = Y0 + Zeichen.VersatzY;
+    EXPECT_EQ(C->Pixel(X0 + 2 * A, Unten), clSchwarz);
+    EXPECT_EQ(C->Pixel(X0 + 4 * A + Zeichen.Strichlaenge - 1, Unten - Zeichen.Wurzelhoehe), clSchwarz);
+
+    // Brackets: both vertical strokes.
+    const TFolie& Auf = *K->Kinder[1];
+    const TFolie& Zu = *K->Kinder[2];
+    const int Hoehe = static_cast<const TKlammer&>(Auf).Klammerhoehe;
+    for (const TFolie* S : {&Auf, &Zu}) {
+        const int X = 140 + K->VersatzX + S->VersatzX, Y = Y0 + S->VersatzY;
+        EXPECT_EQ(C->Pixel(X, Y - Hoehe / 2), clSchwarz);
+    }
+    // Lines are pure black: no grey in the bracket strokes' columns.
+    for (const TFolie* S : {&Auf, &Zu}) {
+        const int X = 140 + K->VersatzX + S->VersatzX;
+        for (int Y = Y0 - 30; Y < Y0 + 10; ++Y) {
+            const TFarbe F = C->Pixel(X, Y);
+            EXPECT_TRUE(F == clSchwarz || F == clWeiss) << X << "," << Y;
+        }
+    }
+    // The Greek letter has ink.
+    EXPECT_GT(Alpha.Box.Breite, 0);
+    EXPECT_TRUE(Tinte(240, Y0 - 15, 240 + Alpha.Box.Breite, Y0 + 3));
+    EXPECT_EQ(C->FontName(), "Liberation Sans");
+}
+
+TEST_F(QtCanvas, TextInSchriftfarbeUndStil)
+{
+    C->SetzeFontFarbe(clGruen);
+    C->SetzeFontStil(fsFett);
+    const int Fett = C->TextWidth("Gegeben");
+    C->SetzeFontStil(fsNormal);
+    EXPECT_GT(Fett, C->TextWidth("Gegeben"));
+    C->TextOut(10, 10, "HHH");
+    const auto F = Farben(10, 10, 40, 30);
+    EXPECT_TRUE(F.count(clGruen));
+    EXPECT_FALSE(F.count(clSchwarz));
+}
+
+TEST(QtDrucker, SeitenUndAufloesung)
+{
+    const QString Datei = "/tmp/dreiecke-qtcanvas-test.pdf";
+    QFile::remove(Datei);
+    QPrinter Drucker(QPrinter::HighResolution);
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(Datei);
+    {
+        TQtCanvas C(&Drucker);
+        EXPECT_EQ(C.PixelsPerInch(), Drucker.resolution());
+        EXPECT_GT(C.Breite(), 1000);
+        EXPECT_EQ(C.Pixel(0, 0), clAusserhalb);
+        AusgabeCanvas = &C;
+        C.SetzeFontSize(10);
+        EXPECT_GT(C.TextHeight(), 40); // printer metrics, not the screen's
+        auto B = Bruch(TextFolie("1", 10), TextFolie("2", 10));
+        C.MoveTo(200, 200);
+        B->Darstellen();
+        C.NeueSeite();
+        C.MoveTo(200, 200);
+        C.TextOut(200, 200, "Seite 2");
+        AusgabeCanvas = &GeraeteloserCanvas();
+        C.Beenden();
+    }
+    QFile F(Datei);
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    const QByteArray Inhalt = F.readAll();
+    EXPECT_EQ(Inhalt.count("/Type /Page\n") + Inhalt.count("/Type /Page\r") + Inhalt.count("/Type /Page "), 2)
+        << "pages";
+}
