@@ -149,7 +149,7 @@ std::unique_ptr<TFolie> TStandardFunktion::AlsFolie(float S) const
         auto E = std::make_unique<TAFolie>("e", S);
         if (Argument->Gleich(KonstEins))
             return E;
-        std::unique_ptr<TFolie> A = Argument->AlsFolie(Kleiner(S));
+        std::unique_ptr<TFolie> A = Argument->AlsFolie(Exponentgroesse(S));
         if (!A)
             return nullptr;
         return Hochgestellt(std::move(E), std::move(A), S);

@@ -468,7 +468,7 @@ std::unique_ptr<TFolie> Hochgestellt(std::unique_ptr<TFolie> Basis, std::unique_
     return Ergebnis;
 }
 
-float Kleiner(float S) { return static_cast<float>(Runde(static_cast<long double>(S) / 1.5L)); }
+float Exponentgroesse(float S) { return static_cast<float>(Runde(static_cast<long double>(S) / 1.5L)); }
 
 std::unique_ptr<TFolie> TPotenz::AlsFolie(float S) const
 {
@@ -477,7 +477,7 @@ std::unique_ptr<TFolie> TPotenz::AlsFolie(float S) const
     std::unique_ptr<TFolie> B = Argument->AlsFolie(S);
     if (!B)
         return nullptr;
-    std::unique_ptr<TFolie> E = TRationaleKonstante(Exponent).AlsFolie(Kleiner(S));
+    std::unique_ptr<TFolie> E = TRationaleKonstante(Exponent).AlsFolie(Exponentgroesse(S));
     const auto* Rational = dynamic_cast<const TRationaleKonstante*>(Argument.get());
     if (dynamic_cast<const TOperatorTerm*>(Argument.get()) || dynamic_cast<const TPotenz*>(Argument.get()) ||
         (Rational && Rational->Bruchwert.Nenner != 1))

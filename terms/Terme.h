@@ -149,7 +149,7 @@ void SchreibeTerm(const PTerm& T);
 // B with H raised at its top right, as an exponent, at type size S.
 std::unique_ptr<TFolie> Hochgestellt(std::unique_ptr<TFolie> B, std::unique_ptr<TFolie> H, float S);
 // The size of exponents: S / 1.5 rounded to whole points.
-float Kleiner(float S);
+float Exponentgroesse(float S);
 
 // The first N code points of Text.
 std::string ErsteZeichen(const std::string& Text, int N);

@@ -291,7 +291,8 @@ TEST(Negativ, KuerztNurDasProduktMitMinusEins)
     EXPECT_EQ(Hoch(A, 2)->Negativ()->Termtext, "((-1)*(a^2))");
     EXPECT_EQ(R(2)->Negativ()->Termtext, "((-1)*2)");
     EXPECT_EQ(VariableX->Negativ()->Termtext, "((-1)*x)");
-    const auto& P = dynamic_cast<const TOperatorTerm&>(*A->Negativ());
+    const PTerm Neg = A->Negativ();
+    const auto& P = dynamic_cast<const TOperatorTerm&>(*Neg);
     EXPECT_EQ(P.LinkerOperand, KonstMinusEins);
     EXPECT_EQ(P.RechterOperand, A);
 }
