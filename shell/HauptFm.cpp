@@ -86,16 +86,18 @@ void TRadioGruppe::resizeEvent(QResizeEvent* Ereignis)
 
 void TRadioGruppe::Anordnen()
 {
-    // The items share the space below the caption evenly, one column.
+    // The items share the space inside the frame evenly, one column.
     if (Eintraege.empty())
         return;
-    const int Oben = 14;
-    const int Hoehe = height() - Oben - 4;
-    const int Zeile = Hoehe / static_cast<int>(Eintraege.size());
-    const int KnopfHoehe = 17;
-    for (std::size_t I = 0; I < Eintraege.size(); ++I) {
-        const int Y = Oben + static_cast<int>(I) * Zeile + (Zeile - KnopfHoehe) / 2;
-        Eintraege[I]->setGeometry(8, Y, width() - 12, KnopfHoehe);
+    ensurePolished();
+    const QRect Innen = contentsRect();
+    const int Anzahl = static_cast<int>(Eintraege.size());
+    const int KnopfHoehe = std::min(17, Innen.height() / Anzahl);
+    for (int I = 0; I < Anzahl; ++I) {
+        const int Oben = Innen.top() + I * Innen.height() / Anzahl;
+        const int Unten = Innen.top() + (I + 1) * Innen.height() / Anzahl;
+        Eintraege[static_cast<std::size_t>(I)]->setGeometry(
+            Innen.left() + 4, (Oben + Unten - KnopfHoehe) / 2, Innen.width() - 6, KnopfHoehe);
     }
 }
 
@@ -151,7 +153,9 @@ void THauptForm::BaueAufgabenSeite()
 
     Label1 = new QLabel(T("Beispiel"), S);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 216, 36, 13);
+    // Sized to its caption like an auto-sized label; at least the 36 pixels of
+    // the original face, wider where the stand-in face needs it.
+    Label1->setGeometry(8, 216, std::max(36, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 1), 13);
 
     Image1 = new TBild(977, 273, S);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -71,17 +71,17 @@ QImage ZeichneDreieckSkizze()
     Maler.drawPolygon(QPolygonF({A, B, C}));
 
     Maler.setPen(QPen(Qt::black, 1.5));
-    Winkelbogen(Maler, A, B, C, 42);
-    Winkelbogen(Maler, B, C, A, 42);
-    Winkelbogen(Maler, C, A, B, 42);
+    Winkelbogen(Maler, A, B, C, 58);
+    Winkelbogen(Maler, B, C, A, 62);
+    Winkelbogen(Maler, C, A, B, 56);
 
     QFont Schrift(QStringLiteral("Liberation Serif"));
-    Schrift.setPixelSize(26);
+    Schrift.setPixelSize(24);
     Schrift.setItalic(true);
     Maler.setFont(Schrift);
-    Beschrifte(Maler, A, B, C, 24, QString::fromUtf8("α"));
-    Beschrifte(Maler, B, C, A, 26, QString::fromUtf8("β"));
-    Beschrifte(Maler, C, A, B, 28, QString::fromUtf8("γ"));
+    Beschrifte(Maler, A, B, C, 34, QString::fromUtf8("α"));
+    Beschrifte(Maler, B, C, A, 40, QString::fromUtf8("β"));
+    Beschrifte(Maler, C, A, B, 34, QString::fromUtf8("γ"));
     Seite(Maler, B, C, A, 20, QStringLiteral("a"));
     Seite(Maler, A, C, B, 20, QStringLiteral("b"));
     Seite(Maler, A, B, C, 20, QStringLiteral("c"));

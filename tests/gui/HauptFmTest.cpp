@@ -143,7 +143,7 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         const char* Text;
     } Faelle[] = {
         {"Image2", 272, -4, 705, 413, ""},
-        {"Label1", 8, 216, 36, 13, "Beispiel"},
+        {"Label1", 8, 216, -36, 13, "Beispiel"}, // at least 36 wide: sized to its caption
         {"Image1", 0, 416, 977, 273, ""},
         {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
         {"BeispielSE", 56, 207, 41, 22, ""},
@@ -161,9 +161,16 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     for (const auto& F : Faelle) {
         QWidget* W = Teil(F.Name);
         ASSERT_NE(W, nullptr);
-        EXPECT_EQ(W->geometry(), QRect(F.X, F.Y, F.B, F.H)) << F.Name;
+        if (F.B < 0) {
+            EXPECT_EQ(W->pos(), QPoint(F.X, F.Y)) << F.Name;
+            EXPECT_EQ(W->height(), F.H) << F.Name;
+            EXPECT_GE(W->width(), -F.B) << F.Name;
+        } else {
+            EXPECT_EQ(W->geometry(), QRect(F.X, F.Y, F.B, F.H)) << F.Name;
+        }
         EXPECT_EQ(Beschriftung(W), QString::fromUtf8(F.Text)) << F.Name;
     }
+    EXPECT_LT(Form->Label1->geometry().right(), Form->BeispielSE->x());
 
     // Pages: exercise page first and active.
     auto* Seiten = Teil<QTabWidget>("PageControl1");
@@ -176,6 +183,27 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
 
     EXPECT_NE(Form->findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr);
     EXPECT_NE(Form->PrintDialog1, nullptr);
+}
+
+TEST_F(HauptFmTest, EveryCaptionFitsItsComponent)
+{
+    QWidget* Seiten = Form->PageControl1;
+    for (QAbstractButton* K : Seiten->findChildren<QAbstractButton*>()) {
+        if (K->text().isEmpty())
+            continue;
+        // Push buttons: the caption with a little room; radio items: all they ask for.
+        const int Bedarf = qobject_cast<QPushButton*>(K) ? K->fontMetrics().horizontalAdvance(K->text()) + 6
+                                                         : K->sizeHint().width();
+        EXPECT_LE(Bedarf, K->width()) << K->text().toStdString();
+    }
+    for (QLabel* L : Seiten->findChildren<QLabel*>()) {
+        if (L->text().isEmpty())
+            continue;
+        EXPECT_LE(L->fontMetrics().horizontalAdvance(L->text()), L->width()) << L->text().toStdString();
+    }
+    for (QGroupBox* G : Seiten->findChildren<QGroupBox*>()) {
+        EXPECT_LE(G->fontMetrics().horizontalAdvance(G->title()) + 8, G->width()) << G->title().toStdString();
+    }
 }
 
 TEST_F(HauptFmTest, ComponentSettings)
