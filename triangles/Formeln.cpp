@@ -80,6 +80,7 @@ void TFormel::Einsetzen()
 bool TFormel::Anwenden()
 {
     Einsetzen();
+    const bool NameGeschrieben = Ergebnis->Geschrieben;
     Ergebnis->SchreibeName();
     Schreibe(" = ");
     SchreibeTerm(Term);
@@ -95,6 +96,8 @@ bool TFormel::Anwenden()
     SchreibeZeile("  (" + Name + ")");
     if (Ok)
         Ergebnis->SetzeWert(V);
+    else
+        Ergebnis->Geschrieben = NameGeschrieben; // another try writes the name again
     if (!DruckModus) {
         ZeigeZeilen(0);
         Anbindung().SetzeScrollMaximum(static_cast<int>(BildschirmZeilen.size()));

@@ -204,8 +204,9 @@ TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
             // In example 3 of the subdivided triangle the first offer for phi is
             // the law of sines, whose arcsine gives the acute angle where the
             // figure has the obtuse one; the rest follows from that.
-            if (!(Typ == 4 && Nr == 3))
+            if (!(Typ == 4 && Nr == 3)) {
                 EXPECT_LT(L.Abweichung, 1e-15) << Zeile;
+            }
             Alle[{Typ, Nr}] = std::move(L);
         }
     }

@@ -164,18 +164,27 @@ TEST_F(DreieckKlicks, UnbekannteGroesseOhneAnwendbareFormel)
 TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
 {
     auto b = G("b");
-    Baue(std::make_unique<TDreieck>(A, B, C, Wert("a", 5), b, Wert("c", 3), G("alpha"), G("beta"), Wert(".", 90)));
-    ASSERT_EQ(Klicke(b), std::vector<std::string>{"Satz des Pythagoras auf  a c anwenden"});
+    Baue(std::make_unique<TDreieck>(A, B, C, Wert("a", 5), b, Wert("c", 3), Wert("alpha", 30), G("beta"),
+                                    Wert(".", 90)));
+    const std::vector<std::string> Angebot{"Satz des Pythagoras auf  a c anwenden",
+                                           "Cosinusfunktion auf  alpha c anwenden",
+                                           "Tangensfunktion auf  alpha a anwenden"};
+    ASSERT_EQ(Klicke(b), Angebot);
     Menue.Menue[0].Aktion();
     EXPECT_FALSE(b->Bekannt);
     EXPECT_TRUE(AngewandteFormeln.empty());
-    const auto Texte = Bildschirmtexte();
-    EXPECT_NE(Texte.back().find(" = nicht definiert  (Satz des Pythagoras)"), std::string::npos) << Texte.back();
-    // Still offered, and its label is drawn red on the next drawing.
-    EXPECT_EQ(Klicke(b).size(), 1u);
+    EXPECT_EQ(Bildschirmtexte().back().substr(0, 4), "b = ");
+    EXPECT_NE(Bildschirmtexte().back().find(" = nicht definiert  (Satz des Pythagoras)"), std::string::npos);
     Figur.Leeren();
     b->ZeichneMarke();
     EXPECT_EQ(Figur.FontFarbe(), clRot);
+
+    // Still offered; another theorem then gives the value, in a line of its own name.
+    ASSERT_EQ(Klicke(b), Angebot);
+    Menue.Menue[1].Aktion();
+    EXPECT_TRUE(b->Bekannt);
+    EXPECT_EQ(AngewandteFormeln.size(), 1u);
+    EXPECT_EQ(Bildschirmtexte().back().substr(0, 4), "b = ");
 }
 
 TEST_F(DreieckKlicks, SammlungFragtBisZurErstenAntwort)

@@ -91,6 +91,9 @@ protected:
         SetzeAnbindung(nullptr);
         AusgabeZuruecksetzen();
         GrafikZuruecksetzen();
+        // The canvases of this test die with it.
+        AusgabeCanvas = &GeraeteloserCanvas();
+        GrafikCanvas = nullptr;
     }
 
     // What "Dreieck zeichnen" does with the chosen exercise.
