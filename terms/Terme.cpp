@@ -90,6 +90,9 @@ PTerm TRationaleKonstante::Ersetze(const PTerm& Alt, const PTerm& Neu) const
 
 PTerm TRationaleKonstante::Negativ() const
 {
+    // the smallest numerator has no 64-bit negative; -1 times it is exact
+    if (Bruchwert.Zaehler == std::numeric_limits<std::int64_t>::min())
+        return TTerm::Negativ();
     return RationaleZahl(-Bruchwert.Zaehler, Bruchwert.Nenner);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -283,6 +284,9 @@ TEST(Negativ, KuerztNurDasProduktMitMinusEins)
     const PTerm A = N("a"), B = N("b");
     EXPECT_EQ(KonstEinhalb->Negativ()->Termtext, "(-1/2)");
     EXPECT_NE(KonstEinhalb->Negativ(), KonstMinusEinhalb) << "a new constant";
+    EXPECT_EQ(RationaleZahl(-3, 1)->Negativ()->Termtext, "3");
+    const std::int64_t Kleinste = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(RationaleZahl(Kleinste, 1)->Negativ()->Termtext, "((-1)*(-9223372036854775808))");
     EXPECT_EQ(Mal(KonstMinusEins, A)->Negativ(), A);
     EXPECT_EQ(Mal(A, KonstMinusEins)->Negativ(), A);
     EXPECT_EQ(Durch(A, RationaleZahl(-1, 1))->Negativ(), A);
