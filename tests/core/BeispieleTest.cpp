@@ -243,3 +243,57 @@ TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
         EXPECT_NEAR(static_cast<double>(I->second), S.Wert, 1e-9) << Typen[S.Typ] << " " << S.Nr << " " << S.Name;
     }
 }
+
+TEST_F(Beispiele, AbwesendeWinkelHabenKeinenBogen)
+{
+    const struct {
+        int Typ;
+        int Boegen;
+    } Faelle[] = {{0, 1}, {1, 3}, {2, 9}, {3, 3}, {4, 3 + 9 + 3}};
+    for (const auto& F : Faelle) {
+        Zeichne(F.Typ, 1);
+        int Boegen = 0;
+        for (const auto& Eintrag : Figur.Protokoll)
+            Boegen += Eintrag.rfind("Arc", 0) == 0;
+        EXPECT_EQ(Boegen, F.Boegen) << "Typ " << F.Typ;
+    }
+}
+
+// Printing draws at the stored label places, lists the given values again,
+// replays the applied theorems, and leaves the screen figure clickable.
+TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
+{
+    Zeichne(2, 1);
+    for (const char* Name : {"b", "p"}) {
+        ASSERT_FALSE(Klicke(Name).empty()) << Name;
+        Menue.Menue[0].Aktion();
+    }
+    ASSERT_EQ(AngewandteFormeln.size(), 2u);
+    std::map<std::string, std::pair<long double, TRechteck>> Vorher;
+    for (const auto& [Name, G] : Groessen())
+        Vorher[Name] = {G->MarkeX, G->MarkenRect};
+
+    TTestCanvas Drucker(4000, 5000, 600);
+    DruckModus = true;
+    DruckZeilenLoeschen();
+    AusgabeCanvas = GrafikCanvas = &Drucker;
+    const int Breite = Seitenbreite;
+    Seitenbreite = Drucker.Breite();
+    AlleDreiecke.ZeichneAlle();
+    AlleDreiecke.BeschrifteAlle();
+    AlleDreiecke.SchreibeGegebenAlle();
+    for (const auto& F : std::vector<PFormel>(AngewandteFormeln))
+        F->Anwenden();
+    DruckModus = false;
+    Seitenbreite = Breite;
+    AusgabeCanvas = &Loesung;
+    GrafikCanvas = &Figur;
+
+    EXPECT_EQ(DruckZeilen.size(), 1u + 2 + 2);
+    EXPECT_EQ(AngewandteFormeln.size(), 2u);
+    for (const auto& [Name, G] : Groessen()) {
+        EXPECT_EQ(G->MarkeX, Vorher[Name].first) << Name;
+        EXPECT_EQ(G->MarkenRect, Vorher[Name].second) << Name;
+    }
+    EXPECT_FALSE(Klicke("h").empty());
+}
