@@ -282,6 +282,11 @@ TEST_F(GrafikTest, FesteMarkeGriechischOderText)
     SchreibeMarke("h1", R, clRot, WeltX(50), WeltY(60));
     EXPECT_EQ(R, (TRechteck{40, 50, 60, 70}));
     EXPECT_EQ(LetzterText(), "TextOut 42,52 'h1' Liberation Sans 10 fett");
+
+    // A name that is an unclosed markup group is shown as it stands.
+    SchreibeMarke("*u<xy", R, clRot, WeltX(50), WeltY(60));
+    EXPECT_EQ(R, (TRechteck{28, 50, 72, 70}));
+    EXPECT_EQ(LetzterText(), "TextOut 30,52 '*u<xy' Liberation Sans 10 fett");
 }
 
 } // namespace
