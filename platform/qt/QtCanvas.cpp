@@ -94,9 +94,11 @@ void TQtCanvas::LinienStift()
     Stift.setCapStyle(Qt::RoundCap);
     Stift.setJoinStyle(Qt::RoundJoin);
     QPainter& P = Maler();
-    P.setPen(Stift);
-    P.setBrush(Qt::NoBrush);
-    P.setRenderHint(QPainter::Antialiasing, false);
+    // Setting the same pen again is not free; figures draw many short lines.
+    if (P.pen() != Stift)
+        P.setPen(Stift);
+    if (P.brush().style() != Qt::NoBrush)
+        P.setBrush(Qt::NoBrush);
 }
 
 void TQtCanvas::MoveTo(int X, int Y)
@@ -161,8 +163,11 @@ void TQtCanvas::TextOut(int X, int Y, const std::string& Text)
     const QFontMetrics& M = Metrik();
     QPainter& P = Maler();
     if (P.isActive()) {
-        P.setFont(Schrift);
-        P.setPen(AlsQColor(Farbe));
+        if (P.font() != Schrift)
+            P.setFont(Schrift);
+        const QPen Textstift(AlsQColor(Farbe));
+        if (P.pen() != Textstift)
+            P.setPen(Textstift);
         P.drawText(QPoint(X, Y + M.ascent()), T);
     }
     Stift = {X + M.horizontalAdvance(T), Y};
@@ -180,6 +185,8 @@ int TQtCanvas::TextHeight()
 
 void TQtCanvas::SetzeFontSize(int Punkte)
 {
+    if (Punkte == Groesse)
+        return;
     Groesse = Punkte;
     SchriftGeaendert();
 }
@@ -194,6 +201,8 @@ void TQtCanvas::SetzeFontName(const std::string& N)
 
 void TQtCanvas::SetzeFontStil(unsigned S)
 {
+    if (S == Stil)
+        return;
     Stil = S;
     SchriftGeaendert();
 }
