@@ -470,7 +470,7 @@ std::unique_ptr<TFolie> TextFolieAus(const std::string& Text, float S)
         P = std::make_unique<TAFolie>(Praefix, S);
 
     if (Befehl == "i") {
-        C = TeilFolie(Inhalt, 0.8f * S);
+        C = TeilFolie(Inhalt, static_cast<float>(0.8L * S));
         if (P)
             C->SetzeRechtsNeben(*P, Px(0.2L * S));
         C->SetzeUnter(0, -Px(0.4L * S));
