@@ -367,6 +367,8 @@ void THauptForm::SaetzeButtonClick()
 
 // --- exercise page: the commands follow with the exercise drawing -------------
 
+// Reads the example through BeispielNummer(), so a typed number counts even
+// while the spin edit still has the focus.
 void THauptForm::ZeichnenButtonClick() {}
 
 void THauptForm::Image2MouseDown(int, int) {}

@@ -10,6 +10,7 @@ class TBild : public QWidget {
 public:
     TBild(int Breite, int Hoehe, QWidget* Eltern = nullptr);
 
+    // The picture itself; the model draws on it through a canvas over it.
     QImage& Bild() { return Inhalt; }
     const QImage& Bild() const { return Inhalt; }
 

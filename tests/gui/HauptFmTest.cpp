@@ -380,14 +380,18 @@ TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
     Schreibe(Arbeit.path(), "{\\rtf1 Aus dem Arbeitsordner}");
     Schreibe(Programm.path(), "{\\rtf1 Beim Programm}");
 
+    QTemporaryDir Kaputt;
+    Schreibe(Kaputt.path(), "kein RTF");
+
     struct TFall {
         QString Arbeitsordner, Programmordner;
         const char* Text;
-        bool Fehler;
+        const char* Fehler;
     } Faelle[] = {
-        {Arbeit.path(), Programm.path(), "Aus dem Arbeitsordner", false},
-        {Leer.path(), Programm.path(), "Beim Programm", false},
-        {Leer.path(), Leer.path(), "", true},
+        {Arbeit.path(), Programm.path(), "Aus dem Arbeitsordner", nullptr},
+        {Leer.path(), Programm.path(), "Beim Programm", nullptr},
+        {Leer.path(), Leer.path(), "", "Die Datei Anleitung.rtf wurde nicht gefunden."},
+        {Kaputt.path(), Programm.path(), "", "Die Datei Anleitung.rtf ist fehlerhaft."},
     };
     for (const auto& F : Faelle) {
         Meldungen.clear();
@@ -399,7 +403,7 @@ TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
         ASSERT_EQ(Meldungen.size(), F.Fehler ? 1u : 0u) << F.Text;
         if (F.Fehler) {
             EXPECT_EQ(Meldungen[0].Art, QMessageBox::Critical);
-            EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("Die Datei Anleitung.rtf wurde nicht gefunden."));
+            EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8(F.Fehler));
         }
     }
 
