@@ -103,6 +103,27 @@ void TRadioGruppe::Anordnen()
 
 // ---------------------------------------------------------------------------
 
+QValidator::State TSpinEdit::validate(QString& Text, int&) const
+{
+    const QString T = Text.trimmed();
+    if (T.isEmpty() || T == QLatin1String("-") || T == QLatin1String("+"))
+        return QValidator::Intermediate;
+    bool IstZahl = false;
+    const int Wert = T.toInt(&IstZahl);
+    if (!IstZahl)
+        return QValidator::Invalid;
+    return Wert >= minimum() && Wert <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void TSpinEdit::fixup(QString& Text) const
+{
+    bool IstZahl = false;
+    const int Wert = Text.trimmed().toInt(&IstZahl);
+    Text = QString::number(IstZahl ? std::clamp(Wert, minimum(), maximum()) : minimum());
+}
+
+// ---------------------------------------------------------------------------
+
 THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern), Drucker(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("HauptForm"));
@@ -169,12 +190,11 @@ void THauptForm::BaueAufgabenSeite()
     TypRG->SetzeGeometrie(0, 12, 265, 177);
     TypRG->SetzeItemIndex(0);
 
-    BeispielSE = new QSpinBox(S);
+    BeispielSE = new TSpinEdit(S);
     BeispielSE->setObjectName(QStringLiteral("BeispielSE"));
     BeispielSE->setGeometry(56, 207, 41, 22);
     BeispielSE->setRange(1, 4);
     BeispielSE->setValue(1);
-    BeispielSE->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
     ZeichnenButton = new QPushButton(T("Dreieck zeichnen"), S);
     ZeichnenButton->setObjectName(QStringLiteral("ZeichnenButton"));
@@ -324,12 +344,7 @@ void THauptForm::LadeAnleitung()
 
 int THauptForm::BeispielNummer()
 {
-    bool IstZahl = false;
-    const int Wert = BeispielSE->cleanText().trimmed().toInt(&IstZahl);
-    if (!IstZahl)
-        BeispielSE->setValue(BeispielSE->minimum());
-    else
-        BeispielSE->setValue(std::clamp(Wert, BeispielSE->minimum(), BeispielSE->maximum()));
+    BeispielSE->interpretText();
     return BeispielSE->value();
 }
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -21,7 +22,6 @@ class QPrintDialog;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
@@ -44,6 +44,18 @@ protected:
 private:
     void Anordnen();
     std::vector<QRadioButton*> Eintraege;
+};
+
+// The example spin edit: on leaving it (or interpretText) a number outside
+// the range is brought into it and a text that is no number becomes the minimum.
+class TSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& Text, int& Position) const override;
+    void fixup(QString& Text) const override;
 };
 
 // Hooks that tests replace: message boxes, the browser, the program's folder.
@@ -81,7 +93,7 @@ public:
     QLabel* Label1 = nullptr;
     TBild* Image1 = nullptr;
     TRadioGruppe* TypRG = nullptr;
-    QSpinBox* BeispielSE = nullptr;
+    TSpinEdit* BeispielSE = nullptr;
     QPushButton* ZeichnenButton = nullptr;
     QPushButton* DruckenButton = nullptr;
     QScrollBar* Image1SB = nullptr;

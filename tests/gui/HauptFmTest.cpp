@@ -478,12 +478,13 @@ TEST_F(HauptFmTest, ExampleNumberIsBroughtIntoRange)
     struct TFall {
         const char* Text;
         int Nummer;
-    } Faelle[] = {{"3", 3}, {"7", 4}, {"0", 1}, {"-2", 1}, {"abc", 1}, {"", 1}, {"4", 4}};
+    } Faelle[] = {{"3", 3}, {"7", 4}, {"12", 4}, {"0", 1}, {"-2", 1}, {"abc", 1}, {"", 1}, {"4", 4}};
     for (const auto& F : Faelle) {
         Form->BeispielSE->setValue(2);
         Eingabe->setText(QString::fromUtf8(F.Text));
         EXPECT_EQ(Form->BeispielNummer(), F.Nummer) << F.Text;
         EXPECT_EQ(Form->BeispielSE->value(), F.Nummer) << F.Text;
+        EXPECT_EQ(Form->BeispielSE->text(), QString::number(F.Nummer)) << F.Text;
     }
 }
 
