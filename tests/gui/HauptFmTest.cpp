@@ -240,7 +240,7 @@ TEST_F(HauptFmTest, ComponentSettings)
         }
     }
 
-    // The grid: 4 x 3, Delphi's fixed row and column as non-editable cells.
+    // The grid: 4 x 3, the first row and column fixed: not editable.
     QTableWidget* G = Form->StringGrid1;
     ASSERT_EQ(G->columnCount(), 4);
     ASSERT_EQ(G->rowCount(), 3);
