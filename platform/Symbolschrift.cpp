@@ -1,4 +1,5 @@
 #include "platform/Symbolschrift.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -46,20 +47,6 @@ constexpr char32_t Tabelle[224] = {
     0x23AD, 0,
 };
 
-void HaengeAn(std::string& S, char32_t C)
-{
-    if (C < 0x80) {
-        S += static_cast<char>(C);
-    } else if (C < 0x800) {
-        S += static_cast<char>(0xC0 | (C >> 6));
-        S += static_cast<char>(0x80 | (C & 0x3F));
-    } else {
-        S += static_cast<char>(0xE0 | (C >> 12));
-        S += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-        S += static_cast<char>(0x80 | (C & 0x3F));
-    }
-}
-
 } // namespace
 
 char32_t SymbolZeichen(unsigned char B)
@@ -77,12 +64,12 @@ std::string SymbolText(const std::string& Text)
     for (size_t I = 0; I < N;) {
         const auto C = static_cast<unsigned char>(Text[I]);
         if (C < 0x80) {
-            HaengeAn(Ergebnis, SymbolZeichen(C));
+            HaengeUtf8An(Ergebnis, SymbolZeichen(C));
             ++I;
         } else if ((C == 0xC2 || C == 0xC3) && I + 1 < N && (static_cast<unsigned char>(Text[I + 1]) & 0xC0) == 0x80) {
             // A Latin-1 code point 0x80..0xFF: one Symbol byte.
             const auto Byte = static_cast<unsigned char>(((C & 0x1F) << 6) | (Text[I + 1] & 0x3F));
-            HaengeAn(Ergebnis, SymbolZeichen(Byte));
+            HaengeUtf8An(Ergebnis, SymbolZeichen(Byte));
             I += 2;
         } else {
             Ergebnis += Text[I];

@@ -1,4 +1,5 @@
 #include "typeset/BoxesT.h"
+#include "platform/Utf8.h"
 
 #include "platform/Canvas.h"
 
@@ -74,22 +75,6 @@ std::string BoxText(const TBox& B)
       << B.AnfangX << ',' << B.AnfangY << ") E(" << B.EndeX << ',' << B.EndeY << ')';
     return S.str();
 }
-
-namespace {
-void HaengeUtf8An(std::string& S, char32_t C)
-{
-    if (C < 0x80) {
-        S += static_cast<char>(C);
-    } else if (C < 0x800) {
-        S += static_cast<char>(0xC0 | (C >> 6));
-        S += static_cast<char>(0x80 | (C & 0x3F));
-    } else {
-        S += static_cast<char>(0xE0 | (C >> 12));
-        S += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-        S += static_cast<char>(0x80 | (C & 0x3F));
-    }
-}
-} // namespace
 
 std::string ZeichenText(std::uint16_t Code)
 {
