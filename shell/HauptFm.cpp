@@ -48,6 +48,12 @@ std::function<void(const QUrl&)> OeffneUrl = [](const QUrl& Adresse) { QDesktopS
 
 std::function<QString()> ProgrammOrdner = [] { return QCoreApplication::applicationDirPath(); };
 
+std::function<void(QMenu*, const QPoint&)> MenueOeffnen = [](QMenu* Menue, const QPoint& Ort) { Menue->popup(Ort); };
+
+std::function<bool(QPrintDialog*)> DruckDialogZeigen = [](QPrintDialog* Dialog) {
+    return Dialog->exec() == QDialog::Accepted;
+};
+
 // ---------------------------------------------------------------------------
 
 TRadioGruppe::TRadioGruppe(const QString& Titel, const QStringList& Texte, QWidget* Eltern) : QGroupBox(Titel, Eltern)
@@ -162,6 +168,7 @@ THauptForm::~THauptForm()
 {
     if (&Anbindung() == this)
         SetzeAnbindung(nullptr);
+    AufgabenseiteAbbauen();
 }
 
 void THauptForm::BaueAufgabenSeite()
@@ -314,7 +321,7 @@ void THauptForm::resizeEvent(QResizeEvent* Ereignis)
 
 void THauptForm::FormCreate()
 {
-    // The output and figure set-up of the exercise page comes first here.
+    AufgabenseiteEinrichten();
 
     StringGrid1->item(1, 0)->setText(T("Seiten"));
     StringGrid1->item(2, 0)->setText(T("Winkel"));
@@ -380,18 +387,6 @@ void THauptForm::SaetzeButtonClick()
     OeffneUrl(QUrl::fromLocalFile(QDir(ProgrammOrdner()).filePath(QStringLiteral("HTML/index.html"))));
 }
 
-// --- exercise page: the commands follow with the exercise drawing -------------
-
-// Reads the example through BeispielNummer(), so a typed number counts even
-// while the spin edit still has the focus.
-void THauptForm::ZeichnenButtonClick() {}
-
-void THauptForm::Image2MouseDown(int, int) {}
-
-void THauptForm::Image1SBChange(int) {}
-
-void THauptForm::DruckenButtonClick() {}
-
 // --- hooks of the model -------------------------------------------------------
 
 void THauptForm::MenueLeeren()
@@ -409,9 +404,15 @@ void THauptForm::MenuePunktHinzufuegen(const std::string& Beschriftung, std::fun
     QString Text = QString::fromStdString(Beschriftung);
     Text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     auto* Punkt = new QAction(Text, PopupMenu1);
-    connect(Punkt, &QAction::triggered, Punkt, [Aktion = std::move(Aktion)] {
-        if (Aktion)
-            Aktion();
+    connect(Punkt, &QAction::triggered, this, [this, Aktion = std::move(Aktion)] {
+        try {
+            if (Aktion)
+                Aktion();
+        } catch (const std::exception& Fehler) {
+            Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+        }
+        // The label of the quantity changed colour.
+        Image2->update();
     });
     PopupMenu1->addAction(Punkt);
 }
@@ -423,7 +424,14 @@ int THauptForm::MenuePunktAnzahl() const
 
 void THauptForm::SetzeScrollMaximum(int Maximum)
 {
+    // The writers have just drawn the lines from the first one; a scroll bar
+    // that stands further down would no longer match the picture. A position
+    // past the new end moves and redraws through Image1SBChange; otherwise
+    // the picture is drawn again from where the scroll bar stands.
+    const int Vorher = Image1SB->value();
     Image1SB->setMaximum(Maximum);
+    if (Image1SB->value() == Vorher)
+        ZeigeLoesung();
 }
 
 void THauptForm::Warnung(const std::string& Text)

@@ -14,11 +14,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 class QLabel;
 class QMenu;
 class QPrintDialog;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -63,6 +65,16 @@ protected:
 extern std::function<void(QMessageBox::Icon Art, const QString& Text)> Meldung;
 extern std::function<void(const QUrl& Adresse)> OeffneUrl;
 extern std::function<QString()> ProgrammOrdner;
+// Opens the popup menu at a screen point without waiting for the choice.
+extern std::function<void(QMenu* Menue, const QPoint& Ort)> MenueOeffnen;
+// Shows the print dialog; true when the user confirmed it.
+extern std::function<bool(QPrintDialog* Dialog)> DruckDialogZeigen;
+
+// A print job that failed; it has been aborted, the message is German.
+class EDruckFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class THauptForm : public QWidget, public TAnbindung {
     Q_OBJECT
@@ -84,6 +96,15 @@ public:
     // The example number of BeispielSE, interpreted as the spin edit would on
     // leaving it: brought into 1..4, a text that is no number gives 1.
     int BeispielNummer();
+
+    // Fills the whole picture white on its own canvas.
+    void LoescheBild(TBild* Bild);
+
+    // The print job on a ready printer: the figure at its centimetre size,
+    // its labels, "Gegeben:" and every applied theorem, with page breaks.
+    // Afterwards (also after a failure) the output is back on the screen.
+    // Throws EDruckFehler when the job cannot be begun or fails; it is aborted then.
+    void Drucke(QPrinter& Drucker);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* AufgabenTS = nullptr;
@@ -116,7 +137,6 @@ public slots:
     void LoeschenButtonClick();
     void SaetzeButtonClick();
 
-    // The exercise page's commands follow with the exercise drawing.
     void ZeichnenButtonClick();
     void Image2MouseDown(int X, int Y);
     void Image1SBChange(int Position);
@@ -128,4 +148,12 @@ protected:
 private:
     void BaueAufgabenSeite();
     void BaueFehlendeGroessenSeite();
+    // Output on Image1, figure on Image2, the figure's scale.
+    void AufgabenseiteEinrichten();
+    // Leaves no global canvas pointing into this window.
+    void AufgabenseiteAbbauen();
+    // Clears the solution picture and draws the lines from the scroll position.
+    void ZeigeLoesung();
+    // Output and figure back on the pictures after a print job.
+    void Bildschirmmodus(int Breite, int Hoehe);
 };

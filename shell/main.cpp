@@ -1,11 +1,6 @@
-#include "shell/HauptFm.h"
-
-#include <QApplication>
+#include "shell/Kommandozeile.h"
 
 int main(int argc, char** argv)
 {
-    QApplication App(argc, argv);
-    THauptForm HauptForm;
-    HauptForm.show();
-    return App.exec();
+    return DreieckeStarten(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "platform/qt/Bild.h"
 
+#include "platform/qt/QtCanvas.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,9 +20,22 @@ TBild::TBild(int Breite, int Hoehe, QWidget* Eltern)
     resize(Breite, Hoehe);
 }
 
+TBild::~TBild() = default;
+
+TQtCanvas& TBild::Canvas()
+{
+    if (!Leinwand)
+        Leinwand = std::make_unique<TQtCanvas>(Inhalt);
+    return *Leinwand;
+}
+
 void TBild::Loeschen()
 {
-    Inhalt.fill(Qt::white);
+    // Through the canvas once there is one: its painter stays open on the image.
+    if (Leinwand)
+        Leinwand->FuelleWeiss(0, 0, Inhalt.width(), Inhalt.height());
+    else
+        Inhalt.fill(Qt::white);
     update();
 }
 

@@ -5,14 +5,23 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+class TQtCanvas;
+
 class TBild : public QWidget {
     Q_OBJECT
 public:
     TBild(int Breite, int Hoehe, QWidget* Eltern = nullptr);
+    ~TBild() override;
 
     // The picture itself; the model draws on it through a canvas over it.
     QImage& Bild() { return Inhalt; }
     const QImage& Bild() const { return Inhalt; }
+
+    // The canvas over the picture, made on first use and kept for the
+    // picture's life. Call update() after drawing through it.
+    TQtCanvas& Canvas();
 
     // Fills the whole picture white and repaints it.
     void Loeschen();
@@ -28,4 +37,6 @@ protected:
 
 private:
     QImage Inhalt;
+    // Declared after the image: its painter ends before the image goes.
+    std::unique_ptr<TQtCanvas> Leinwand;
 };

@@ -36,10 +36,16 @@ TQtCanvas::~TQtCanvas()
     Beenden();
 }
 
-void TQtCanvas::Beenden()
+bool TQtCanvas::Beginnen()
+{
+    return Maler().isActive();
+}
+
+bool TQtCanvas::Beenden()
 {
     if (Painter.isActive())
-        Painter.end();
+        return Painter.end();
+    return true;
 }
 
 QPaintDevice* TQtCanvas::Geraet() const

@@ -34,8 +34,12 @@ public:
     TQtCanvas(const TQtCanvas&) = delete;
     TQtCanvas& operator=(const TQtCanvas&) = delete;
 
-    // Closes the painter; the next drawing call opens a new one.
-    void Beenden();
+    // Opens the painter now (for a printer: begins the job); false if the
+    // device refuses, e.g. a PDF file that cannot be written.
+    bool Beginnen();
+    // Closes the painter; the next drawing call opens a new one. False if
+    // closing failed (a print job that could not be finished).
+    bool Beenden();
     // The image drawn on, or nullptr for a printer; for fast pixel reading.
     const QImage* Bild() const { return BildZeiger; }
     QPrinter* Drucker() const { return DruckerZeiger; }

@@ -1,0 +1,220 @@
+#include "shell/Kommandozeile.h"
+
+#include "shell/HauptFm.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QWidget>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+bool LeseGanzzahl(const std::string& Text, int& Zahl)
+{
+    const char* Ende = Text.data() + Text.size();
+    const char* Anfang = Text.data();
+    if (Anfang != Ende && *Anfang == '+')
+        ++Anfang;
+    const auto [Stelle, Fehler] = std::from_chars(Anfang, Ende, Zahl);
+    return Fehler == std::errc() && Stelle == Ende && Anfang != Ende;
+}
+
+TAufruf Falsch(const std::string& Text)
+{
+    TAufruf A;
+    A.Art = TAufruf::TArt::Fehler;
+    A.Fehler = Text;
+    return A;
+}
+
+// Quits the event loop once the window has been painted for the first time.
+class TNachErstemBild : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
+    {
+        if (Ereignis->type() == QEvent::Paint && !Erledigt) {
+            Erledigt = true;
+            // Queued: the paint itself still finishes.
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(Ziel, Ereignis);
+    }
+
+private:
+    bool Erledigt = false;
+};
+
+int DruckeAlsPdf(const TAufruf& A)
+{
+    // Diagnostics go to the terminal; no box may wait for a click here.
+    bool Fehlgeschlagen = false;
+    Meldung = [&](QMessageBox::Icon Art, const QString& Text) {
+        if (Art == QMessageBox::Critical)
+            Fehlgeschlagen = true;
+        std::cerr << "dreiecke: " << Text.toStdString() << "\n";
+    };
+
+    const QString Pfad = QString::fromLocal8Bit(A.Datei.c_str());
+    {
+        // QPrinter gives up silently on a file it cannot write.
+        QFile Probe(Pfad);
+        if (!Probe.open(QIODevice::WriteOnly)) {
+            const QFileInfo Info(Pfad);
+            std::string Grund = "keine Schreibberechtigung.";
+            if (Info.isDir())
+                Grund = "das ist ein Ordner.";
+            else if (!Info.absoluteDir().exists())
+                Grund = "den Ordner gibt es nicht.";
+            std::cerr << "dreiecke: Die Datei \"" << A.Datei << "\" kann nicht geschrieben werden: " << Grund
+                      << "\n";
+            return 1;
+        }
+    }
+
+    THauptForm Form;
+    Fehlgeschlagen = false; // the instructions do not matter here
+    Form.TypRG->SetzeItemIndex(A.Typ - 1);
+    Form.BeispielSE->setValue(std::clamp(A.Beispiel, 1, 4));
+    Form.ZeichnenButtonClick();
+    if (Fehlgeschlagen)
+        return 1;
+
+    QPrinter Drucker(QPrinter::HighResolution);
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(Pfad);
+    Drucker.setPageSize(QPageSize(QPageSize::A4));
+    try {
+        Form.Drucke(Drucker);
+    } catch (const std::exception& Fehler) {
+        std::cerr << "dreiecke: " << Fehler.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string Aufrufhilfe()
+{
+    return "Aufruf: dreiecke\n"
+           "       dreiecke --pdf DATEI --typ N --beispiel M\n"
+           "       dreiecke --help\n"
+           "\n"
+           "Ohne Angaben öffnet sich das Programmfenster.\n"
+           "  --pdf DATEI    druckt die Aufgabe (Figur und \"Gegeben:\") in die PDF-Datei DATEI\n"
+           "  --typ N        Aufgabentyp 1 bis 5:\n"
+           "                   1 Rechtwinkliges Dreieck\n"
+           "                   2 Rechtwinkliges Dreieck mit Winkeln\n"
+           "                   3 Rechtwinkliges Dreieck mit Winkeln und Höhe\n"
+           "                   4 Allgemeines Dreieck\n"
+           "                   5 Unterteiltes Dreieck\n"
+           "  --beispiel M   Beispiel 1 bis 4\n"
+           "  --help         zeigt diese Hilfe\n";
+}
+
+TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
+{
+    TAufruf A;
+    bool MitDatei = false, MitTyp = false, MitBeispiel = false;
+    for (std::size_t I = 0; I < Argumente.size(); ++I) {
+        std::string Name = Argumente[I];
+        std::optional<std::string> Wert;
+        if (const auto Gleich = Name.find('='); Name.rfind("--", 0) == 0 && Gleich != std::string::npos) {
+            Wert = Name.substr(Gleich + 1);
+            Name.resize(Gleich);
+        }
+        if (Name == "--help" || Name == "-h") {
+            if (Wert)
+                return Falsch("--help erwartet keinen Wert.");
+            A.Art = TAufruf::TArt::Hilfe;
+            return A;
+        }
+        if (Name == "--beenden-nach-erstem-bild") {
+            if (Wert)
+                return Falsch(Name + " erwartet keinen Wert.");
+            A.BeendenNachErstemBild = true;
+            continue;
+        }
+        if (Name != "--pdf" && Name != "--typ" && Name != "--beispiel")
+            return Falsch("Unbekannte Angabe: " + Argumente[I]);
+        if (!Wert) {
+            if (I + 1 >= Argumente.size())
+                return Falsch(Name + " erwartet einen Wert.");
+            Wert = Argumente[++I];
+        }
+        if (Name == "--pdf") {
+            if (MitDatei)
+                return Falsch("--pdf ist doppelt angegeben.");
+            if (Wert->empty())
+                return Falsch("--pdf erwartet einen Dateinamen.");
+            MitDatei = true;
+            A.Datei = *Wert;
+        } else if (Name == "--typ") {
+            if (MitTyp)
+                return Falsch("--typ ist doppelt angegeben.");
+            if (!LeseGanzzahl(*Wert, A.Typ) || A.Typ < 1 || A.Typ > 5)
+                return Falsch("--typ erwartet eine Zahl von 1 bis 5, nicht \"" + *Wert + "\".");
+            MitTyp = true;
+        } else {
+            if (MitBeispiel)
+                return Falsch("--beispiel ist doppelt angegeben.");
+            if (!LeseGanzzahl(*Wert, A.Beispiel))
+                return Falsch("--beispiel erwartet eine ganze Zahl, nicht \"" + *Wert + "\".");
+            MitBeispiel = true;
+        }
+    }
+    if (MitDatei || MitTyp || MitBeispiel) {
+        if (!(MitDatei && MitTyp && MitBeispiel))
+            return Falsch("--pdf, --typ und --beispiel gehören zusammen.");
+        if (A.BeendenNachErstemBild)
+            return Falsch("--beenden-nach-erstem-bild gilt nur für das Fenster.");
+        A.Art = TAufruf::TArt::Pdf;
+    }
+    return A;
+}
+
+int DreieckeStarten(int argc, char** argv)
+{
+    std::vector<std::string> Argumente(argv + 1, argv + argc);
+    const TAufruf A = LeseAufruf(Argumente);
+    switch (A.Art) {
+    case TAufruf::TArt::Hilfe:
+        std::cout << Aufrufhilfe();
+        return 0;
+    case TAufruf::TArt::Fehler:
+        std::cerr << "dreiecke: " << A.Fehler << "\n\n" << Aufrufhilfe();
+        return 2;
+    case TAufruf::TArt::Pdf: {
+        // No window is shown, so no display is needed.
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        int QtArgc = 1;
+        QApplication App(QtArgc, argv);
+        return DruckeAlsPdf(A);
+    }
+    case TAufruf::TArt::Fenster:
+        break;
+    }
+    int QtArgc = 1;
+    QApplication App(QtArgc, argv);
+    THauptForm HauptForm;
+    TNachErstemBild Beender;
+    if (A.BeendenNachErstemBild)
+        HauptForm.installEventFilter(&Beender);
+    HauptForm.show();
+    return App.exec();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The program's start: without arguments the window; with --pdf an exercise
+// printed into a PDF file without showing a window; --help the usage.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TAufruf {
+    enum class TArt { Fenster, Hilfe, Pdf, Fehler };
+    TArt Art = TArt::Fenster;
+    std::string Datei;
+    int Typ = 0;      // 1..5, in the order of the exercise types
+    int Beispiel = 0; // any number; brought into 1..4 as the spin edit would
+    // Quit right after the window's first paint (for start-up measurements).
+    bool BeendenNachErstemBild = false;
+    std::string Fehler; // what was wrong, for Art Fehler
+};
+
+// Reads the arguments after the program name.
+TAufruf LeseAufruf(const std::vector<std::string>& Argumente);
+
+// The usage text, German, ending with a newline.
+std::string Aufrufhilfe();
+
+// The whole program; returns the exit status.
+int DreieckeStarten(int argc, char** argv);
