@@ -1,0 +1,276 @@
+#include "bench/BenchHilfen.h"
+
+#include "output/Ausgabe.h"
+#include "platform/qt/QtCanvas.h"
+#include "shell/HauptFm.h"
+#include "triangles/Beispiele.h"
+#include "triangles/Dreiecke.h"
+#include "typeset/folienT.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+extern char** environ;
+
+const std::vector<TAufgabe>& AlleAufgaben()
+{
+    static const std::vector<TAufgabe> Liste = [] {
+        std::vector<TAufgabe> L;
+        for (int Typ = 0; Typ < 5; ++Typ)
+            for (int Nr = 1; Nr <= 4; ++Nr)
+                L.push_back({Typ, Nr});
+        return L;
+    }();
+    return Liste;
+}
+
+std::string AufgabenName(TAufgabe A)
+{
+    return "Typ " + std::to_string(A.Typ) + " Nr " + std::to_string(A.Nr);
+}
+
+std::vector<PGroesse> GroessenDerAufgabe()
+{
+    std::vector<PGroesse> Liste;
+    std::set<const TGroesse*> Gesehen;
+    auto Nimm = [&](const PGroesse& G) {
+        if (G && Gesehen.insert(G.get()).second)
+            Liste.push_back(G);
+    };
+    auto NimmDreieck = [&](const TDreieck& D) {
+        for (const auto& G : D.Stuecke)
+            Nimm(G);
+    };
+    for (int I = 0; I < AlleDreiecke.Count(); ++I) {
+        const TDreieck& D = AlleDreiecke[I];
+        NimmDreieck(D);
+        if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
+            for (const auto& G : {H->Hoehe, H->AbschnittP, H->AbschnittQ, H->TeilwinkelDelta, H->TeilwinkelEpsilon,
+                                  H->RechterWinkel1, H->RechterWinkel2})
+                Nimm(G);
+            if (H->Teildreieck1)
+                NimmDreieck(*H->Teildreieck1);
+            if (H->Teildreieck2)
+                NimmDreieck(*H->Teildreieck2);
+        }
+    }
+    return Liste;
+}
+
+TFigur::TFigur() = default;
+TFigur::TFigur(TFigur&&) noexcept = default;
+TFigur::~TFigur() = default;
+
+void WaehleFigur(TFigur& F)
+{
+    GrafikCanvas = F.Canvas.get();
+    AusgabeCanvas = F.Canvas.get();
+}
+
+std::vector<TFigur> ZeichneFiguren()
+{
+    std::vector<TFigur> Figuren;
+    for (const TAufgabe& A : AlleAufgaben()) {
+        TFigur F;
+        F.Aufgabe = A;
+        // Image2's picture: 705 x 413 at 96 pixels per inch.
+        F.Bild = std::make_unique<QImage>(705, 413, QImage::Format_RGB32);
+        F.Bild->fill(Qt::white);
+        F.Bild->setDotsPerMeterX(3780);
+        F.Bild->setDotsPerMeterY(3780);
+        F.Canvas = std::make_unique<TQtCanvas>(*F.Bild);
+        WaehleFigur(F);
+        BerechneMassstab(705, 413);
+        Generatoren[A.Typ](A.Nr);
+        AlleDreiecke.ZeichneAlle();
+        for (const PGroesse& G : GroessenDerAufgabe())
+            if (G->AutoPlatz)
+                F.Marken.push_back({G->Name, G->MarkeX, G->MarkeY});
+        Figuren.push_back(std::move(F));
+    }
+    AlleDreiecke.Clear();
+    GrafikCanvas = nullptr;
+    AusgabeCanvas = &GeraeteloserCanvas();
+    return Figuren;
+}
+
+namespace {
+
+// The label as PlatziereMarke builds it.
+std::unique_ptr<TFolie> Markenfolie(const std::string& Name)
+{
+    const float S = static_cast<float>(Grundgroesse);
+    if (const std::uint16_t C = GriechischerCode(Name))
+        return std::make_unique<TZeichen>(C, S);
+    if (auto F = TextFolie(Name, S))
+        return F;
+    return std::make_unique<TAFolie>(Name, S);
+}
+
+} // namespace
+
+void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
+{
+    const int PX = PixelX(X), PY = PixelY(Y);
+    int N = 12 * PunkteInPixel(Grundgroesse / 4);
+    if (N < 16)
+        N = 16;
+    auto F = Markenfolie(Name);
+    const int HB = (F->Box.Links + F->Box.Breite + F->Box.Nachlauf) / 2 + 2;
+    const int HH = (F->Box.Oben + F->Box.Unten) / 2 + 2;
+
+    int X1 = PX - HB, Y1 = PY - HH;
+    int Best = ZaehleSchwarz(X1, Y1, X1 + 2 * HB, Y1 + 2 * HH), BestX = X1, BestY = Y1;
+    for (int I = 1; I <= N && Best != 0; ++I) {
+        const int S = I % 2 == 1 ? 1 : -1;
+        for (int Achse = 0; Achse < 2; ++Achse) {
+            for (int K = 0; K < I && Best != 0; ++K) {
+                (Achse == 0 ? X1 : Y1) += S;
+                const int Kosten = ZaehleSchwarz(X1, Y1, X1 + 2 * HB, Y1 + 2 * HH);
+                if (Kosten < Best) {
+                    Best = Kosten;
+                    BestX = X1;
+                    BestY = Y1;
+                }
+            }
+        }
+    }
+
+    X = WeltX(BestX + HB);
+    Y = WeltY(BestY + HH);
+    F->ZentriereHorizontal(0);
+    F->ZentriereVertikal(0);
+    GrafikCanvas->MoveTo(BestX + HB, BestY + HH);
+    GrafikCanvas->SetzeFontStil(fsFett);
+    GrafikCanvas->SetzeFontFarbe(Farbe);
+    F->Darstellen();
+    R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
+}
+
+void Zeichne(THauptForm& Form, TAufgabe A)
+{
+    Form.TypRG->SetzeItemIndex(A.Typ);
+    Form.BeispielSE->setValue(A.Nr);
+    Form.ZeichnenButtonClick();
+}
+
+int Loese(THauptForm& Form)
+{
+    int Zeilen = 0;
+    std::set<const TGroesse*> Gesperrt;
+    for (bool Weiter = true; Weiter;) {
+        Weiter = false;
+        for (const PGroesse& G : GroessenDerAufgabe()) {
+            if (G->Bekannt || G->Name == "." || Gesperrt.count(G.get()))
+                continue;
+            const TRechteck& R = G->MarkenRect;
+            Form.Image2MouseDown((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
+            const QList<QAction*> Punkte = Form.PopupMenu1->actions();
+            if (Punkte.isEmpty())
+                continue;
+            const size_t Vorher = AngewandteFormeln.size();
+            Punkte.front()->trigger();
+            if (AngewandteFormeln.size() > Vorher) {
+                ++Zeilen;
+                Weiter = true;
+            } else {
+                // "nicht definiert": this quantity stays unknown.
+                Gesperrt.insert(G.get());
+            }
+        }
+    }
+    // The removed menu items go with the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Zeilen;
+}
+
+long SpeicherKB(const char* Feld)
+{
+    std::ifstream Status("/proc/self/status");
+    const std::string Kopf = std::string(Feld) + ":";
+    for (std::string Zeile; std::getline(Status, Zeile);)
+        if (Zeile.compare(0, Kopf.size(), Kopf) == 0)
+            return std::stol(Zeile.substr(Kopf.size()));
+    return -1;
+}
+
+std::string EigenerOrdner()
+{
+    char Pfad[4096];
+    const ssize_t N = readlink("/proc/self/exe", Pfad, sizeof Pfad - 1);
+    if (N <= 0)
+        return "./";
+    std::string S(Pfad, static_cast<size_t>(N));
+    return S.substr(0, S.rfind('/') + 1);
+}
+
+namespace {
+
+// Spawns Programm in its folder with stdout to Ausgang (or /dev/null) and waits.
+int Lauf(const std::string& Programm, const std::vector<std::string>& Argumente, int Ausgang)
+{
+    std::vector<char*> Argv;
+    Argv.push_back(const_cast<char*>(Programm.c_str()));
+    for (const std::string& A : Argumente)
+        Argv.push_back(const_cast<char*>(A.c_str()));
+    Argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t Aktionen;
+    posix_spawn_file_actions_init(&Aktionen);
+    posix_spawn_file_actions_addopen(&Aktionen, 0, "/dev/null", O_RDONLY, 0);
+    if (Ausgang >= 0)
+        posix_spawn_file_actions_adddup2(&Aktionen, Ausgang, 1);
+    else
+        posix_spawn_file_actions_addopen(&Aktionen, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&Aktionen, 2, "/dev/null", O_WRONLY, 0);
+    const std::string Ordner = Programm.substr(0, Programm.rfind('/') + 1);
+    if (!Ordner.empty())
+        posix_spawn_file_actions_addchdir_np(&Aktionen, Ordner.c_str());
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    pid_t Pid = 0;
+    const int Fehler = posix_spawn(&Pid, Programm.c_str(), &Aktionen, nullptr, Argv.data(), environ);
+    posix_spawn_file_actions_destroy(&Aktionen);
+    if (Fehler != 0)
+        return -1;
+    int Status = 0;
+    if (waitpid(Pid, &Status, 0) != Pid)
+        return -1;
+    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+}
+
+} // namespace
+
+int Starte(const std::string& Programm, const std::vector<std::string>& Argumente)
+{
+    return Lauf(Programm, Argumente, -1);
+}
+
+std::string Ausgabe(const std::string& Programm, const std::vector<std::string>& Argumente)
+{
+    int Rohr[2];
+    if (pipe(Rohr) != 0)
+        return {};
+    // The child's output is small, so it fits the pipe until we read it.
+    const int Status = Lauf(Programm, Argumente, Rohr[1]);
+    close(Rohr[1]);
+    std::string Text;
+    char Puffer[4096];
+    for (ssize_t N; (N = read(Rohr[0], Puffer, sizeof Puffer)) > 0;)
+        Text.append(Puffer, static_cast<size_t>(N));
+    close(Rohr[0]);
+    if (Status != 0)
+        throw std::runtime_error(Programm + " endete mit " + std::to_string(Status));
+    return Text;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Shared pieces of the benchmark programs: the twenty exercises, the figure
+// pictures for the label search and a reference search, reading the window's
+// menu, the process's memory figures and starting other programs.
+
+#include "output/Grafik.h"
+#include "triangles/Groessen.h"
+
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class THauptForm;
+class TQtCanvas;
+
+// One exercise: type 0..4 (index of TypRG and Generatoren), example 1..4.
+struct TAufgabe {
+    int Typ;
+    int Nr;
+};
+
+// The twenty exercises in catalogue order.
+const std::vector<TAufgabe>& AlleAufgaben();
+// "Typ 3 Nr 2" style, for the table.
+std::string AufgabenName(TAufgabe A);
+
+// Every quantity of the current exercise once, in triangle order.
+std::vector<PGroesse> GroessenDerAufgabe();
+
+// Where a label's search starts: the point Zeichne put in MarkeX, MarkeY.
+struct TMarkenStart {
+    std::string Name;
+    long double X;
+    long double Y;
+};
+
+// An exercise's figure (sides and arcs, no labels) on its own picture of
+// Image2's size, with the start points of every searched label.
+struct TFigur {
+    TAufgabe Aufgabe;
+    std::unique_ptr<QImage> Bild;
+    std::unique_ptr<TQtCanvas> Canvas;
+    std::vector<TMarkenStart> Marken;
+    TFigur();
+    TFigur(TFigur&&) noexcept;
+    ~TFigur();
+};
+
+// Draws every exercise as the window does (scale from Image2's size) and
+// leaves GrafikCanvas and AusgabeCanvas pointing at no picture of them.
+std::vector<TFigur> ZeichneFiguren();
+
+// Points GrafikCanvas and AusgabeCanvas at the figure, as a label is drawn.
+void WaehleFigur(TFigur& F);
+
+// The same spiral as PlatziereMarke, but each position's black pixels are
+// counted afresh over the whole window with ZaehleSchwarz: the yardstick for
+// the incremental count.
+void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe);
+
+// The window's solution commands. Zeichne: choose the exercise and press
+// "Dreieck zeichnen". Loese: click every unknown label and choose the first
+// offered application until a whole round offers nothing; gives the number
+// of applied lines.
+void Zeichne(THauptForm& Form, TAufgabe A);
+int Loese(THauptForm& Form);
+
+// Kilobytes of the field ("VmRSS", "VmHWM") of /proc/self/status; -1 if absent.
+long SpeicherKB(const char* Feld);
+
+// Folder of the running executable (with a trailing slash).
+std::string EigenerOrdner();
+// Runs Programm with the arguments, in its own folder, on the offscreen
+// platform, output discarded; gives its exit status (-1 if it did not run).
+int Starte(const std::string& Programm, const std::vector<std::string>& Argumente);
+// Runs Programm and gives what it wrote to stdout.
+std::string Ausgabe(const std::string& Programm, const std::vector<std::string>& Argumente);

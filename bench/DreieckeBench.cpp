@@ -1,0 +1,377 @@
+// The benchmark suite: drawing, label search, solving, printing, the
+// calculator and the start, measured side by side in one run; the memory
+// figures come from dreiecke_speicher. Prints one table of medians.
+#include "bench/BenchHilfen.h"
+
+#include "output/Ausgabe.h"
+#include "platform/qt/QtCanvas.h"
+#include "shell/HauptFm.h"
+#include "triangles/Dreiecke.h"
+#include "triangles/Formeln.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+THauptForm* Form = nullptr;
+
+// The exercise with the most solution lines; solving and printing use it.
+TAufgabe Schwerste{0, 1};
+int SchwersteZeilen = 0;
+
+// --- Drawing ---------------------------------------------------------------
+
+void BM_Zeichnen(benchmark::State& State)
+{
+    const TAufgabe A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
+    for (auto _ : State)
+        Zeichne(*Form, A);
+}
+
+// --- Label search ----------------------------------------------------------
+
+std::vector<TFigur>& Figuren()
+{
+    static std::vector<TFigur> Liste = ZeichneFiguren();
+    return Liste;
+}
+
+using TSuche = void (*)(long double&, long double&, const std::string&, TRechteck&, TFarbe);
+
+// Every label of every exercise, each search from its start point.
+void SucheAlle(TSuche Suche)
+{
+    for (TFigur& F : Figuren()) {
+        WaehleFigur(F);
+        for (const TMarkenStart& M : F.Marken) {
+            long double X = M.X, Y = M.Y;
+            TRechteck R;
+            Suche(X, Y, M.Name, R, clRot);
+            benchmark::DoNotOptimize(R);
+        }
+    }
+}
+
+// Both searches must find the same places, or the comparison means nothing.
+bool SuchenStimmenUeberein()
+{
+    for (TFigur& F : Figuren()) {
+        WaehleFigur(F);
+        for (const TMarkenStart& M : F.Marken) {
+            long double X1 = M.X, Y1 = M.Y, X2 = M.X, Y2 = M.Y;
+            TRechteck R1, R2;
+            PlatziereMarke(X1, Y1, M.Name, R1, clRot);
+            ReferenzPlatziere(X2, Y2, M.Name, R2, clRot);
+            if (!(R1 == R2) || X1 != X2 || Y1 != Y2) {
+                std::fprintf(stderr, "Markensuche: %s in %s weicht von der Referenz ab\n", M.Name.c_str(),
+                             AufgabenName(F.Aufgabe).c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void BM_Markensuche(benchmark::State& State)
+{
+    static const bool Gleich = SuchenStimmenUeberein();
+    if (!Gleich)
+        State.SkipWithError("Suche weicht von der Referenz ab");
+    const TSuche Suche = State.range(0) ? ReferenzPlatziere : PlatziereMarke;
+    for (auto _ : State)
+        SucheAlle(Suche);
+}
+
+// --- Solving ---------------------------------------------------------------
+
+void BM_Loesen(benchmark::State& State)
+{
+    for (auto _ : State) {
+        State.PauseTiming();
+        Zeichne(*Form, Schwerste);
+        State.ResumeTiming();
+        if (Loese(*Form) != SchwersteZeilen)
+            State.SkipWithError("die Lösung ist nicht vollständig");
+    }
+}
+
+// --- Start -----------------------------------------------------------------
+
+void BM_Start(benchmark::State& State)
+{
+    const bool Programm = State.range(0) == 0;
+    const std::string Ordner = EigenerOrdner();
+    const std::string Pfad = Programm ? Ordner + "../dreiecke" : Ordner + "leeres_fenster";
+    const std::vector<std::string> Argumente =
+        Programm ? std::vector<std::string>{"--beenden-nach-erstem-bild"} : std::vector<std::string>{};
+    for (auto _ : State)
+        if (Starte(Pfad, Argumente) != 0)
+            State.SkipWithError(("kein Start: " + Pfad).c_str());
+}
+
+// --- Collecting the medians -------------------------------------------------
+
+struct TMedian {
+    double Zeit = 0;       // in Einheit
+    std::string Einheit;   // "ms", "us", ...
+    double ProSekunde = 0; // items_per_second, if set
+    std::string Fehler;
+};
+
+class TSammler : public benchmark::BenchmarkReporter {
+public:
+    std::map<std::string, TMedian> Mediane;
+
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& Laeufe) override
+    {
+        for (const Run& L : Laeufe) {
+            const std::string Name = L.run_name.str();
+            if (L.error_occurred) {
+                Mediane[Name].Fehler = L.error_message;
+                std::fprintf(stderr, "%s: %s\n", Name.c_str(), L.error_message.c_str());
+                continue;
+            }
+            if (L.run_type != Run::RT_Aggregate || L.aggregate_name != "median")
+                continue;
+            TMedian& M = Mediane[Name];
+            M.Zeit = L.GetAdjustedRealTime();
+            M.Einheit = benchmark::GetTimeUnitString(L.time_unit);
+            auto I = L.counters.find("items_per_second");
+            if (I != L.counters.end())
+                M.ProSekunde = I->second.value;
+            std::fprintf(stderr, "  %-32s %10.3f %s\n", Name.c_str(), M.Zeit, M.Einheit.c_str());
+        }
+    }
+};
+
+double InMs(const TMedian& M)
+{
+    if (M.Einheit == "ns")
+        return M.Zeit / 1e6;
+    if (M.Einheit == "us")
+        return M.Zeit / 1e3;
+    if (M.Einheit == "s")
+        return M.Zeit * 1e3;
+    return M.Zeit;
+}
+
+std::string Zahl(double X, int Stellen)
+{
+    char S[64];
+    std::snprintf(S, sizeof S, "%.*f", Stellen, X);
+    return S;
+}
+
+struct TZeile {
+    std::string Messung, Median, Ziel, Verhaeltnis, Erreicht;
+};
+
+void DruckeTabelle(const std::vector<TZeile>& Zeilen)
+{
+    const std::vector<std::string> Kopf{"Measurement", "Median", "Target", "Ratio", "Met"};
+    std::vector<size_t> Breite(Kopf.size());
+    auto Felder = [](const TZeile& Z) {
+        return std::vector<std::string>{Z.Messung, Z.Median, Z.Ziel, Z.Verhaeltnis, Z.Erreicht};
+    };
+    auto Laenge = [](const std::string& S) {
+        size_t N = 0;
+        for (unsigned char C : S)
+            N += (C & 0xC0) != 0x80;
+        return N;
+    };
+    for (size_t K = 0; K < Kopf.size(); ++K)
+        Breite[K] = Laenge(Kopf[K]);
+    for (const TZeile& Z : Zeilen) {
+        const auto F = Felder(Z);
+        for (size_t K = 0; K < F.size(); ++K)
+            Breite[K] = std::max(Breite[K], Laenge(F[K]));
+    }
+    auto Zeile = [&](const std::vector<std::string>& F) {
+        std::string S = "|";
+        for (size_t K = 0; K < F.size(); ++K)
+            S += " " + F[K] + std::string(Breite[K] - Laenge(F[K]), ' ') + " |";
+        std::printf("%s\n", S.c_str());
+    };
+    Zeile(Kopf);
+    std::string Strich = "|";
+    for (size_t B : Breite)
+        Strich += std::string(B + 2, '-') + "|";
+    std::printf("%s\n", Strich.c_str());
+    for (const TZeile& Z : Zeilen)
+        Zeile(Felder(Z));
+}
+
+const char* JaNein(bool B)
+{
+    return B ? "yes" : "NO";
+}
+
+// The memory figures of dreiecke_speicher: "name kilobytes" per line.
+std::map<std::string, long> Speicherwerte()
+{
+    std::map<std::string, long> Werte;
+    try {
+        std::istringstream Text(Ausgabe(EigenerOrdner() + "dreiecke_speicher", {}));
+        std::string Name;
+        long Wert;
+        while (Text >> Name >> Wert)
+            Werte[Name] = Wert;
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "%s\n", E.what());
+    }
+    return Werte;
+}
+
+std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, long>& Speicher)
+{
+    std::vector<TZeile> Zeilen;
+    auto Finde = [&](const std::string& Name) -> std::optional<TMedian> {
+        auto I = S.Mediane.find(Name);
+        if (I == S.Mediane.end() || !I->second.Fehler.empty())
+            return std::nullopt;
+        return I->second;
+    };
+
+    // Drawing: the heaviest of the twenty, and all twenty one after another.
+    double Groesste = -1, Summe = 0;
+    std::string Welche;
+    for (size_t K = 0; K < AlleAufgaben().size(); ++K) {
+        if (auto M = Finde("Zeichnen/" + std::to_string(K))) {
+            Summe += InMs(*M);
+            if (InMs(*M) > Groesste) {
+                Groesste = InMs(*M);
+                Welche = AufgabenName(AlleAufgaben()[K]);
+            }
+        }
+    }
+    if (Groesste >= 0) {
+        Zeilen.push_back({"Draw, heaviest exercise (" + Welche + ")", Zahl(Groesste, 3) + " ms", "< 1 ms", "",
+                          JaNein(Groesste < 1)});
+        Zeilen.push_back({"Draw, all 20 exercises", Zahl(Summe, 3) + " ms", "", "", ""});
+    }
+
+    const auto Inkrementell = Finde("Markensuche/0"), Referenz = Finde("Markensuche/1");
+    if (Inkrementell)
+        Zeilen.push_back({"Label search, incremental (all labels)", Zahl(InMs(*Inkrementell), 3) + " ms", "", "", ""});
+    if (Referenz)
+        Zeilen.push_back({"Label search, reference (full recount)", Zahl(InMs(*Referenz), 3) + " ms", "", "", ""});
+    if (Inkrementell && Referenz) {
+        const double V = InMs(*Referenz) / InMs(*Inkrementell);
+        Zeilen.push_back({"Label search speed-up", "", ">= 10x", Zahl(V, 1) + "x", JaNein(V >= 10)});
+    }
+
+    if (auto M = Finde("Loesen")) {
+        Zeilen.push_back({"Solve, " + AufgabenName(Schwerste) + " (" + std::to_string(SchwersteZeilen) + " lines)",
+                          Zahl(InMs(*M), 3) + " ms", "< 5 ms", "", JaNein(InMs(*M) < 5)});
+    }
+    if (auto M = Finde("Drucken")) {
+        Zeilen.push_back({"Print to PDF, " + AufgabenName(Schwerste) + " solved", Zahl(InMs(*M), 1) + " ms",
+                          "< 100 ms", "", JaNein(InMs(*M) < 100)});
+    }
+    if (auto M = Finde("Rechner")) {
+        Zeilen.push_back({"Calculator, 100000 grids", Zahl(InMs(*M), 1) + " ms", "", "", ""});
+        Zeilen.push_back({"Calculator, fills per second", Zahl(M->ProSekunde, 0) + " /s", "", "", ""});
+    }
+
+    const auto Programm = Finde("Start/0"), Leer = Finde("Start/1");
+    if (Programm)
+        Zeilen.push_back({"Start to first paint, dreiecke", Zahl(InMs(*Programm), 1) + " ms", "", "", ""});
+    if (Leer)
+        Zeilen.push_back({"Start to first paint, bare Qt window", Zahl(InMs(*Leer), 1) + " ms", "", "", ""});
+    if (Programm && Leer) {
+        const double V = InMs(*Programm) / InMs(*Leer);
+        Zeilen.push_back({"Start ratio", "", "<= 1.3x", Zahl(V, 2) + "x", JaNein(V <= 1.3)});
+    }
+
+    if (Speicher.count("spitze") && Speicher.count("runde100") && Speicher.count("runde1000")) {
+        const long Zuwachs = Speicher.at("runde1000") - Speicher.at("runde100");
+        Zeilen.push_back({"Memory, peak RSS (20 exercises x 1000)", std::to_string(Speicher.at("spitze")) + " KB",
+                          "", "", ""});
+        Zeilen.push_back({"Memory, growth round 100 -> 1000", std::to_string(Zuwachs) + " KB", "< 100 KB", "",
+                          JaNein(Zuwachs < 100)});
+    }
+    return Zeilen;
+}
+
+// Draws and solves every exercise once: finds the heaviest and warms up.
+void Vorbereiten()
+{
+    int Meiste = -1;
+    for (const TAufgabe& A : AlleAufgaben()) {
+        Zeichne(*Form, A);
+        const int Zeilen = Loese(*Form);
+        if (Zeilen > Meiste) {
+            Meiste = Zeilen;
+            Schwerste = A;
+        }
+    }
+    SchwersteZeilen = Meiste;
+}
+
+void Registrieren()
+{
+    for (size_t K = 0; K < AlleAufgaben().size(); ++K)
+        benchmark::RegisterBenchmark("Zeichnen", BM_Zeichnen)
+            ->Arg(static_cast<int>(K))
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime()
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Markensuche", BM_Markensuche)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Loesen", BM_Loesen)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Start", BM_Start)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    THauptForm HauptForm;
+    Form = &HauptForm;
+    HauptForm.show();
+    QApplication::processEvents();
+    Vorbereiten();
+    Registrieren();
+
+    TSammler Sammler;
+    benchmark::RunSpecifiedBenchmarks(&Sammler);
+    const auto Speicher = Speicherwerte();
+
+    std::printf("\n");
+    DruckeTabelle(Auswerten(Sammler, Speicher));
+    benchmark::Shutdown();
+    return 0;
+}
