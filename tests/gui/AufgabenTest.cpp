@@ -1,0 +1,316 @@
+// The exercise page driven through the window's components: drawing, the
+// theorem menu on the figure, applying, scrolling.
+#include "shell/HauptFm.h"
+
+#include "output/Ausgabe.h"
+#include "output/Grafik.h"
+#include "platform/qt/Bild.h"
+#include "platform/qt/QtCanvas.h"
+#include "tests/core/DreieckeUmgebung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TOeffnung {
+    QPoint Ort;
+    std::vector<std::string> Beschriftungen;
+};
+
+class AufgabenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AlteMeldung = Meldung;
+        AltesMenue = MenueOeffnen;
+        AlleDreiecke.Clear();
+        AngewandteFormeln.clear();
+        AusgabeZuruecksetzen();
+        GrafikZuruecksetzen();
+        Meldung = [this](QMessageBox::Icon, const QString& Text) { Meldungen.push_back(Text.toStdString()); };
+        MenueOeffnen = [this](QMenu* Menue, const QPoint& Ort) {
+            TOeffnung O{Ort, {}};
+            for (QAction* A : Menue->actions())
+                O.Beschriftungen.push_back(A->text().toStdString());
+            Oeffnungen.push_back(O);
+        };
+        Form = std::make_unique<THauptForm>();
+        Meldungen.clear(); // a missing instruction file is not this test's business
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
+        Form.reset();
+        AlleDreiecke.Clear();
+        AngewandteFormeln.clear();
+        AusgabeZuruecksetzen();
+        GrafikZuruecksetzen();
+        Meldung = AlteMeldung;
+        MenueOeffnen = AltesMenue;
+    }
+
+    template <typename T = QWidget>
+    T* Teil(const char* Name)
+    {
+        T* W = Form->findChild<T*>(QString::fromUtf8(Name));
+        EXPECT_NE(W, nullptr) << Name;
+        return W;
+    }
+
+    // Typ 1..5 in the order of the radio items, as the user chooses them.
+    void Zeichne(int Typ, int Nr)
+    {
+        Teil<TRadioGruppe>("TypRG")->Knoepfe()[static_cast<std::size_t>(Typ - 1)]->click();
+        Teil<QSpinBox>("BeispielSE")->setValue(Nr);
+        Teil<QPushButton>("ZeichnenButton")->click();
+    }
+
+    void Klicke(int X, int Y)
+    {
+        TBild* Bild = Teil<TBild>("Image2");
+        QMouseEvent Druck(QEvent::MouseButtonPress, QPointF(X, Y), Bild->mapToGlobal(QPointF(X, Y)),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Bild, &Druck);
+    }
+
+    static PGroesse Groesse(const std::string& Name)
+    {
+        for (int I = 0; I < AlleDreiecke.Count(); ++I) {
+            const TDreieck& D = AlleDreiecke[I];
+            for (const auto& G : D.Stuecke)
+                if (G && G->Name == Name)
+                    return G;
+            if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D))
+                for (const auto& G : {H->Hoehe, H->AbschnittP, H->AbschnittQ, H->TeilwinkelDelta, H->TeilwinkelEpsilon})
+                    if (G->Name == Name)
+                        return G;
+        }
+        ADD_FAILURE() << "no quantity " << Name;
+        return std::make_shared<TGroesse>(Name);
+    }
+
+    static QPoint Mitte(const PGroesse& G)
+    {
+        const TRechteck& R = G->MarkenRect;
+        return {(R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2};
+    }
+
+    // The captions of the menu opened by a click on the label's centre; none if no menu opened.
+    std::vector<std::string> KlickeMarke(const std::string& Name)
+    {
+        const QPoint P = Mitte(Groesse(Name));
+        const std::size_t Vorher = Oeffnungen.size();
+        Klicke(P.x(), P.y());
+        if (Oeffnungen.size() == Vorher)
+            return {};
+        EXPECT_EQ(Oeffnungen.size(), Vorher + 1);
+        EXPECT_EQ(Oeffnungen.back().Ort, Form->Image2->mapToGlobal(QPoint(P.x() + 20, P.y())));
+        return Oeffnungen.back().Beschriftungen;
+    }
+
+    // Chooses the first item of the menu that a click on the label opens.
+    void Wende(const std::string& Name)
+    {
+        ASSERT_FALSE(KlickeMarke(Name).empty()) << Name;
+        Form->PopupMenu1->actions().front()->trigger();
+        QApplication::processEvents();
+    }
+
+    int SBMaximum() { return Teil<QScrollBar>("Image1SB")->maximum(); }
+    static int NichtWeiss(const QImage& B)
+    {
+        int N = 0;
+        for (int Y = 0; Y < B.height(); ++Y)
+            for (int X = 0; X < B.width(); ++X)
+                N += B.pixel(X, Y) != qRgb(255, 255, 255);
+        return N;
+    }
+
+    std::unique_ptr<THauptForm> Form;
+    std::vector<std::string> Meldungen;
+    std::vector<TOeffnung> Oeffnungen;
+    std::function<void(QMessageBox::Icon, const QString&)> AlteMeldung;
+    std::function<void(QMenu*, const QPoint&)> AltesMenue;
+};
+
+TEST_F(AufgabenTest, WindowSetsUpOutputAndFigure)
+{
+    EXPECT_EQ(AusgabeCanvas, &Form->Image1->Canvas());
+    EXPECT_EQ(GrafikCanvas, &Form->Image2->Canvas());
+    EXPECT_EQ(Seitenbreite, 977);
+    EXPECT_EQ(Seitenhoehe, 273);
+    EXPECT_EQ(Massstab.X, 1.0L);
+    EXPECT_EQ(Massstab.Y, 1.0L);
+    Form.reset();
+    // No global is left pointing into the closed window.
+    EXPECT_EQ(AusgabeCanvas, &GeraeteloserCanvas());
+    EXPECT_EQ(GrafikCanvas, nullptr);
+}
+
+TEST_F(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
+{
+    for (int Typ = 1; Typ <= 5; ++Typ) {
+        for (int Nr = 1; Nr <= 4; ++Nr) {
+            SCOPED_TRACE(testing::Message() << "Typ " << Typ << " Beispiel " << Nr);
+            Zeichne(Typ, Nr);
+            ASSERT_GE(BildschirmZeilen.size(), 3u);
+            EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
+            EXPECT_EQ(SBMaximum(), static_cast<int>(BildschirmZeilen.size()));
+            EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
+            EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, 704, 412), 500);
+            // Every label lies inside the figure picture, where it can be clicked.
+            for (int I = 0; I < AlleDreiecke.Count(); ++I)
+                for (const auto& G : AlleDreiecke[I].Stuecke)
+                    if (G) {
+                        EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
+                        EXPECT_LT(G->MarkenRect.Rechts, 705) << G->Name;
+                        EXPECT_GE(G->MarkenRect.Oben, 0) << G->Name;
+                        EXPECT_LT(G->MarkenRect.Unten, 413) << G->Name;
+                    }
+        }
+    }
+}
+
+TEST_F(AufgabenTest, LabelsOfferTheirTheorems)
+{
+    Zeichne(2, 3);
+    EXPECT_EQ(KlickeMarke("beta"), std::vector<std::string>{"Winkelsumme 180° auf  alpha . anwenden"});
+    EXPECT_EQ(KlickeMarke("c"), std::vector<std::string>{"Sinusfunktion auf  alpha a anwenden"});
+    EXPECT_EQ(KlickeMarke("b"), std::vector<std::string>{"Tangensfunktion auf  alpha a anwenden"});
+    // Known quantities offer nothing, and the last menu's items are gone.
+    EXPECT_TRUE(KlickeMarke("alpha").empty());
+    EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());
+    EXPECT_TRUE(KlickeMarke(".").empty());
+}
+
+TEST_F(AufgabenTest, ClickBetweenLabelsOpensNoMenu)
+{
+    Zeichne(2, 3);
+    ASSERT_FALSE(KlickeMarke("c").empty());
+    Klicke(690, 20); // top right corner of the figure: white paper
+    EXPECT_EQ(Oeffnungen.size(), 1u);
+    EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());
+}
+
+TEST_F(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
+{
+    Zeichne(2, 3);
+    const std::size_t Zeilen = BildschirmZeilen.size();
+    const PGroesse C = Groesse("c");
+    EXPECT_FALSE(C->Bekannt);
+
+    Wende("c");
+    EXPECT_TRUE(C->Bekannt);
+    EXPECT_NEAR(static_cast<double>(C->Wert), 10.0, 1e-9);
+    EXPECT_EQ(BildschirmZeilen.size(), Zeilen + 1);
+    EXPECT_EQ(SBMaximum(), static_cast<int>(Zeilen + 1));
+    ASSERT_EQ(AngewandteFormeln.size(), 1u);
+    EXPECT_EQ(AngewandteFormeln[0]->Name, "Sinusfunktion");
+    // The label is redrawn green (0, 128, 0) in the picture.
+    const TRechteck& R = C->MarkenRect;
+    int Gruen = 0, Rot = 0;
+    for (int Y = R.Oben; Y <= R.Unten; ++Y)
+        for (int X = R.Links; X <= R.Rechts; ++X) {
+            const QRgb P = Form->Image2->Bild().pixel(X, Y);
+            Gruen += qGreen(P) > 60 && qRed(P) < 60 && qBlue(P) < 60;
+            Rot += qRed(P) > 150 && qGreen(P) < 90;
+        }
+    EXPECT_GT(Gruen, 3);
+    EXPECT_EQ(Rot, 0);
+
+    // Now c is an input: b is offered by more theorems, c by none.
+    EXPECT_TRUE(KlickeMarke("c").empty());
+    Wende("beta");
+    EXPECT_EQ(SBMaximum(), static_cast<int>(Zeilen + 2));
+    EXPECT_EQ(AngewandteFormeln.size(), 2u);
+}
+
+TEST_F(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
+{
+    Zeichne(3, 1);
+    const QImage Figur = Form->Image2->Bild().copy();
+    const std::vector<std::string> Gegeben = Bildschirmtexte();
+    Wende("b");
+    ASSERT_EQ(AngewandteFormeln.size(), 1u);
+
+    Teil<QPushButton>("ZeichnenButton")->click();
+    EXPECT_TRUE(AngewandteFormeln.empty());
+    EXPECT_EQ(Bildschirmtexte(), Gegeben);
+    EXPECT_EQ(Form->Image2->Bild(), Figur);
+    EXPECT_FALSE(Groesse("b")->Bekannt);
+}
+
+TEST_F(AufgabenTest, ScrollingPastTheEndOfAShorterExercise)
+{
+    Zeichne(5, 1);
+    Wende("phi");
+    Wende("alpha");
+    Wende("beta");
+    const int Maximum = SBMaximum();
+    ASSERT_EQ(Maximum, 8);
+    QScrollBar* SB = Teil<QScrollBar>("Image1SB");
+    SB->setValue(Maximum);
+    // Nothing below the last line.
+    EXPECT_EQ(NichtWeiss(Form->Image1->Bild()), 0);
+
+    Zeichne(1, 1); // "Gegeben:", b and c: three lines
+    EXPECT_EQ(SBMaximum(), 3);
+    EXPECT_EQ(SB->value(), 3);
+    EXPECT_EQ(NichtWeiss(Form->Image1->Bild()), 0);
+    SB->setValue(0);
+    EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
+}
+
+// The picture always shows the lines from the scroll bar's position on, also
+// right after a theorem was applied while the solution was scrolled.
+TEST_F(AufgabenTest, ApplyingWhileScrolledRedrawsFromThePosition)
+{
+    Zeichne(5, 1);
+    QScrollBar* SB = Teil<QScrollBar>("Image1SB");
+    SB->setValue(2);
+    Wende("phi");
+    ASSERT_EQ(SB->value(), 2);
+    const QImage Nachher = Form->Image1->Bild().copy();
+
+    Form->Image1SBChange(SB->value());
+    EXPECT_EQ(Form->Image1->Bild(), Nachher);
+    SB->setValue(0);
+    EXPECT_NE(Form->Image1->Bild(), Nachher);
+
+    // Drawing a new exercise keeps the position and draws from it as well.
+    SB->setValue(1);
+    Zeichne(5, 2);
+    ASSERT_EQ(SB->value(), 1);
+    const QImage Neu = Form->Image1->Bild().copy();
+    Form->Image1SBChange(1);
+    EXPECT_EQ(Form->Image1->Bild(), Neu);
+}
+
+TEST_F(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)
+{
+    Teil<TRadioGruppe>("TypRG")->Knoepfe()[3]->click();
+    auto* Eingabe = Form->BeispielSE->findChild<QLineEdit*>();
+    ASSERT_NE(Eingabe, nullptr);
+    Eingabe->setText("9"); // still being typed: brought to 4
+    Form->ZeichnenButton->click();
+    // Type 4, example 4: b, beta and gamma given.
+    EXPECT_EQ(BildschirmZeilen.size(), 4u);
+    EXPECT_TRUE(Groesse("gamma")->Gegeben);
+    EXPECT_EQ(Form->BeispielSE->value(), 4);
+}
+
+} // namespace
