@@ -297,3 +297,162 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
     }
     EXPECT_FALSE(Klicke("h").empty());
 }
+
+namespace {
+
+std::string Zahl(long double X)
+{
+    char Puffer[32];
+    std::snprintf(Puffer, sizeof Puffer, "%.4Lg", X);
+    return Puffer;
+}
+
+// A side as its name, with "@x,y" for a fixed label; an angle as its name
+// and arc radius, with "=value" when it is known without being given.
+std::string Seite(const PGroesse& G)
+{
+    if (!G)
+        return "-";
+    return G->Name + (G->AutoPlatz ? "" : "@" + Zahl(G->MarkeX) + "," + Zahl(G->MarkeY));
+}
+
+std::string Winkel(const PGroesse& G)
+{
+    if (!G)
+        return "-";
+    return G->Name + "/" + Zahl(G->Bogenradius) + (G->Bekannt && !G->Gegeben ? "=" + Zahl(G->Wert) : "");
+}
+
+std::string Figurtext(const TDreieck& D)
+{
+    auto H = dynamic_cast<const TDreieckMitHoehe*>(&D);
+    std::string S = H ? "H " : "";
+    S += "A(" + Zahl(D.PunktA.X) + "," + Zahl(D.PunktA.Y) + ") B(" + Zahl(D.PunktB.X) + "," + Zahl(D.PunktB.Y) +
+         ") C(" + Zahl(D.PunktC.X) + "," + Zahl(D.PunktC.Y) + ") |";
+    for (int I = 0; I < 3; ++I)
+        S += " " + Seite(D.Stuecke[I]);
+    S += " |";
+    for (int I = 3; I < 6; ++I)
+        S += " " + Winkel(D.Stuecke[I]);
+    if (H)
+        S += " | " + Seite(H->Hoehe) + " " + Seite(H->AbschnittP) + " " + Seite(H->AbschnittQ) + " " +
+             Winkel(H->TeilwinkelDelta) + " " + Winkel(H->TeilwinkelEpsilon);
+    return S;
+}
+
+} // namespace
+
+// Corners, names, arc radii, fixed labels and the known right angle of every
+// figure, read straight from the generators before anything is drawn.
+TEST_F(Beispiele, FigurenDerFuenfTypen)
+{
+    const std::string Recht = "A(1,1) B(11,1) C(8.5,5.33) | a b c |";
+    const struct {
+        int Typ;
+        std::vector<int> Nummern;
+        TTexte Dreiecke;
+    } Faelle[] = {
+        {0, {1, 2, 3, 0, -1}, {Recht + " - - ./0.8=90"}},
+        {0, {4, 5, 9}, {"A(10,5) B(1,4) C(3,1) | b c a | - - ./0.8=90"}},
+        {1, {1, 2, 3, 4, 0}, {Recht + " alpha/1.5 beta/1.4 ./0.8=90"}},
+        {2, {1, 2, 3, 4, 5},
+         {"H " + Recht + " alpha/1.5 beta/0.9 ./0.8=90 | h@8.7,2.5 p@9.5,1.3 q@4,1.3 delta/1.7 epsilon/1.5"}},
+        {3, {1, 2, 3, 4, 0}, {"A(1,2) B(8,1) C(4,9) | a b c | alpha/1.4 beta/1.4 gamma/1.4"}},
+        {4, {1, 2, 3, 4, 5},
+         {"A(4,4) B(13,0.1) C(10,10) | a b@7.5,7 c | alpha/1.4 beta/1.4 gamma/1.4",
+          "H A(0.1,0.1) B(13,0.1) C(4,4) | c u@2.1,1.7 v | epsilon/1.4 delta/2.2 phi/1.8 | h p@8,0.5 q@2,0.5 "
+          "kappa/1 rho/1.2",
+          "A(0.1,0.1) B(13,0.1) C(10,10) | a w v | epsilon/1.4 sigma/2.5 gamma/1.4"}},
+    };
+    for (const auto& F : Faelle) {
+        for (int Nr : F.Nummern) {
+            Generatoren[F.Typ](Nr);
+            TTexte Ist;
+            for (int I = 0; I < AlleDreiecke.Count(); ++I)
+                Ist.push_back(Figurtext(AlleDreiecke[I]));
+            EXPECT_EQ(Ist, F.Dreiecke) << "Typ " << F.Typ << " Beispiel " << Nr;
+        }
+    }
+}
+
+TEST_F(Beispiele, GegebeneWerteAllerZwanzigAufgaben)
+{
+    const char* Soll[5][4] = {
+        {"b=8.66 c=10", "a=5 b=8.66", "a=5.5 c=11", "a=10 c=8"},
+        {"b=8.66 c=10", "a=5 b=8.66", "a=5 alpha=30", "beta=60 c=10"},
+        {"a=5 c=10", "alpha=30 h=4.33", "beta=60 q=7.5", "epsilon=60 p=2.5"},
+        {"a=3 alpha=30 b=4", "a=3 beta=60 c=4.5", "a=3 b=4 c=4.5", "b=4 beta=60 gamma=85"},
+        {"a=10 delta=20 epsilon=40 gamma=50", "alpha=60 h=3 rho=50 sigma=50", "b=11 kappa=70 u=5 v=12",
+         "a=10 h=3 p=8 phi=120"},
+    };
+    for (int Typ = 0; Typ < 5; ++Typ) {
+        for (int Nr = 1; Nr <= 4; ++Nr) {
+            Generatoren[Typ](Nr);
+            std::string Ist;
+            for (const auto& [Name, G] : Groessen()) {
+                EXPECT_EQ(G->Bekannt, G->Gegeben) << Name; // only given values are known at the start
+                if (G->Gegeben)
+                    Ist += (Ist.empty() ? "" : " ") + Name + "=" + Zahl(G->Wert);
+            }
+            EXPECT_EQ(Ist, Soll[Typ][Nr - 1]) << "Typ " << Typ << " Beispiel " << Nr;
+        }
+    }
+}
+
+// The applications that belong to the subdivided figure only, and that every
+// quantity of the figure is one object shared by all triangles and applications.
+TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
+{
+    Generatoren[4](1);
+    const auto Alle = Groessen();
+    const TTexte Soll[3] = {
+        {"Winkelsumme 180°(rho,kappa->alpha)", "Differenz(sigma,delta->beta)", "Differenz(w,u->b)",
+         "Nebenwinkel(phi->alpha)"},
+        {"Nebenwinkel(alpha->phi)", "Differenz(w,b->u)", "Winkelsumme 180°(alpha,rho->kappa)",
+         "Winkelsumme 180°(kappa,alpha->rho)"},
+        {"Summe(delta,beta->sigma)", "Summe(u,b->w)"},
+    };
+    const auto Geteilt = [&](const PGroesse& G) { return G->Name == "." || Alle.at(G->Name) == G; };
+    ASSERT_EQ(AlleDreiecke.Count(), 3);
+    for (int I = 0; I < 3; ++I) {
+        const TDreieck& D = AlleDreiecke[I];
+        for (const auto& G : D.Stuecke)
+            EXPECT_TRUE(G && Geteilt(G)) << I;
+        TTexte Ende;
+        for (size_t K = D.FormelListe.size() - Soll[I].size(); K < D.FormelListe.size(); ++K) {
+            const PFormel& F = D.FormelListe[K];
+            std::string T = F->Name + "(";
+            for (int E = 0; E < F->Anzahl; ++E) {
+                T += (E ? "," : "") + F->Eingaben[E]->Name;
+                EXPECT_TRUE(Geteilt(F->Eingaben[E])) << T;
+            }
+            EXPECT_TRUE(Geteilt(F->Ergebnis)) << T;
+            Ende.push_back(T + "->" + F->Ergebnis->Name + ")");
+        }
+        EXPECT_EQ(Ende, Soll[I]) << "Dreieck " << I + 1;
+    }
+}
+
+// Every triangle, part triangles included, lists its corners counter-clockwise,
+// so each arc covers the inner angle.
+TEST_F(Beispiele, EckenGegenDenUhrzeigersinn)
+{
+    const auto Links = [](const TDreieck& D) {
+        return (D.PunktB.X - D.PunktA.X) * (D.PunktC.Y - D.PunktA.Y) -
+                   (D.PunktB.Y - D.PunktA.Y) * (D.PunktC.X - D.PunktA.X) >
+               0;
+    };
+    for (int Typ = 0; Typ < 5; ++Typ) {
+        for (int Nr = 1; Nr <= 4; ++Nr) {
+            Generatoren[Typ](Nr);
+            for (int I = 0; I < AlleDreiecke.Count(); ++I) {
+                const TDreieck& D = AlleDreiecke[I];
+                EXPECT_TRUE(Links(D)) << Typ << " " << Nr << " " << I;
+                if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
+                    EXPECT_TRUE(Links(*H->Teildreieck1)) << Typ << " " << Nr << " " << I;
+                    EXPECT_TRUE(Links(*H->Teildreieck2)) << Typ << " " << Nr << " " << I;
+                }
+            }
+        }
+    }
+}
