@@ -141,9 +141,10 @@ void TFolie::ZeichnenBeenden()
 
 void TFolie::GroesseSetzen() const
 {
-    const int Soll = Runde(Schriftgroesse);
-    if (AusgabeCanvas->FontSize() != Soll)
-        AusgabeCanvas->SetzeFontSize(Soll);
+    // Compared with the size itself, not its rounding: a foil at 6.4 points
+    // sets 6 again even when the canvas already has 6.
+    if (static_cast<float>(AusgabeCanvas->FontSize()) != Schriftgroesse)
+        AusgabeCanvas->SetzeFontSize(Runde(Schriftgroesse));
 }
 
 void TFolie::ZentriereHorizontal(int X)

@@ -87,7 +87,8 @@ public:
     void SetzeEndeAuf(int X, int Y);
 
 protected:
-    // Sets the canvas font size to Round(Schriftgroesse) if it differs.
+    // Sets the canvas font size to Round(Schriftgroesse) if the integer size
+    // differs from Schriftgroesse.
     void GroesseSetzen() const;
 };
 

@@ -171,11 +171,16 @@ TEST_F(Folien, SchriftgroesseNurWennSieAbweicht)
     EXPECT_EQ(C.FontSizeGesetzt, 0);
     TAFolie B("x", 6.4f);
     EXPECT_EQ(C.FontSize(), 6);
+    EXPECT_EQ(C.FontSizeGesetzt, 1);
+    // 6 is not 6.4: a fractional size is set again each time, to the same 6
     TZeichen Z('y', 6.4f);
     B.Darstellen();
-    EXPECT_EQ(C.FontSizeGesetzt, 1);
+    EXPECT_EQ(C.FontSizeGesetzt, 3);
+    EXPECT_EQ(C.FontSize(), 6);
     TAFolie D("x", 10.5f); // Round to even
     EXPECT_EQ(C.FontSize(), 10);
+    TAFolie E("x", 10);
+    EXPECT_EQ(C.FontSizeGesetzt, 4);
 }
 
 TEST_F(Folien, LinieBox)
