@@ -200,3 +200,91 @@ TEST_F(DreieckKlicks, SammlungFragtBisZurErstenAntwort)
     AlleDreiecke.BeschrifteAlle();
     EXPECT_EQ(Klicke(c).size(), 1u);
 }
+
+namespace {
+
+// What ZeichneStrecke and ZeichneBogen leave in the canvas record.
+std::vector<std::string> Strecke(TPunkt P, TPunkt Q)
+{
+    return {"MoveTo " + std::to_string(PixelX(P.X)) + "," + std::to_string(PixelY(P.Y)),
+            "LineTo " + std::to_string(PixelX(Q.X)) + "," + std::to_string(PixelY(Q.Y))};
+}
+
+std::vector<std::string> Bogen(TPunkt P1, TPunkt S, TPunkt P2, long double R)
+{
+    const auto P = [](long double X, long double Y) {
+        return std::to_string(PixelX(X)) + "," + std::to_string(PixelY(Y));
+    };
+    return {"Arc " + P(S.X - R, S.Y - R) + " " + P(S.X + R, S.Y + R) + " " + P(P1.X, P1.Y) + " " + P(P2.X, P2.Y)};
+}
+
+} // namespace
+
+TEST_F(DreieckKlicks, DreieckMitHoeheZeichnetAussenUndDannDieTeildreiecke)
+{
+    auto Radius = [](const char* Name, long double R) {
+        auto Q = G(Name);
+        Q->Bogenradius = R;
+        return Q;
+    };
+    TDreieckMitHoehe D(A, B, C, G("a"), G("b"), G("c"), Radius("alpha", 1.5L), Radius("beta", 0.9L),
+                       Wert(".", 90), G("h"), G("p"), G("q"), Radius("delta", 1.7L), Radius("epsilon", 1.5L));
+    D.Stuecke[5]->Bogenradius = 0.8L;
+    const TPunkt F = D.Fusspunkt;
+    Figur.Leeren();
+    D.Zeichne();
+    std::vector<std::string> Soll;
+    for (const auto& Teil : {
+             Strecke(B, C), Bogen(B, A, C, 1.5L), Strecke(A, C), Bogen(C, B, A, 0.9L), Strecke(A, B),
+             Bogen(A, C, B, 0.8L),
+             // B, C, F: h, beta, p, delta, a, right angle
+             Strecke(C, F), Bogen(C, B, F, 0.9L), Strecke(B, F), Bogen(F, C, B, 1.7L), Strecke(B, C),
+             Bogen(B, F, C, 0.7L),
+             // C, A, F: q, epsilon, h, alpha, b, right angle
+             Strecke(A, F), Bogen(A, C, F, 1.5L), Strecke(C, F), Bogen(F, A, C, 1.5L), Strecke(C, A),
+             Bogen(C, F, A, 0.7L)})
+        Soll.insert(Soll.end(), Teil.begin(), Teil.end());
+    EXPECT_EQ(Figur.Protokoll, Soll);
+}
+
+// A click on an extra quantity collects the part triangles' items first, then
+// the outer list's; among overlapping labels epsilon beats delta, delta beats
+// h, p, q, and h beats p. Two extra applications make delta and epsilon
+// visible in the outer list, as the subdivided figure's do.
+TEST_F(DreieckKlicks, DreieckMitHoeheKlickAufEineZusatzgroesse)
+{
+    struct TFall {
+        const char* Was;
+        std::vector<std::string> Getroffen; // labels under the click
+        std::vector<std::string> Angebot;
+    };
+    const std::string PA = "Satz des Pythagoras auf  p a anwenden", QB = "Satz des Pythagoras auf  q b anwenden";
+    const TFall Faelle[] = {
+        {"h allein", {"h"}, {PA, QB, "Höhensatz auf  p q anwenden"}},
+        {"h vor p", {"h", "p"}, {PA, QB, "Höhensatz auf  p q anwenden"}},
+        {"delta vor h", {"h", "delta"}, {PA, QB, "Nebenwinkel auf  x anwenden"}},
+        {"epsilon vor delta", {"h", "delta", "epsilon"}, {PA, QB, "Nebenwinkel auf  y anwenden"}},
+        // delta is the second angle of the part triangle B, C, F: arcsin(p / a).
+        {"delta allein", {"delta"}, {"Sinusfunktion auf  p a anwenden", "Nebenwinkel auf  x anwenden"}},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Was);
+        std::map<std::string, PGroesse> M;
+        for (const char* N : {"alpha", "beta", "h", "delta", "epsilon"})
+            M[N] = G(N);
+        for (const char* N : {"a", "b", "p", "q", "x", "y"})
+            M[N] = Wert(N, 3);
+        auto D = std::make_unique<TDreieckMitHoehe>(A, B, C, M["a"], M["b"], G("c"), M["alpha"], M["beta"],
+                                                    Wert(".", 90), M["h"], M["p"], M["q"], M["delta"], M["epsilon"]);
+        D->NeueFormel(Nebenwinkel(M["x"], M["delta"]));
+        D->NeueFormel(Nebenwinkel(M["y"], M["epsilon"]));
+        AlleDreiecke.Clear();
+        AlleDreiecke.Add(std::move(D));
+        // Nothing is drawn: every other label rectangle is the point (0, 0).
+        for (const auto& N : Fall.Getroffen)
+            M[N]->MarkenRect = {10, 10, 20, 20};
+        Menue.MenueLeeren();
+        EXPECT_EQ(AlleDreiecke.AnklickenAlle(15, 15), !Fall.Angebot.empty());
+        EXPECT_EQ(Menue.Beschriftungen(), Fall.Angebot);
+    }
+}
