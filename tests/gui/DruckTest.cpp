@@ -1,0 +1,353 @@
+// Printing the exercise: into a PDF through the print command's own job, the
+// way back to the screen after a failure, and the command-line PDF output.
+#include "shell/HauptFm.h"
+
+#include "output/Ausgabe.h"
+#include "output/Grafik.h"
+#include "platform/qt/Bild.h"
+#include "platform/qt/QtCanvas.h"
+#include "tests/core/DreieckeUmgebung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Text of a PDF through poppler's pdftotext; empty optional if it is missing.
+std::optional<QString> PdfText(const QString& Datei)
+{
+    QProcess P;
+    P.start(QStringLiteral("pdftotext"), {Datei, QStringLiteral("-")});
+    if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
+        return std::nullopt;
+    // Without blanks: the extraction's spacing is not the page's.
+    return QString::fromUtf8(P.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The first page rendered in grey at Dpi, or a null image without pdftoppm.
+QImage PdfBild(const QString& Datei, int Dpi)
+{
+    QTemporaryDir Ordner;
+    const QString Ziel = Ordner.filePath(QStringLiteral("seite"));
+    QProcess P;
+    P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                            QStringLiteral("-r"), QString::number(Dpi), Datei, Ziel});
+    if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
+        return {};
+    return QImage(Ziel + QStringLiteral(".png"));
+}
+
+// The longest horizontal run of dark pixels on the page.
+int LaengsteWaagerechte(const QImage& B)
+{
+    int Beste = 0;
+    for (int Y = 0; Y < B.height(); ++Y) {
+        int Lauf = 0;
+        for (int X = 0; X < B.width(); ++X) {
+            Lauf = qGray(B.pixel(X, Y)) < 128 ? Lauf + 1 : 0;
+            Beste = std::max(Beste, Lauf);
+        }
+    }
+    return Beste;
+}
+
+class DruckTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AlteMeldung = Meldung;
+        AltesMenue = MenueOeffnen;
+        AlterDialog = DruckDialogZeigen;
+        AlleDreiecke.Clear();
+        AngewandteFormeln.clear();
+        AusgabeZuruecksetzen();
+        GrafikZuruecksetzen();
+        Meldung = [this](QMessageBox::Icon Art, const QString& Text) {
+            if (Art == QMessageBox::Critical)
+                Fehler.push_back(Text.toStdString());
+        };
+        MenueOeffnen = [](QMenu*, const QPoint&) {};
+        Form = std::make_unique<THauptForm>();
+        Fehler.clear();
+        ASSERT_TRUE(Ordner.isValid());
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        AlleDreiecke.Clear();
+        AngewandteFormeln.clear();
+        AusgabeZuruecksetzen();
+        GrafikZuruecksetzen();
+        Meldung = AlteMeldung;
+        MenueOeffnen = AltesMenue;
+        DruckDialogZeigen = AlterDialog;
+    }
+
+    void Zeichne(int Typ, int Nr)
+    {
+        Form->TypRG->Knoepfe()[static_cast<std::size_t>(Typ - 1)]->click();
+        Form->BeispielSE->setValue(Nr);
+        Form->ZeichnenButton->click();
+    }
+
+    // Applies the theorem offered for the named quantity whose caption
+    // begins with Satz (the first one without), through a click on its label.
+    void Wende(const std::string& Name, const QString& Satz = {})
+    {
+        for (int I = 0; I < AlleDreiecke.Count(); ++I)
+            for (const auto& G : AlleDreiecke[I].Stuecke)
+                if (G && G->Name == Name) {
+                    const TRechteck& R = G->MarkenRect;
+                    Form->Image2MouseDown((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
+                    for (QAction* A : Form->PopupMenu1->actions())
+                        if (A->text().startsWith(Satz)) {
+                            A->trigger();
+                            return;
+                        }
+                    FAIL() << "no menu item for " << Name;
+                }
+        FAIL() << "no quantity " << Name;
+    }
+
+    void ErwarteBildschirm()
+    {
+        EXPECT_FALSE(DruckModus);
+        EXPECT_EQ(AusgabeCanvas, &Form->Image1->Canvas());
+        EXPECT_EQ(GrafikCanvas, &Form->Image2->Canvas());
+        EXPECT_EQ(Seitenbreite, 977);
+        EXPECT_EQ(Seitenhoehe, 273);
+    }
+
+    QString Pdf(const char* Name) { return Ordner.filePath(QString::fromUtf8(Name)); }
+
+    std::unique_ptr<THauptForm> Form;
+    std::vector<std::string> Fehler;
+    QTemporaryDir Ordner;
+    std::function<void(QMessageBox::Icon, const QString&)> AlteMeldung;
+    std::function<void(QMenu*, const QPoint&)> AltesMenue;
+    std::function<bool(QPrintDialog*)> AlterDialog;
+};
+
+TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
+{
+    Zeichne(2, 3);
+    Wende("c", "Sinusfunktion");
+    Wende("b", "Tangensfunktion");
+    ASSERT_EQ(AngewandteFormeln.size(), 2u);
+    const QImage Figur = Form->Image2->Bild().copy();
+    const std::size_t Zeilen = BildschirmZeilen.size();
+
+    const QString Datei = Pdf("loesung.pdf");
+    DruckDialogZeigen = [&](QPrintDialog* Dialog) {
+        QPrinter* Drucker = Dialog->printer();
+        Drucker->setOutputFormat(QPrinter::PdfFormat);
+        Drucker->setOutputFileName(Datei);
+        Drucker->setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+    Form->DruckenButton->click();
+    EXPECT_TRUE(Fehler.empty()) << Fehler.front();
+    ASSERT_TRUE(QFile::exists(Datei));
+
+    // Back on the screen, the screen untouched and its labels still clickable.
+    ErwarteBildschirm();
+    EXPECT_EQ(Form->Image2->Bild(), Figur);
+    EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
+    EXPECT_EQ(AngewandteFormeln.size(), 2u);
+    Wende("beta");
+    EXPECT_EQ(AngewandteFormeln.size(), 3u);
+
+    const auto Text = PdfText(Datei);
+    if (!Text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* Wort : {"Gegeben:", "a=5", "α=30", "(Sinusfunktion)", "(Tangensfunktion)"})
+        EXPECT_TRUE(Text->contains(QString::fromUtf8(Wort))) << Wort << "\n" << Text->toStdString();
+    // "Gegeben:" comes before the applied theorems, in their order.
+    const qsizetype G = Text->indexOf("Gegeben:"), S = Text->indexOf("Sinusfunktion"),
+                    T = Text->indexOf("Tangensfunktion");
+    EXPECT_LT(G, S);
+    EXPECT_LT(S, T);
+}
+
+TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
+{
+    Zeichne(1, 1); // the side c runs from (1, 1) to (11, 1): 10 world units
+    QPrinter Drucker(QPrinter::HighResolution);
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(Pdf("figur.pdf"));
+    Drucker.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_NO_THROW(Form->Drucke(Drucker));
+
+    // At the printer's resolution the side is drawn 10 cm long.
+    const int Dpi = Drucker.resolution();
+    TQtCanvas Papier(&Drucker);
+    GrafikCanvas = &Papier;
+    EXPECT_NEAR((PixelX(11) - PixelX(1)) * 2.54 / Dpi, 10.0, 2.54 / Dpi);
+    EXPECT_EQ(PixelY(1) - PixelY(1), 0);
+    GrafikCanvas = &Form->Image2->Canvas();
+
+    // And so it measures on the page: 1000 pixels at 100 pixels per centimetre.
+    const QImage Seite = PdfBild(Pdf("figur.pdf"), 254);
+    if (Seite.isNull())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    EXPECT_NEAR(LaengsteWaagerechte(Seite), 1000, 3);
+}
+
+TEST_F(DruckTest, FailedJobIsAbortedReportedAndTheScreenComesBack)
+{
+    Zeichne(2, 3);
+    // A triangle whose angle at A cannot be drawn: two corners coincide.
+    auto G = [](const char* N) { return std::make_shared<TGroesse>(N); };
+    AlleDreiecke.Clear();
+    AlleDreiecke.Add(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{1, 1}, TPunkt{5, 5}, G("a"), G("b"), G("c"),
+                                                G("alpha"), G("beta"), G("gamma")));
+
+    QPrinter Drucker(QPrinter::HighResolution);
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(Pdf("kaputt.pdf"));
+    EXPECT_THROW(Form->Drucke(Drucker), EDruckFehler);
+    ErwarteBildschirm();
+
+    // Through the button the error is shown, and the screen is back as well.
+    DruckDialogZeigen = [&](QPrintDialog* Dialog) {
+        Dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        Dialog->printer()->setOutputFileName(Pdf("kaputt2.pdf"));
+        return true;
+    };
+    Form->DruckenButton->click();
+    ASSERT_EQ(Fehler.size(), 1u);
+    EXPECT_NE(Fehler[0].find("Ungültige Gleitkommaoperation"), std::string::npos) << Fehler[0];
+    ErwarteBildschirm();
+
+    // The window goes on: a new exercise draws on the screen.
+    Zeichne(1, 1);
+    EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
+    EXPECT_EQ(BildschirmZeilen.size(), 3u);
+}
+
+TEST_F(DruckTest, UnwritableFileAndCancelledDialog)
+{
+    Zeichne(1, 1);
+    QPrinter Drucker(QPrinter::HighResolution);
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(Pdf("fehlt/datei.pdf"));
+    EXPECT_THROW(Form->Drucke(Drucker), EDruckFehler);
+    ErwarteBildschirm();
+
+    bool Gezeigt = false;
+    DruckDialogZeigen = [&](QPrintDialog*) { return Gezeigt = true, false; };
+    Form->DruckenButton->click();
+    EXPECT_TRUE(Gezeigt);
+    EXPECT_TRUE(Fehler.empty());
+    ErwarteBildschirm();
+}
+
+// --- the command line -----------------------------------------------------------
+
+struct TLauf {
+    int Status = -1;
+    QString Aus, Fehler;
+};
+
+TLauf Starte(const QStringList& Argumente)
+{
+    QProcess P;
+    P.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/dreiecke"));
+    P.setArguments(Argumente);
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    P.setProcessEnvironment(Umgebung);
+    P.start();
+    TLauf L;
+    if (!P.waitForStarted() || !P.waitForFinished(60000))
+        return L;
+    L.Status = P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -2;
+    L.Aus = QString::fromUtf8(P.readAllStandardOutput());
+    L.Fehler = QString::fromUtf8(P.readAllStandardError());
+    return L;
+}
+
+TEST(Kommandozeile, ArgumentsAndExitStatus)
+{
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("a.pdf"));
+    struct TFall {
+        QStringList Argumente;
+        int Status;
+        const char* AusEnthaelt;
+        const char* FehlerEnthaelt;
+    } Faelle[] = {
+        {{"--help"}, 0, "--pdf DATEI --typ N --beispiel M", ""},
+        {{"--pdf", Datei, "--typ", "6", "--beispiel", "1"}, 2, "", "--typ"},
+        {{"--pdf", Datei, "--typ", "0", "--beispiel", "1"}, 2, "", "Aufruf:"},
+        {{"--pdf", Datei, "--typ", "2", "--beispiel", "zwei"}, 2, "", "--beispiel"},
+        {{"--pdf", Datei, "--typ", "2"}, 2, "", "Aufruf:"},
+        {{"--pdf", "--typ", "2", "--beispiel", "1"}, 2, "", "Aufruf:"},
+        {{"--typ", "2", "--beispiel", "1", "--pdf"}, 2, "", "--pdf"},
+        {{"--unsinn"}, 2, "", "--unsinn"},
+        {{"--pdf", Ordner.filePath("fehlt/a.pdf"), "--typ", "1", "--beispiel", "1"}, 1, "",
+            "kann nicht geschrieben werden"},
+        {{"--pdf", Ordner.path(), "--typ", "1", "--beispiel", "1"}, 1, "", "kann nicht geschrieben werden"},
+        {{"--beenden-nach-erstem-bild"}, 0, "", ""},
+    };
+    for (const TFall& F : Faelle) {
+        SCOPED_TRACE(F.Argumente.join(' ').toStdString());
+        const TLauf L = Starte(F.Argumente);
+        ASSERT_NE(L.Status, -1) << "dreiecke did not run";
+        EXPECT_EQ(L.Status, F.Status) << L.Fehler.toStdString();
+        EXPECT_TRUE(L.Aus.contains(QString::fromUtf8(F.AusEnthaelt))) << L.Aus.toStdString();
+        EXPECT_TRUE(L.Fehler.contains(QString::fromUtf8(F.FehlerEnthaelt))) << L.Fehler.toStdString();
+        if (F.Status == 2) {
+            EXPECT_TRUE(L.Aus.isEmpty());
+        }
+    }
+    // The hidden option is not advertised.
+    EXPECT_FALSE(Starte({"--help"}).Aus.contains("beenden"));
+    EXPECT_FALSE(QFile::exists(Datei));
+}
+
+TEST(Kommandozeile, PrintsTheChosenExampleIntoThePdf)
+{
+    QTemporaryDir Ordner;
+    struct TFall {
+        const char* Typ;
+        const char* Beispiel;
+        std::vector<const char*> Gegeben;
+    } Faelle[] = {
+        {"1", "2", {"a=5", "b=8"}},
+        {"4", "9", {"b=4", "β=60", "γ=85"}},  // brought to example 4
+        {"4", "-3", {"a=3", "b=4", "α=30"}}, // brought to example 1
+        {"5", "1", {"a=10", "γ=50", "ε=40", "δ=20"}},
+    };
+    for (const TFall& F : Faelle) {
+        SCOPED_TRACE(std::string(F.Typ) + " " + F.Beispiel);
+        const QString Datei = Ordner.filePath(QStringLiteral("typ%1_%2.pdf").arg(F.Typ, F.Beispiel));
+        const TLauf L = Starte({"--pdf", Datei, "--typ", F.Typ, "--beispiel", F.Beispiel});
+        ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
+        ASSERT_TRUE(QFile::exists(Datei));
+        const auto Text = PdfText(Datei);
+        if (!Text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_TRUE(Text->contains("Gegeben:"));
+        for (const char* G : F.Gegeben)
+            EXPECT_TRUE(Text->contains(QString::fromUtf8(G))) << G << "\n" << Text->toStdString();
+    }
+}
+
+} // namespace
