@@ -108,6 +108,7 @@ long double TStandardFunktion::Auswerten(bool& Ok, long double X) const
     } else { // arctan
         W = Grad(std::atan2(V, 1.0L));
     }
+    // A result beyond the extended range (exp of a large value) has no value.
     if (!std::isfinite(W)) {
         Ok = false;
         return 0;
