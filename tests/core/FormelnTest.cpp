@@ -1,5 +1,6 @@
 #include "tests/core/DreieckeUmgebung.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -197,5 +198,50 @@ TEST_F(FormelAnwenden, NichtDefinierterWertBleibtUnbekannt)
         EXPECT_EQ(x->BekannterWert(), 0);
         EXPECT_TRUE(AngewandteFormeln.empty());
         EXPECT_EQ(Menue.ScrollMaximum, 1); // the line is shown
+    }
+}
+
+// Every occurrence of an input is replaced by its value, and the angle
+// functions work in degrees; a swapped role would give another value.
+TEST_F(FormelAnwenden, EingesetzteWerteUndErgebnis)
+{
+    struct TFall {
+        const char* Was;
+        std::function<PFormel(PGroesse)> Baue;
+        const char* Eingesetzt;
+        long double Wert;
+    };
+    const TFall Faelle[] = {
+        {"CosinussatzSeite", [](PGroesse E) {
+             return CosinussatzSeite(Bekannt("a", 3), Bekannt("b", 4), Bekannt("gamma", 60), E);
+         },
+         "sqrt((((3^2)+(4^2))-((2*(3*4))*cos(60))))", std::sqrt(13.0L)},
+        {"CosinussatzWinkel", [](PGroesse E) {
+             return CosinussatzWinkel(Bekannt("a", 3), Bekannt("b", 4), Bekannt("c", 5), E);
+         },
+         "arccos(((((3^2)+(4^2))-(5^2))/(2*(3*4))))", 90},
+        {"SinussatzSeite", [](PGroesse E) {
+             return SinussatzSeite(Bekannt("a", 3), Bekannt("alpha", 30), Bekannt("beta", 90), E);
+         },
+         "(3*(sin(90)/sin(30)))", 6},
+        {"SinussatzWinkel", [](PGroesse E) {
+             return SinussatzWinkel(Bekannt("a", 3), Bekannt("alpha", 30), Bekannt("b", 3), E);
+         },
+         "arcsin(((sin(30)/3)*3))", 30},
+        {"TangensWinkel", [](PGroesse E) { return TangensWinkel(Bekannt("b", 1), Bekannt("a", 1), E); },
+         "arctan((1/1))", 45},
+        {"PythagorasKathete", [](PGroesse E) { return PythagorasKathete(Bekannt("a", 3), Bekannt("c", 5), E); },
+         "sqrt(((5^2)-(3^2)))", 4},
+        {"KathetensatzKathete", [](PGroesse E) { return KathetensatzKathete(Bekannt("c", 10), Bekannt("p", 2.5L), E); },
+         "sqrt((10*2,5))", 5},
+        {"Nebenwinkel", [](PGroesse E) { return Nebenwinkel(Bekannt("phi", 120), E); }, "(180-120)", 60},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Was);
+        auto x = std::make_shared<TGroesse>("x");
+        const PFormel Formel = F.Baue(x);
+        ASSERT_TRUE(Formel->Anwenden());
+        EXPECT_EQ(Formel->Eingesetzt->Termtext, F.Eingesetzt);
+        EXPECT_NEAR(static_cast<double>(x->Wert), static_cast<double>(F.Wert), 1e-12);
     }
 }
