@@ -60,7 +60,8 @@ protected:
     void fixup(QString& Text) const override;
 };
 
-// Hooks that tests replace: message boxes, the browser, the program's folder.
+// Hooks that tests replace: message boxes, the browser, the program's folder,
+// the popup menu and the print dialog.
 // Meldung shows a modal box with one OK button.
 extern std::function<void(QMessageBox::Icon Art, const QString& Text)> Meldung;
 extern std::function<void(const QUrl& Adresse)> OeffneUrl;

@@ -314,3 +314,30 @@ TEST_F(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)
 }
 
 } // namespace
+
+namespace {
+
+// Saves the exercise page with type 3, example 1, before and after four
+// applied theorems, as PNG, and its printout as PDF, into the folder named by
+// DREIECKE_BILDSCHIRMFOTO.
+TEST_F(AufgabenTest, Bildschirmfoto)
+{
+    const QByteArray Ordner = qgetenv("DREIECKE_BILDSCHIRMFOTO");
+    if (Ordner.isEmpty())
+        GTEST_SKIP() << "DREIECKE_BILDSCHIRMFOTO not set";
+    Form->show();
+    Zeichne(3, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->grab().save(QString::fromLocal8Bit(Ordner) + "/aufgabe-vorher.png"));
+    for (const char* Name : {"b", "alpha", "h", "q"})
+        Wende(Name);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->grab().save(QString::fromLocal8Bit(Ordner) + "/aufgabe-nachher.png"));
+    QPrinter Drucker(QPrinter::HighResolution);
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(QString::fromLocal8Bit(Ordner) + "/aufgabe.pdf");
+    Drucker.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_NO_THROW(Form->Drucke(Drucker));
+}
+
+} // namespace
