@@ -133,8 +133,12 @@ void THauptForm::Drucke(QPrinter& Drucker)
 
     Seitenbreite = Drucker.width();
     Seitenhoehe = Drucker.height();
-    if (!Papier.Beginnen())
+    if (!Papier.Beginnen()) {
+        if (Drucker.outputFormat() == QPrinter::PdfFormat)
+            throw EDruckFehler("Die Datei \"" + Drucker.outputFileName().toStdString()
+                               + "\" kann nicht geschrieben werden.");
         throw EDruckFehler("Der Druck konnte nicht begonnen werden.");
+    }
     try {
         DruckModus = true;
         DruckZeilenLoeschen();

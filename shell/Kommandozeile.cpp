@@ -90,8 +90,10 @@ int DruckeAlsPdf(const TAufruf& A)
     Form.TypRG->SetzeItemIndex(A.Typ - 1);
     Form.BeispielSE->setValue(std::clamp(A.Beispiel, 1, 4));
     Form.ZeichnenButtonClick();
-    if (Fehlgeschlagen)
+    if (Fehlgeschlagen) {
+        QFile::remove(Pfad);
         return 1;
+    }
 
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
@@ -101,6 +103,7 @@ int DruckeAlsPdf(const TAufruf& A)
         Form.Drucke(Drucker);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
+        QFile::remove(Pfad); // no half-written file is left behind
         return 1;
     }
     return 0;

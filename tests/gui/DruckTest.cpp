@@ -247,7 +247,12 @@ TEST_F(DruckTest, UnwritableFileAndCancelledDialog)
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Pdf("fehlt/datei.pdf"));
-    EXPECT_THROW(Form->Drucke(Drucker), EDruckFehler);
+    try {
+        Form->Drucke(Drucker);
+        ADD_FAILURE() << "no error";
+    } catch (const EDruckFehler& F) {
+        EXPECT_NE(std::string(F.what()).find("kann nicht geschrieben werden"), std::string::npos) << F.what();
+    }
     ErwarteBildschirm();
 
     bool Gezeigt = false;
