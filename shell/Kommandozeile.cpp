@@ -61,8 +61,8 @@ private:
 int DruckeAlsPdf(const TAufruf& A)
 {
     // Diagnostics go to the terminal; no box may wait for a click here.
-    bool Fehlgeschlagen = false;
-    Meldung = [&](QMessageBox::Icon Art, const QString& Text) {
+    static bool Fehlgeschlagen = false;
+    Meldung = [](QMessageBox::Icon Art, const QString& Text) {
         if (Art == QMessageBox::Critical)
             Fehlgeschlagen = true;
         std::cerr << "dreiecke: " << Text.toStdString() << "\n";
