@@ -3,6 +3,7 @@
 #include "output/Ausgabe.h"
 #include "platform/Anbindung.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,20 @@ bool Bekannt(const std::string& K)
 }
 
 long double Grad(long double Bogen) { return Bogen / Pi * 180; }
+
+// A sine or cosine that is +-1 in exact arithmetic (a right angle found through
+// the law of sines) may come out a few units of the last place beyond it; such
+// a value is taken as +-1 rather than reported as undefined. 1.0000001 stays
+// out of range.
+long double AufEinsGerundet(long double V)
+{
+    constexpr long double Toleranz = 64 * LDBL_EPSILON;
+    if (V > 1 && V - 1 <= Toleranz)
+        return 1;
+    if (V < -1 && -1 - V <= Toleranz)
+        return -1;
+    return V;
+}
 
 } // namespace
 
@@ -47,7 +62,7 @@ long double TStandardFunktion::Auswerten(bool& Ok, long double X) const
         Anbindung().Warnung("Kennung " + Kennung + " nicht bekannt oder Subterm = nil");
         return 0;
     }
-    const long double V = Argument->Auswerten(Ok, X);
+    long double V = Argument->Auswerten(Ok, X);
     if (!Ok)
         return 0;
     const long double D = V / 180 * Pi;
@@ -85,6 +100,7 @@ long double TStandardFunktion::Auswerten(bool& Ok, long double X) const
             return 0;
         W = std::sqrt(V);
     } else if (Kennung == "arcsin") {
+        V = AufEinsGerundet(V);
         Ok = -1 <= V && V <= 1;
         if (!Ok)
             return 0;
@@ -95,6 +111,7 @@ long double TStandardFunktion::Auswerten(bool& Ok, long double X) const
         else
             W = Grad(std::atan2(V / std::sqrt(1 - V * V), 1.0L));
     } else if (Kennung == "arccos") {
+        V = AufEinsGerundet(V);
         Ok = -1 <= V && V <= 1;
         if (!Ok)
             return 0;

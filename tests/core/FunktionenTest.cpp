@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <cmath>
 #include <string>
 
@@ -43,6 +45,10 @@ TEST_F(Funktionen, WerteUndPole)
         {"cot", 90, true, 0, false},         {"arcsin", 1, true, 90, true},
         {"arcsin", -1, true, -90, true},     {"arcsin", 0.5L, true, 30, false},
         {"arcsin", 1.0000001L, false, 0, true}, {"arcsin", -1.0000001L, false, 0, true},
+        // one rounding step beyond +-1 is still a right angle, not "undefined"
+        {"arcsin", 1 + 4 * LDBL_EPSILON, true, 90, true}, {"arcsin", -1 - 4 * LDBL_EPSILON, true, -90, true},
+        {"arccos", 1 + 4 * LDBL_EPSILON, true, 0, true}, {"arccos", -1 - 4 * LDBL_EPSILON, true, 180, true},
+        {"arcsin", 1 + 1e-15L, false, 0, true},
         {"arccos", 0, true, 90, true},       {"arccos", 1, true, 0, true},
         {"arccos", -1, true, 180, true},     {"arccos", -0.5L, true, 120, false},
         {"arccos", 0.5L, true, 60, false},   {"arccos", 1.5L, false, 0, true},
