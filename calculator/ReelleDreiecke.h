@@ -2,6 +2,8 @@
 // The missing-quantities calculator: from some of the three sides and three
 // angles of a triangle it fills in the others, in floating point.
 
+#include "platform/Gleitkommafehler.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -17,11 +19,6 @@ struct TDreieckWerte {
 
 bool operator==(const TDreieckWerte& L, const TDreieckWerte& R);
 
-// A floating-point failure of a rule, with the message the user sees:
-// "Ungültige Gleitkommaoperation", "Gleitkommadivision durch Null" or "Gleitkommaüberlauf".
-struct EGleitkommaFehler : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 extern const long double Pi;
 

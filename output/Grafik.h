@@ -5,6 +5,8 @@
 // screen and on paper. Draws sides and angle arcs and places the labels where
 // they cover the fewest black pixels of the figure.
 
+#include "platform/Gleitkommafehler.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -36,12 +38,6 @@ struct TMassstab {
     long double X, Y;
 };
 
-// A floating-point operation without a result (an angle arc at a point that
-// coincides with one of its rays).
-class EGleitkommaFehler : public std::runtime_error {
-public:
-    EGleitkommaFehler() : std::runtime_error("Ungültige Gleitkommaoperation") {}
-};
 
 extern const TFenster Fenster;
 extern TMassstab Massstab;
