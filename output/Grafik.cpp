@@ -141,6 +141,11 @@ void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long dou
     R = {PX - HB, PY - HH, PX + HB, PY + HH};
     if (GrafikCanvas)
         MarkeZeichnen(*F, PX, PY, Farbe);
+    // A label may hang below the lowest side (c under the base line); the
+    // printed solution text starts below GrafikUnterkante and must not run
+    // into it.
+    if (DruckModus && R.Unten > GrafikUnterkante)
+        GrafikUnterkante = R.Unten;
 }
 
 void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)

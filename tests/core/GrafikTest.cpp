@@ -123,6 +123,26 @@ TEST_F(GrafikTest, StreckeUndUnterkanteNurBeimDrucken)
     EXPECT_EQ(GrafikUnterkante, PixelY(5));
 }
 
+// A label below the lowest side pushes the printed text down, so "Gegeben:"
+// never runs into it; on screen labels leave GrafikUnterkante alone.
+TEST_F(GrafikTest, MarkeUnterDerGrundlinieZaehltBeimDrucken)
+{
+    long double MX = 0, MY = 0;
+    TRechteck R{};
+    GrafikUnterkante = 0;
+    SchreibeMarke("c", R, clGruen, 2, 4.5L);
+    EXPECT_EQ(GrafikUnterkante, 0);
+
+    DruckModus = true;
+    ZeichneStrecke({1, 5}, {3, 5}, MX, MY);
+    ASSERT_EQ(GrafikUnterkante, PixelY(5));
+    SchreibeMarke("c", R, clGruen, 2, 4.5L);
+    EXPECT_GT(R.Unten, PixelY(5));
+    EXPECT_EQ(GrafikUnterkante, R.Unten);
+    SchreibeMarke("a", R, clGruen, 2, 8); // above the side: no change
+    EXPECT_EQ(GrafikUnterkante, PixelY(4.5L) + (R.Unten - PixelY(8)));
+}
+
 TEST_F(GrafikTest, BogenUndMarkeAufDerWinkelhalbierenden)
 {
     long double MX = 0, MY = 0;
