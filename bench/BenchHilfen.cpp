@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -213,6 +214,17 @@ std::string EigenerOrdner()
         return "./";
     std::string S(Pfad, static_cast<size_t>(N));
     return S.substr(0, S.rfind('/') + 1);
+}
+
+void FensterVorbereiten()
+{
+    if (chdir((EigenerOrdner() + "..").c_str()) != 0)
+        std::perror("chdir");
+    Meldung = [](QMessageBox::Icon, const QString& Text) {
+        std::fprintf(stderr, "Meldung: %s\n", Text.toStdString().c_str());
+    };
+    // The menu's items are chosen by the benchmark; the menu itself stays closed.
+    MenueOeffnen = [](QMenu*, const QPoint&) {};
 }
 
 namespace {

@@ -72,6 +72,10 @@ long SpeicherKB(const char* Feld);
 
 // Folder of the running executable (with a trailing slash).
 std::string EigenerOrdner();
+// Before the window is made: the current folder becomes the one of
+// dreiecke and its Anleitung.rtf, message boxes go to stderr instead of
+// waiting for a click, and the theorem menu is filled but not opened.
+void FensterVorbereiten();
 // Runs Programm with the arguments, in its own folder, on the offscreen
 // platform, output discarded; gives its exit status (-1 if it did not run).
 int Starte(const std::string& Programm, const std::vector<std::string>& Argumente);

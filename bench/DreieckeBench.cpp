@@ -12,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +59,7 @@ void SucheAlle(TSuche Suche)
         for (const TMarkenStart& M : F.Marken) {
             long double X = M.X, Y = M.Y;
             TRechteck R;
+            GrafikCanvas->SetzeFontStil(fsFett);
             Suche(X, Y, M.Name, R, clRot);
             benchmark::DoNotOptimize(R);
         }
@@ -70,11 +74,15 @@ bool SuchenStimmenUeberein()
         for (const TMarkenStart& M : F.Marken) {
             long double X1 = M.X, Y1 = M.Y, X2 = M.X, Y2 = M.Y;
             TRechteck R1, R2;
+            // A label is measured in the style the canvas was left in.
+            GrafikCanvas->SetzeFontStil(fsFett);
             PlatziereMarke(X1, Y1, M.Name, R1, clRot);
+            GrafikCanvas->SetzeFontStil(fsFett);
             ReferenzPlatziere(X2, Y2, M.Name, R2, clRot);
             if (!(R1 == R2) || X1 != X2 || Y1 != Y2) {
-                std::fprintf(stderr, "Markensuche: %s in %s weicht von der Referenz ab\n", M.Name.c_str(),
-                             AufgabenName(F.Aufgabe).c_str());
+                std::fprintf(stderr, "Markensuche: %s in %s: (%d, %d) statt (%d, %d) wie die Referenz\n",
+                             M.Name.c_str(), AufgabenName(F.Aufgabe).c_str(), R1.Links, R1.Oben, R2.Links,
+                             R2.Oben);
                 return false;
             }
         }
@@ -103,6 +111,26 @@ void BM_Loesen(benchmark::State& State)
         if (Loese(*Form) != SchwersteZeilen)
             State.SkipWithError("die Lösung ist nicht vollständig");
     }
+}
+
+// --- Printing --------------------------------------------------------------
+
+void BM_Drucken(benchmark::State& State)
+{
+    Zeichne(*Form, Schwerste);
+    Loese(*Form);
+    QPrinter Drucker(QPrinter::HighResolution);
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(QDir::temp().filePath(QStringLiteral("dreiecke_bench.pdf")));
+    for (auto _ : State) {
+        try {
+            Form->Drucke(Drucker);
+        } catch (const std::exception& Fehler) {
+            State.SkipWithError(Fehler.what());
+            break;
+        }
+    }
+    QFile::remove(Drucker.outputFileName());
 }
 
 // --- Start -----------------------------------------------------------------
@@ -136,7 +164,8 @@ public:
     void ReportRuns(const std::vector<Run>& Laeufe) override
     {
         for (const Run& L : Laeufe) {
-            const std::string Name = L.run_name.str();
+            const std::string Name =
+                L.run_name.function_name + (L.run_name.args.empty() ? "" : "/" + L.run_name.args);
             if (L.error_occurred) {
                 Mediane[Name].Fehler = L.error_message;
                 std::fprintf(stderr, "%s: %s\n", Name.c_str(), L.error_message.c_str());
@@ -340,6 +369,11 @@ void Registrieren()
         ->UseRealTime()
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Drucken", BM_Drucken)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Start", BM_Start)
         ->Arg(0)
         ->Arg(1)
@@ -358,7 +392,13 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // --ohne-speicher: skip the long memory run (for trying single benchmarks).
+    bool MitSpeicher = true;
+    for (int I = 1; I < argc; ++I)
+        if (std::string(argv[I]) == "--ohne-speicher")
+            MitSpeicher = false;
 
+    FensterVorbereiten();
     THauptForm HauptForm;
     Form = &HauptForm;
     HauptForm.show();
@@ -368,7 +408,7 @@ int main(int argc, char** argv)
 
     TSammler Sammler;
     benchmark::RunSpecifiedBenchmarks(&Sammler);
-    const auto Speicher = Speicherwerte();
+    const auto Speicher = MitSpeicher ? Speicherwerte() : std::map<std::string, long>{};
 
     std::printf("\n");
     DruckeTabelle(Auswerten(Sammler, Speicher));

@@ -112,4 +112,5 @@ void BM_Rechner(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(BM_Rechner)->Name("Rechner")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Rechner)->Name("Rechner")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[I], "--runden") == 0)
             Runden = std::atoi(argv[I + 1]);
 
+    FensterVorbereiten();
     THauptForm Form;
     Form.show();
     QApplication::processEvents();
