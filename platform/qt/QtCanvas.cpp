@@ -282,12 +282,15 @@ int TQtCanvas::ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unt
     const QImage::Format F = B.format();
     if (F != QImage::Format_RGB32 && F != QImage::Format_ARGB32 && F != QImage::Format_ARGB32_Premultiplied)
         return TCanvas::ZaehleSchwarzeImRechteck(Links, Oben, Rechts, Unten);
+    // The label search asks for many one-pixel-wide lines: step through rows
+    // by pointer arithmetic instead of a call per scan line.
+    const qsizetype Abstand = B.bytesPerLine();
+    const uchar* Zeile = B.constBits() + Oben * Abstand;
     int Anzahl = 0;
-    for (int Y = Oben; Y <= Unten; ++Y) {
-        const auto* Zeile = reinterpret_cast<const QRgb*>(B.constScanLine(Y));
+    for (int Y = Oben; Y <= Unten; ++Y, Zeile += Abstand) {
+        const auto* Punkte = reinterpret_cast<const QRgb*>(Zeile);
         for (int X = Links; X <= Rechts; ++X)
-            if ((Zeile[X] & 0x00FFFFFFu) == 0)
-                ++Anzahl;
+            Anzahl += (Punkte[X] & 0x00FFFFFFu) == 0;
     }
     return Anzahl;
 }
