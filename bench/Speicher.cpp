@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +37,9 @@ int main(int argc, char** argv)
         if (Runde == 100)
             Runde100 = SpeicherKB("VmRSS");
     }
-    std::printf("runde100 %ld\nrunde%d %ld\nspitze %ld\n", Runde100, Runden, SpeicherKB("VmRSS"),
-                SpeicherKB("VmHWM"));
+    const long Jetzt = SpeicherKB("VmRSS");
+    // The kernel updates the high-water mark lazily; it is never below the current size.
+    std::printf("runde100 %ld\nrunde%d %ld\nspitze %ld\n", Runde100, Runden, Jetzt,
+                std::max(Jetzt, SpeicherKB("VmHWM")));
     return 0;
 }
