@@ -74,23 +74,77 @@ void TQtCanvas::SchriftGeaendert()
     Schrift.setBold(Stil & fsFett);
     Schrift.setItalic(Stil & fsKursiv);
     Schrift.setUnderline(Stil & fsUnterstrichen);
-    MetrikCache.reset();
+
+    const QString Familie = Schrift.family();
+    for (const auto& D : Schriften)
+        if (D->Groesse == Groesse && D->Stil == Stil && D->Familie == Familie) {
+            Aktuell = D.get();
+            return;
+        }
+    // A figure and its solution use a handful of sizes and styles.
+    if (Schriften.size() >= 64) {
+        Schriften.clear();
+        AnzahlTexte = 0;
+    }
+    auto D = std::make_unique<TSchriftDaten>();
+    D->Familie = Familie;
+    D->Groesse = Groesse;
+    D->Stil = Stil;
+    D->Schrift = Schrift;
+    Aktuell = D.get();
+    Schriften.push_back(std::move(D));
 }
 
 const QFontMetrics& TQtCanvas::Metrik()
 {
-    if (!MetrikCache) {
+    std::optional<QFontMetrics>& M = Aktuell->Metrik;
+    if (!M) {
         if (QPaintDevice* G = Geraet(); G && !(BildZeiger && BildZeiger->isNull()))
-            MetrikCache.emplace(Schrift, G);
+            M.emplace(Schrift, G);
         else
-            MetrikCache.emplace(Schrift);
+            M.emplace(Schrift);
     }
-    return *MetrikCache;
+    return *M;
+}
+
+void TQtCanvas::Gezaehlt()
+{
+    // Labels and values of many exercises would otherwise pile up.
+    if (++AnzahlTexte <= GrenzeTexte)
+        return;
+    for (const auto& D : Schriften)
+        for (int K = 0; K < 2; ++K) {
+            D->Breiten[K] = {};
+            D->Texte[K] = {};
+        }
+    AnzahlTexte = 1;
+}
+
+int TQtCanvas::GemesseneBreite(const std::string& Text)
+{
+    auto& Breiten = Aktuell->Breiten[Symbol];
+    if (auto I = Breiten.find(Text); I != Breiten.end())
+        return I->second;
+    const int B = Metrik().horizontalAdvance(Anzeigetext(Text));
+    Gezaehlt();
+    Aktuell->Breiten[Symbol].emplace(Text, B);
+    return B;
+}
+
+const QStaticText& TQtCanvas::Gesetzt(const std::string& Text)
+{
+    auto& Texte = Aktuell->Texte[Symbol];
+    if (auto I = Texte.find(Text); I != Texte.end())
+        return I->second;
+    QStaticText T(Anzeigetext(Text));
+    T.setTextFormat(Qt::PlainText);
+    Gezaehlt();
+    return Aktuell->Texte[Symbol].emplace(Text, std::move(T)).first->second;
 }
 
 QString TQtCanvas::Anzeigetext(const std::string& Text) const
 {
-    return QString::fromStdString(Name == "Symbol" ? SymbolText(Text) : Text);
+    return QString::fromStdString(Symbol ? SymbolText(Text) : Text);
 }
 
 void TQtCanvas::LinienStift()
@@ -165,8 +219,6 @@ void TQtCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int 
 
 void TQtCanvas::TextOut(int X, int Y, const std::string& Text)
 {
-    const QString T = Anzeigetext(Text);
-    const QFontMetrics& M = Metrik();
     QPainter& P = Maler();
     if (P.isActive()) {
         if (P.font() != Schrift)
@@ -174,14 +226,19 @@ void TQtCanvas::TextOut(int X, int Y, const std::string& Text)
         const QPen Textstift(AlsQColor(Farbe));
         if (P.pen() != Textstift)
             P.setPen(Textstift);
-        P.drawText(QPoint(X, Y + M.ascent()), T);
+        // The printer's engine would lay a static text out anew each time, and
+        // a static text puts the underline elsewhere than drawText does.
+        if (BildZeiger && !(Stil & fsUnterstrichen))
+            P.drawStaticText(QPoint(X, Y), Gesetzt(Text));
+        else
+            P.drawText(QPoint(X, Y + Metrik().ascent()), Anzeigetext(Text));
     }
-    Stift = {X + M.horizontalAdvance(T), Y};
+    Stift = {X + GemesseneBreite(Text), Y};
 }
 
 int TQtCanvas::TextWidth(const std::string& Text)
 {
-    return Metrik().horizontalAdvance(Anzeigetext(Text));
+    return GemesseneBreite(Text);
 }
 
 int TQtCanvas::TextHeight()
@@ -200,6 +257,7 @@ void TQtCanvas::SetzeFontSize(int Punkte)
 void TQtCanvas::SetzeFontName(const std::string& N)
 {
     Name = N;
+    Symbol = N == "Symbol";
     // "Symbol" keeps the real face, so switching to it and back changes no metrics.
     if (N != "Symbol" && QString::fromStdString(N) != Schrift.family())
         SchriftGeaendert();

@@ -8,6 +8,10 @@
 // so that the label search can count pixels that are exactly RGB 0, 0, 0.
 // Text may be antialiased, in the font colour. While the face is "Symbol",
 // each character is mapped to its Unicode letter and drawn in the normal face.
+//
+// Formulas measure and draw the same short texts over and over, and shaping
+// is what text costs: widths and, on an image, laid-out texts are kept per
+// font state and text, in a cache that is emptied when it grows too large.
 
 #include "platform/Canvas.h"
 
@@ -16,8 +20,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <QStaticText>
+
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class QImage;
 class QPrinter;
@@ -75,18 +84,41 @@ public:
     void NeueSeite() override;
     int ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const override;
 
+    // Texts held in the caches of all font states (for tests of the bound).
+    size_t GespeicherteTexte() const { return AnzahlTexte; }
+    // More texts than this empty the caches.
+    static constexpr size_t GrenzeTexte = 2048;
+
 private:
+    // What one font state (family, size, style) knows about its texts; the
+    // Symbol face shares the state of the real face, in maps of its own.
+    struct TSchriftDaten {
+        QString Familie;
+        int Groesse = 0;
+        unsigned Stil = 0;
+        QFont Schrift;
+        std::optional<QFontMetrics> Metrik;
+        std::unordered_map<std::string, int> Breiten[2];
+        std::unordered_map<std::string, QStaticText> Texte[2];
+    };
+
     QPaintDevice* Geraet() const;
     QPainter& Maler();
     const QFontMetrics& Metrik();
     QString Anzeigetext(const std::string& Text) const;
+    int GemesseneBreite(const std::string& Text);
+    const QStaticText& Gesetzt(const std::string& Text);
+    void Gezaehlt();
     void LinienStift();
     void SchriftGeaendert();
 
     QImage* BildZeiger = nullptr;
     QPrinter* DruckerZeiger = nullptr;
     QPainter Painter;
-    std::optional<QFontMetrics> MetrikCache;
+    std::vector<std::unique_ptr<TSchriftDaten>> Schriften;
+    TSchriftDaten* Aktuell = nullptr;
+    size_t AnzahlTexte = 0;
+    bool Symbol = false;
     QFont Schrift;
     std::string Name = "Liberation Sans";
     int Groesse = 8;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -219,4 +220,81 @@ TEST(QtDrucker, SeitenUndAufloesung)
     const QByteArray Inhalt = F.readAll();
     EXPECT_EQ(Inhalt.count("/Type /Page\n") + Inhalt.count("/Type /Page\r") + Inhalt.count("/Type /Page "), 2)
         << "pages";
+}
+
+namespace {
+
+// The text as drawn straight through QPainter, top-left of its cell at (X, Y).
+QImage Vorlage(const QImage& Muster, const QFont& Schrift, TFarbe Farbe, int X, int Y, const QString& Text)
+{
+    QImage B(Muster.size(), Muster.format());
+    B.setDotsPerMeterX(Muster.dotsPerMeterX());
+    B.setDotsPerMeterY(Muster.dotsPerMeterY());
+    B.fill(Qt::white);
+    QPainter P(&B);
+    P.setRenderHint(QPainter::Antialiasing, false);
+    P.setRenderHint(QPainter::TextAntialiasing, true);
+    P.setFont(Schrift);
+    P.setPen(AlsQColor(Farbe));
+    P.drawText(QPoint(X, Y + QFontMetrics(Schrift, &B).ascent()), Text);
+    return B;
+}
+
+} // namespace
+
+// Kept texts must look and measure exactly like freshly shaped ones, in every
+// font state, also when drawn a second time from the cache.
+TEST_F(QtCanvas, GespeicherteTexteWieFrischGesetzt)
+{
+    struct TFall {
+        int Groesse;
+        unsigned Stil;
+        bool Symbol;
+        std::string Text;
+        QString Erwartet;
+    };
+    const std::vector<TFall> Faelle{
+        {10, fsNormal, false, "Höhensatz", "Höhensatz"},
+        {10, fsFett, false, "Höhensatz", "Höhensatz"},
+        {7, fsKursiv, false, "sin(a) = 0,5", "sin(a) = 0,5"},
+        {12, fsUnterstrichen, false, "c² · 3", "c² · 3"},
+        {10, fsFett, true, "abg", "αβγ"},
+        {10, fsNormal, true, "a", "α"},
+        {10, fsNormal, false, "a", "a"},
+    };
+    for (int Runde = 0; Runde < 2; ++Runde)
+        for (const TFall& F : Faelle) {
+            SCOPED_TRACE(F.Text + (F.Symbol ? " (Symbol)" : "") + " Runde " + std::to_string(Runde));
+            C->SetzeFontName(F.Symbol ? "Symbol" : "Liberation Sans");
+            C->SetzeFontSize(F.Groesse);
+            C->SetzeFontStil(F.Stil);
+            C->SetzeFontFarbe(clRot);
+            QFont Schrift(C->Familie());
+            Schrift.setPointSize(F.Groesse);
+            Schrift.setBold(F.Stil & fsFett);
+            Schrift.setItalic(F.Stil & fsKursiv);
+            Schrift.setUnderline(F.Stil & fsUnterstrichen);
+
+            C->FuelleWeiss(0, 0, Bild.width(), Bild.height());
+            C->TextOut(13, 21, F.Text);
+            C->Beenden();
+            EXPECT_EQ(Bild, Vorlage(Bild, Schrift, clRot, 13, 21, F.Erwartet));
+            const int Breite = QFontMetrics(Schrift, &Bild).horizontalAdvance(F.Erwartet);
+            EXPECT_EQ(C->TextWidth(F.Text), Breite);
+            EXPECT_EQ(C->PenPos(), (TPixelPunkt{13 + Breite, 21}));
+        }
+    C->SetzeFontName("Liberation Sans");
+}
+
+// Tens of thousands of different values must not pile up in the cache.
+TEST_F(QtCanvas, SpeicherDerTexteIstBegrenzt)
+{
+    const int Eins = C->TextWidth("1"), Elf = C->TextWidth("11");
+    for (int K = 0; K < 3 * static_cast<int>(TQtCanvas::GrenzeTexte); ++K) {
+        C->TextOut(0, 0, std::to_string(K));
+        ASSERT_LE(C->GespeicherteTexte(), TQtCanvas::GrenzeTexte);
+    }
+    EXPECT_GT(C->GespeicherteTexte(), 0u);
+    EXPECT_EQ(C->TextWidth("1"), Eins);
+    EXPECT_EQ(C->TextWidth("11"), Elf);
 }
