@@ -21,6 +21,15 @@ public:
     // Image1SB
     virtual void SetzeScrollMaximum(int Maximum) = 0;
 
+    // The solution lines changed; there are Anzahl of them now. The scroll
+    // bar's maximum follows and the lines are shown again, once. Zeige(AbZeile)
+    // draws them from line AbZeile on; without a window that is from the first.
+    virtual void ZeilenNeuZeigen(int Anzahl, void (*Zeige)(int AbZeile))
+    {
+        Zeige(0);
+        SetzeScrollMaximum(Anzahl);
+    }
+
     // A modal warning box with one OK button.
     virtual void Warnung(const std::string& Text) = 0;
 };

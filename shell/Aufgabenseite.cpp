@@ -14,6 +14,7 @@
 #include "typeset/folienT.h"
 
 #include <QMenu>
+#include <QPrintDialog>
 #include <QScrollBar>
 
 #include <exception>
@@ -102,13 +103,23 @@ void THauptForm::ZeigeLoesung()
 
 void THauptForm::DruckenButtonClick()
 {
-    if (!DruckDialogZeigen(PrintDialog1))
+    if (!DruckDialogZeigen(DruckDialog()))
         return;
     try {
-        Drucke(Drucker);
+        Drucke(*Drucker);
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
+}
+
+QPrintDialog* THauptForm::DruckDialog()
+{
+    if (!PrintDialog1) {
+        Drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrintDialog1 = new QPrintDialog(Drucker.get(), this);
+        PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    }
+    return PrintDialog1;
 }
 
 void THauptForm::Bildschirmmodus(int Breite, int Hoehe)

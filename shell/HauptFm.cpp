@@ -130,7 +130,7 @@ void TSpinEdit::fixup(QString& Text) const
 
 // ---------------------------------------------------------------------------
 
-THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern), Drucker(QPrinter::HighResolution)
+THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
 {
     setObjectName(QStringLiteral("HauptForm"));
     setWindowTitle(Titel);
@@ -153,8 +153,6 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern), Drucker(QPrinter::Hig
     BaueAufgabenSeite();
     BaueFehlendeGroessenSeite();
 
-    PrintDialog1 = new QPrintDialog(&Drucker, this);
-    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
@@ -169,6 +167,9 @@ THauptForm::~THauptForm()
     if (&Anbindung() == this)
         SetzeAnbindung(nullptr);
     AufgabenseiteAbbauen();
+    // The dialog refers to the printer, which goes before the child widgets.
+    delete PrintDialog1;
+    PrintDialog1 = nullptr;
 }
 
 void THauptForm::BaueAufgabenSeite()
@@ -424,12 +425,15 @@ int THauptForm::MenuePunktAnzahl() const
 
 void THauptForm::SetzeScrollMaximum(int Maximum)
 {
-    // The writers have just drawn the lines from the first one; a scroll bar
-    // that stands further down would no longer match the picture. A position
-    // past the new end moves and redraws through Image1SBChange; otherwise
-    // the picture is drawn again from where the scroll bar stands.
-    const int Vorher = Image1SB->value();
     Image1SB->setMaximum(Maximum);
+}
+
+void THauptForm::ZeilenNeuZeigen(int Anzahl, void (*)(int))
+{
+    // Drawn once, from where the scroll bar stands: a position past the new
+    // end moves and redraws through Image1SBChange, otherwise it is drawn here.
+    const int Vorher = Image1SB->value();
+    Image1SB->setMaximum(Anzahl);
     if (Image1SB->value() == Vorher)
         ZeigeLoesung();
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -88,6 +89,7 @@ public:
     void MenuePunktHinzufuegen(const std::string& Beschriftung, std::function<void()> Aktion) override;
     int MenuePunktAnzahl() const override;
     void SetzeScrollMaximum(int Maximum) override;
+    void ZeilenNeuZeigen(int Anzahl, void (*Zeige)(int AbZeile)) override;
     void Warnung(const std::string& Text) override;
 
     // Loads Anleitung.rtf from the current folder or, failing that, from the
@@ -128,7 +130,9 @@ public:
     QPushButton* LoeschenButton = nullptr;
     TRadioGruppe* WinkelRG = nullptr;
 
-    QPrinter Drucker;
+    // Made on the first "Lösung drucken" (a printer asks the print system on
+    // creation, which would slow the start), then kept with the user's choices.
+    std::unique_ptr<QPrinter> Drucker;
     QPrintDialog* PrintDialog1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
 
@@ -155,6 +159,8 @@ private:
     void AufgabenseiteAbbauen();
     // Clears the solution picture and draws the lines from the scroll position.
     void ZeigeLoesung();
+    // PrintDialog1 over the printer, made on first use.
+    QPrintDialog* DruckDialog();
     // Output and figure back on the pictures after a print job.
     void Bildschirmmodus(int Breite, int Hoehe);
 };

@@ -275,8 +275,7 @@ void TDreiecke::SchreibeGegebenAlle()
     for (auto& D : Liste)
         D->SchreibeGegeben();
     if (!DruckModus) {
-        ZeigeZeilen(0);
-        Anbindung().SetzeScrollMaximum(static_cast<int>(BildschirmZeilen.size()));
+        Anbindung().ZeilenNeuZeigen(static_cast<int>(BildschirmZeilen.size()), ZeigeZeilen);
     }
 }
 

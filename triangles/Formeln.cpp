@@ -99,8 +99,7 @@ bool TFormel::Anwenden()
     else
         Ergebnis->Geschrieben = NameGeschrieben; // another try writes the name again
     if (!DruckModus) {
-        ZeigeZeilen(0);
-        Anbindung().SetzeScrollMaximum(static_cast<int>(BildschirmZeilen.size()));
+        Anbindung().ZeilenNeuZeigen(static_cast<int>(BildschirmZeilen.size()), ZeigeZeilen);
         if (Ok) {
             Ergebnis->ZeichneMarke();
             AngewandteFormeln.push_back(shared_from_this());

@@ -263,6 +263,29 @@ TEST_F(DruckTest, UnwritableFileAndCancelledDialog)
     ErwarteBildschirm();
 }
 
+TEST_F(DruckTest, PrintDialogIsMadeOnFirstUseAndKeepsTheChoices)
+{
+    EXPECT_EQ(Form->PrintDialog1, nullptr);
+    Zeichne(1, 1);
+
+    std::vector<QPrintDialog*> Gezeigt;
+    DruckDialogZeigen = [&](QPrintDialog* Dialog) {
+        Gezeigt.push_back(Dialog);
+        if (Gezeigt.size() == 1)
+            Dialog->printer()->setOutputFileName(Pdf("gewaehlt.pdf"));
+        return false;
+    };
+    Form->DruckenButton->click();
+    Form->DruckenButton->click();
+    ASSERT_EQ(Gezeigt.size(), 2u);
+    EXPECT_EQ(Gezeigt[0], Form->PrintDialog1);
+    EXPECT_EQ(Gezeigt[1], Gezeigt[0]);
+    EXPECT_EQ(Form->findChild<QPrintDialog*>(QStringLiteral("PrintDialog1")), Gezeigt[0]);
+    EXPECT_EQ(Gezeigt[1]->printer()->outputFileName(), Pdf("gewaehlt.pdf"));
+    EXPECT_EQ(Gezeigt[1]->printer()->resolution(), QPrinter(QPrinter::HighResolution).resolution());
+    EXPECT_TRUE(Fehler.empty());
+}
+
 // --- the command line -----------------------------------------------------------
 
 struct TLauf {

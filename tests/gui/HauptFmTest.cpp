@@ -182,7 +182,8 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     EXPECT_EQ(Form->StringGrid1->parentWidget(), Seiten->widget(1));
 
     EXPECT_NE(Form->findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr);
-    EXPECT_NE(Form->PrintDialog1, nullptr);
+    // The print dialog comes with the first print (DruckTest).
+    EXPECT_EQ(Form->PrintDialog1, nullptr);
 }
 
 TEST_F(HauptFmTest, EveryCaptionFitsItsComponent)
