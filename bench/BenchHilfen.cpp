@@ -121,24 +121,33 @@ std::unique_ptr<TFolie> Markenfolie(const std::string& Name)
 
 } // namespace
 
-void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
+TSuchfall Suchfall(const TMarkenStart& M)
 {
-    const int PX = PixelX(X), PY = PixelY(Y);
-    int N = 12 * PunkteInPixel(Grundgroesse / 4);
-    if (N < 16)
-        N = 16;
-    auto F = Markenfolie(Name);
-    const int HB = (F->Box.Links + F->Box.Breite + F->Box.Nachlauf) / 2 + 2;
-    const int HH = (F->Box.Oben + F->Box.Unten) / 2 + 2;
+    TSuchfall S;
+    S.PX = PixelX(M.X);
+    S.PY = PixelY(M.Y);
+    S.N = 12 * PunkteInPixel(Grundgroesse / 4);
+    if (S.N < 16)
+        S.N = 16;
+    GrafikCanvas->SetzeFontStil(fsFett);
+    const auto F = Markenfolie(M.Name);
+    S.HB = (F->Box.Links + F->Box.Breite + F->Box.Nachlauf) / 2 + 2;
+    S.HH = (F->Box.Oben + F->Box.Unten) / 2 + 2;
+    return S;
+}
 
-    int X1 = PX - HB, Y1 = PY - HH;
-    int Best = ZaehleSchwarz(X1, Y1, X1 + 2 * HB, Y1 + 2 * HH), BestX = X1, BestY = Y1;
-    for (int I = 1; I <= N && Best != 0; ++I) {
-        const int S = I % 2 == 1 ? 1 : -1;
+void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY)
+{
+    int X1 = S.PX - S.HB, Y1 = S.PY - S.HH;
+    int Best = ZaehleSchwarz(X1, Y1, X1 + 2 * S.HB, Y1 + 2 * S.HH);
+    BestX = X1;
+    BestY = Y1;
+    for (int I = 1; I <= S.N && Best != 0; ++I) {
+        const int Richtung = I % 2 == 1 ? 1 : -1;
         for (int Achse = 0; Achse < 2; ++Achse) {
             for (int K = 0; K < I && Best != 0; ++K) {
-                (Achse == 0 ? X1 : Y1) += S;
-                const int Kosten = ZaehleSchwarz(X1, Y1, X1 + 2 * HB, Y1 + 2 * HH);
+                (Achse == 0 ? X1 : Y1) += Richtung;
+                const int Kosten = ZaehleSchwarz(X1, Y1, X1 + 2 * S.HB, Y1 + 2 * S.HH);
                 if (Kosten < Best) {
                     Best = Kosten;
                     BestX = X1;
@@ -147,6 +156,19 @@ void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, 
             }
         }
     }
+}
+
+void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
+{
+    auto F = Markenfolie(Name);
+    TSuchfall S{PixelX(X), PixelY(Y), 0, 0, 12 * PunkteInPixel(Grundgroesse / 4)};
+    if (S.N < 16)
+        S.N = 16;
+    S.HB = (F->Box.Links + F->Box.Breite + F->Box.Nachlauf) / 2 + 2;
+    S.HH = (F->Box.Oben + F->Box.Unten) / 2 + 2;
+    int BestX, BestY;
+    ReferenzSuche(S, BestX, BestY);
+    const int HB = S.HB, HH = S.HH;
 
     X = WeltX(BestX + HB);
     Y = WeltY(BestY + HH);

@@ -60,6 +60,15 @@ void WaehleFigur(TFigur& F);
 // the incremental count.
 void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe);
 
+// A label's search as PlatziereMarke sets it up on the chosen figure: the
+// start pixel, the half extents of the label's window and the spiral's turns.
+struct TSuchfall {
+    int PX, PY, HB, HH, N;
+};
+TSuchfall Suchfall(const TMarkenStart& M);
+// The spiral of SucheMarkenplatz, recounting the whole window at each step.
+void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY);
+
 // The window's solution commands. Zeichne: choose the exercise and press
 // "Dreieck zeichnen". Loese: click every unknown label and choose the first
 // offered application until a whole round offers nothing; gives the number

@@ -54,10 +54,50 @@ void MarkeZeichnen(TFolie& F, int PX, int PY, TFarbe Farbe)
     F.Darstellen();
 }
 
-int Schwarz(int X, int Y1, int X2, int Y2)
+// While a search runs, the pixels it reads; its lines are one or two dozen
+// pixels long, so a call through the canvas for each would cost more than
+// the counting.
+const TPixelSicht* Sicht = nullptr;
+
+int Schwarz(int X1, int Y1, int X2, int Y2)
 {
-    return ZaehleSchwarz(X, Y1, X2, Y2);
+    if (!Sicht)
+        return ZaehleSchwarz(X1, Y1, X2, Y2);
+    const TPixelSicht& S = *Sicht;
+    if (X1 < 0)
+        X1 = 0;
+    if (Y1 < 0)
+        Y1 = 0;
+    if (X2 > S.Breite - 1)
+        X2 = S.Breite - 1;
+    if (Y2 > S.Hoehe - 1)
+        Y2 = S.Hoehe - 1;
+    if (X2 < X1 || Y2 < Y1)
+        return 0;
+    const std::uint32_t Maske = S.Maske;
+    const std::uint32_t* Zeile = S.Erste + Y1 * S.Zeilenabstand;
+    int Anzahl = 0;
+    for (int Y = Y1; Y <= Y2; ++Y, Zeile += S.Zeilenabstand)
+        for (int X = X1; X <= X2; ++X)
+            Anzahl += (Zeile[X] & Maske) == 0;
+    return Anzahl;
 }
+
+// Points Sicht at the canvas's pixels for the lifetime of a search.
+class TSichtWaechter {
+public:
+    TSichtWaechter()
+    {
+        if (GrafikCanvas && GrafikCanvas->PixelSicht(Eigene))
+            Sicht = &Eigene;
+    }
+    ~TSichtWaechter() { Sicht = nullptr; }
+    TSichtWaechter(const TSichtWaechter&) = delete;
+    TSichtWaechter& operator=(const TSichtWaechter&) = delete;
+
+private:
+    TPixelSicht Eigene;
+};
 
 } // namespace
 
@@ -160,9 +200,23 @@ void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRe
     int HB, HH;
     HalbeMasse(*F, HB, HH);
 
+    int BestX, BestY;
+    SucheMarkenplatz(PX, PY, HB, HH, N, BestX, BestY);
+
+    X = WeltX(BestX + HB);
+    Y = WeltY(BestY + HH);
+    MarkeZeichnen(*F, BestX + HB, BestY + HH, Farbe);
+    R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
+}
+
+void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& BestY)
+{
+    const TSichtWaechter Waechter;
     int X1 = PX - HB, Y1 = PY - HH, X2 = PX + HB, Y2 = PY + HH;
     int Kosten = ZaehleSchwarz(X1, Y1, X2, Y2);
-    int Best = Kosten, BestX = X1, BestY = Y1;
+    int Best = Kosten;
+    BestX = X1;
+    BestY = Y1;
     const auto Pruefe = [&] {
         if (Kosten < Best) {
             Best = Kosten;
@@ -182,11 +236,6 @@ void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRe
             Pruefe();
         }
     }
-
-    X = WeltX(BestX + HB);
-    Y = WeltY(BestY + HH);
-    MarkeZeichnen(*F, BestX + HB, BestY + HH, Farbe);
-    R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
 }
 
 int ZaehleSchwarz(int X1, int Y1, int X2, int Y2)

@@ -73,6 +73,11 @@ void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long dou
 // there, X, Y := that place, R := its rectangle. Does nothing while printing.
 void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe);
 
+// The search of PlatziereMarke on its own: the window of half extents HB, HH
+// walks N turns of the spiral around (PX, PY); BestX, BestY := the top-left
+// corner of the first free or else the first least covered position.
+void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& BestY);
+
 // Black pixels of GrafikCanvas in the closed rectangle; 0 when it is empty.
 int ZaehleSchwarz(int X1, int Y1, int X2, int Y2);
 // Moves the closed rectangle by (SchrittX, SchrittY) and brings Kosten, its

@@ -9,6 +9,7 @@
 // byte of the Symbol encoding (97 = alpha ...) and implementations draw and
 // measure it as the corresponding Greek letter.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,16 @@ struct TPixelPunkt {
     int X = 0;
     int Y = 0;
     friend bool operator==(const TPixelPunkt&, const TPixelPunkt&) = default;
+};
+
+// Read access to a surface's pixels as 32-bit words, row after row; a pixel
+// is black when (word & Maske) == 0.
+struct TPixelSicht {
+    const std::uint32_t* Erste = nullptr; // pixel (0, 0)
+    std::ptrdiff_t Zeilenabstand = 0;     // words from one row to the next
+    int Breite = 0;
+    int Hoehe = 0;
+    std::uint32_t Maske = 0xFFFFFFFFu;
 };
 
 class TCanvas {
@@ -110,4 +121,7 @@ public:
                     ++Anzahl;
         return Anzahl;
     }
+    // Direct read access for the label search, which reads thousands of short
+    // lines; valid until the next drawing call. False if the surface has none.
+    virtual bool PixelSicht(TPixelSicht&) const { return false; }
 };

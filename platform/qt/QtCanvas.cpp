@@ -352,3 +352,17 @@ int TQtCanvas::ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unt
     }
     return Anzahl;
 }
+
+bool TQtCanvas::PixelSicht(TPixelSicht& S) const
+{
+    if (!BildZeiger || BildZeiger->isNull())
+        return false;
+    const QImage& B = *BildZeiger;
+    const QImage::Format F = B.format();
+    if (F != QImage::Format_RGB32 && F != QImage::Format_ARGB32 && F != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    // The alpha byte plays no part in black, as in ZaehleSchwarzeImRechteck.
+    S = {reinterpret_cast<const std::uint32_t*>(B.constBits()), B.bytesPerLine() / 4, B.width(), B.height(),
+         0x00FFFFFFu};
+    return true;
+}

@@ -83,6 +83,7 @@ public:
     int Hoehe() const override;
     void NeueSeite() override;
     int ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const override;
+    bool PixelSicht(TPixelSicht& S) const override;
 
     // Texts held in the caches of all font states (for tests of the bound).
     size_t GespeicherteTexte() const { return AnzahlTexte; }

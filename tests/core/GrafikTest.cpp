@@ -310,3 +310,50 @@ TEST_F(GrafikTest, FesteMarkeGriechischOderText)
 }
 
 } // namespace
+
+namespace {
+
+// The same pixels, but read only through the canvas's counting call.
+class TCanvasOhneSicht : public TTestCanvas {
+public:
+    using TTestCanvas::TTestCanvas;
+    bool PixelSicht(TPixelSicht&) const override { return false; }
+};
+
+} // namespace
+
+// The search reads the pixels directly where the canvas allows it; it must
+// find what the counting call finds, also where the window leaves the picture.
+TEST_F(GrafikTest, SucheMitPixelsichtWieUeberDenCanvas)
+{
+    TTestCanvas Direkt(40, 30);
+    TCanvasOhneSicht Umweg(40, 30);
+    unsigned Zufall = 777;
+    for (int I = 0; I < 700; ++I) {
+        Zufall = Zufall * 1103515245u + 12345u;
+        const int X = static_cast<int>(Zufall >> 8) % 40, Y = static_cast<int>(Zufall >> 20) % 30;
+        Direkt.SetzePixel(X, Y, clSchwarz);
+        Umweg.SetzePixel(X, Y, clSchwarz);
+    }
+    // Not black: only exactly 0 counts.
+    Direkt.SetzePixel(5, 5, 0xFF000000u);
+    Umweg.SetzePixel(5, 5, 0xFF000000u);
+    TPixelSicht S;
+    ASSERT_TRUE(Direkt.PixelSicht(S));
+    ASSERT_FALSE(Umweg.PixelSicht(S));
+
+    struct TFall {
+        int PX, PY, HB, HH, N;
+    };
+    const TFall Faelle[] = {{20, 15, 3, 4, 16}, {0, 0, 6, 10, 16}, {39, 29, 2, 2, 20}, {-8, 12, 4, 3, 16},
+                            {20, 40, 5, 5, 16}, {5, 5, 0, 0, 16}};
+    for (const TFall& F : Faelle) {
+        int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        GrafikCanvas = &Direkt;
+        SucheMarkenplatz(F.PX, F.PY, F.HB, F.HH, F.N, X1, Y1);
+        GrafikCanvas = &Umweg;
+        SucheMarkenplatz(F.PX, F.PY, F.HB, F.HH, F.N, X2, Y2);
+        EXPECT_EQ(X1, X2) << F.PX << ',' << F.PY;
+        EXPECT_EQ(Y1, Y2) << F.PX << ',' << F.PY;
+    }
+}

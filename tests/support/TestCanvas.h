@@ -48,6 +48,11 @@ public:
     int Breite() const override { return BreiteWert; }
     int Hoehe() const override { return HoeheWert; }
     void NeueSeite() override;
+    bool PixelSicht(TPixelSicht& S) const override
+    {
+        S = {Pixels.data(), BreiteWert, BreiteWert, HoeheWert, 0xFFFFFFFFu};
+        return true;
+    }
 
     // Counters for font-state tests.
     int FontSizeGesetzt = 0;
