@@ -1,16 +1,114 @@
 // Memory over a long lesson: every exercise drawn and fully solved in the
 // window, round after round. Prints "name kilobytes" lines: the resident
 // size after round 100 and after the last round, and the peak.
+// --verlauf N adds a line every N rounds with the resident size, the bytes
+// malloc hands out and the objects the window keeps, to tell what grows.
+// --liegen-lassen ends without freeing anything, so that a heap profiler
+// lists what the rounds still hold as not freed.
 #include "bench/BenchHilfen.h"
 
+#include "output/Ausgabe.h"
 #include "shell/HauptFm.h"
+#include "triangles/Formeln.h"
 
 #include <QApplication>
+#include <QMenu>
+
+#include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
+
+// Every allocation of the process, Qt's included, goes through these and is
+// counted by the size malloc reserves for it: what the program still holds,
+// apart from the holes in the heap that the resident size also shows.
+#if !defined(__SANITIZE_ADDRESS__)
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
+}
+
+namespace {
+std::atomic<long long> GehalteneBytes{0};
+
+void* Gezaehlt(void* P)
+{
+    if (P)
+        GehalteneBytes.fetch_add(static_cast<long long>(malloc_usable_size(P)), std::memory_order_relaxed);
+    return P;
+}
+} // namespace
+
+extern "C" {
+void* malloc(size_t N) { return Gezaehlt(__libc_malloc(N)); }
+void* calloc(size_t N, size_t G) { return Gezaehlt(__libc_calloc(N, G)); }
+void* memalign(size_t A, size_t N) { return Gezaehlt(__libc_memalign(A, N)); }
+void* aligned_alloc(size_t A, size_t N) { return memalign(A, N); }
+void* valloc(size_t N) { return memalign(static_cast<size_t>(sysconf(_SC_PAGESIZE)), N); }
+void* pvalloc(size_t N)
+{
+    const size_t S = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return memalign(S, (N + S - 1) / S * S);
+}
+int posix_memalign(void** Ziel, size_t A, size_t N)
+{
+    if (A % sizeof(void*) != 0 || (A & (A - 1)) != 0)
+        return EINVAL;
+    void* P = memalign(A, N);
+    if (!P && N)
+        return ENOMEM;
+    *Ziel = P;
+    return 0;
+}
+void free(void* P)
+{
+    if (P)
+        GehalteneBytes.fetch_sub(static_cast<long long>(malloc_usable_size(P)), std::memory_order_relaxed);
+    __libc_free(P);
+}
+void* realloc(void* P, size_t N)
+{
+    const long long Alt = P ? static_cast<long long>(malloc_usable_size(P)) : 0;
+    void* Neu = __libc_realloc(P, N);
+    if (Neu || N == 0)
+        GehalteneBytes.fetch_sub(Alt, std::memory_order_relaxed);
+    return Gezaehlt(Neu);
+}
+}
+
+namespace {
+long GehaltenKB()
+{
+    return static_cast<long>(GehalteneBytes.load() / 1024);
+}
+} // namespace
+#else
+namespace {
+long GehaltenKB()
+{
+    return -1;
+}
+} // namespace
+#endif
+
+namespace {
+
+// Bytes malloc has handed out and not yet got back, whatever the heap's holes.
+long MallocKB()
+{
+    const struct mallinfo2 M = mallinfo2();
+    return static_cast<long>((M.uordblks + M.hblkhd) / 1024);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,9 +116,17 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication App(argc, argv);
     int Runden = 1000;
-    for (int I = 1; I + 1 < argc; ++I)
+    int Verlauf = 0;
+    bool LiegenLassen = false;
+    for (int I = 1; I < argc; ++I)
+        if (std::strcmp(argv[I], "--liegen-lassen") == 0)
+            LiegenLassen = true;
+    for (int I = 1; I + 1 < argc; ++I) {
         if (std::strcmp(argv[I], "--runden") == 0)
             Runden = std::atoi(argv[I + 1]);
+        else if (std::strcmp(argv[I], "--verlauf") == 0)
+            Verlauf = std::atoi(argv[I + 1]);
+    }
 
     FensterVorbereiten();
     THauptForm Form;
@@ -36,7 +142,14 @@ int main(int argc, char** argv)
         }
         if (Runde == 100)
             Runde100 = SpeicherKB("VmRSS");
+        if (Verlauf > 0 && Runde % Verlauf == 0)
+            std::fprintf(stderr, "verlauf runde %d rss %ld anon %ld datei %ld malloc %ld gehalten %ld menue %lld zeilen %zu formeln %zu\n",
+                         Runde, SpeicherKB("VmRSS"), SpeicherKB("RssAnon"), SpeicherKB("RssFile"), MallocKB(), GehaltenKB(),
+                         static_cast<long long>(Form.PopupMenu1->children().size()), BildschirmZeilen.size(),
+                         AngewandteFormeln.size());
     }
+    if (LiegenLassen)
+        std::_Exit(0);
     const long Jetzt = SpeicherKB("VmRSS");
     // The kernel updates the high-water mark lazily; it is never below the current size.
     std::printf("runde100 %ld\nrunde%d %ld\nspitze %ld\n", Runde100, Runden, Jetzt,
