@@ -256,13 +256,21 @@ void THauptForm::BaueFehlendeGroessenSeite()
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setGeometry(336, 8, 569, 433);
     Image5->setScaledContents(true);
-    Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
+    // The sketch is drawn when its page is first shown, not at start.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Seite) {
+        if (PageControl1->widget(Seite) == FehlendeGroessenTS && Image5->pixmap().isNull())
+            Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
+    });
 
-    StringGrid1 = new QTableWidget(3, 4, S);
+    // Rows and columns come after the headers are hidden: a visible header
+    // measures its captions for every new section.
+    StringGrid1 = new QTableWidget(S);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(0, 8, 329, 89);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->setRowCount(3);
+    StringGrid1->setColumnCount(4);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(140);

@@ -295,7 +295,10 @@ TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
     ASSERT_EQ(Gedrueckt.size(), 1u);
     EXPECT_EQ(Gedrueckt[0], QPoint(30, 40));
 
-    // The calculator's sketch: black lines on white, shown stretched.
+    // The calculator's sketch: black lines on white, shown stretched; drawn
+    // when its page is first shown.
+    EXPECT_TRUE(Form->Image5->pixmap().isNull());
+    Form->PageControl1->setCurrentIndex(1);
     const QPixmap Skizze = Form->Image5->pixmap();
     ASSERT_EQ(Skizze.size(), QSize(350, 350));
     EXPECT_TRUE(Form->Image5->hasScaledContents());
