@@ -1,6 +1,9 @@
 // Memory over a long lesson: every exercise drawn and fully solved in the
 // window, round after round. Prints "name kilobytes" lines: the resident
-// size after round 100 and after the last round, and the peak.
+// size after round 100 and after the last round, the peak, and what the
+// allocations still held come to at the same two points. The resident size
+// creeps up for several hundred rounds even when nothing is kept, while
+// glibc's heap settles into its holes; the held bytes show a kept exercise.
 // --verlauf N adds a line every N rounds with the resident size, the bytes
 // malloc hands out and the objects the window keeps, to tell what grows.
 // --liegen-lassen ends without freeing anything, so that a heap profiler
@@ -85,23 +88,30 @@ void* realloc(void* P, size_t N)
 }
 
 namespace {
-long GehaltenKB()
+long long GehaltenBytes()
 {
-    return static_cast<long>(GehalteneBytes.load() / 1024);
+    return GehalteneBytes.load();
 }
 } // namespace
 #else
 namespace {
-long GehaltenKB()
+// The sanitizer owns malloc; nothing is counted.
+long long GehaltenBytes()
 {
-    return -1;
+    return -1024;
 }
 } // namespace
 #endif
 
 namespace {
 
-// Bytes malloc has handed out and not yet got back, whatever the heap's holes.
+long GehaltenKB()
+{
+    return static_cast<long>(GehaltenBytes() / 1024);
+}
+
+// malloc's own figure for its main heap: its size less the free chunks in
+// its bins; chunks kept in the per-thread cache count as used.
 long MallocKB()
 {
     const struct mallinfo2 M = mallinfo2();
@@ -132,7 +142,7 @@ int main(int argc, char** argv)
     THauptForm Form;
     Form.show();
     QApplication::processEvents();
-    long Runde100 = -1;
+    long Runde100 = -1, Gehalten100 = -1;
     for (int Runde = 1; Runde <= Runden; ++Runde) {
         for (const TAufgabe& A : AlleAufgaben()) {
             Zeichne(Form, A);
@@ -140,19 +150,23 @@ int main(int argc, char** argv)
             // What the event loop does between two commands (repaints, deferred deletes).
             QApplication::processEvents();
         }
-        if (Runde == 100)
+        if (Runde == 100) {
             Runde100 = SpeicherKB("VmRSS");
+            Gehalten100 = GehaltenKB();
+        }
         if (Verlauf > 0 && Runde % Verlauf == 0)
-            std::fprintf(stderr, "verlauf runde %d rss %ld anon %ld datei %ld malloc %ld gehalten %ld menue %lld zeilen %zu formeln %zu\n",
-                         Runde, SpeicherKB("VmRSS"), SpeicherKB("RssAnon"), SpeicherKB("RssFile"), MallocKB(), GehaltenKB(),
-                         static_cast<long long>(Form.PopupMenu1->children().size()), BildschirmZeilen.size(),
-                         AngewandteFormeln.size());
+            std::fprintf(stderr,
+                         "verlauf runde %d rss %ld anon %ld datei %ld malloc %ld gehalten-bytes %lld menue %lld "
+                         "zeilen %zu formeln %zu\n",
+                         Runde, SpeicherKB("VmRSS"), SpeicherKB("RssAnon"), SpeicherKB("RssFile"), MallocKB(),
+                         GehaltenBytes(), static_cast<long long>(Form.PopupMenu1->children().size()),
+                         BildschirmZeilen.size(), AngewandteFormeln.size());
     }
     if (LiegenLassen)
         std::_Exit(0);
     const long Jetzt = SpeicherKB("VmRSS");
     // The kernel updates the high-water mark lazily; it is never below the current size.
-    std::printf("runde100 %ld\nrunde%d %ld\nspitze %ld\n", Runde100, Runden, Jetzt,
-                std::max(Jetzt, SpeicherKB("VmHWM")));
+    std::printf("runde100 %ld\nrunde%d %ld\nspitze %ld\ngehalten100 %ld\ngehalten%d %ld\n", Runde100, Runden, Jetzt,
+                std::max(Jetzt, SpeicherKB("VmHWM")), Gehalten100, Runden, GehaltenKB());
     return 0;
 }
