@@ -2,8 +2,10 @@
 // window, round after round. Prints "name kilobytes" lines: the resident
 // size after round 100 and after the last round, the peak, and what the
 // allocations still held come to at the same two points. The resident size
-// creeps up for several hundred rounds even when nothing is kept, while
-// glibc's heap settles into its holes; the held bytes show a kept exercise.
+// creeps up by about 100 KB until round 1000 or so even though nothing is
+// kept: glibc's per-thread cache of freed chunks fills up, and then it stays
+// put (with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 it is flat from the
+// start). The held bytes are what shows an exercise that is kept.
 // --verlauf N adds a line every N rounds with the resident size, the bytes
 // malloc hands out and the objects the window keeps, to tell what grows.
 // --liegen-lassen ends without freeing anything, so that a heap profiler
