@@ -106,21 +106,6 @@ std::vector<TFigur> ZeichneFiguren()
     return Figuren;
 }
 
-namespace {
-
-// The label as PlatziereMarke builds it.
-std::unique_ptr<TFolie> Markenfolie(const std::string& Name)
-{
-    const float S = static_cast<float>(Grundgroesse);
-    if (const std::uint16_t C = GriechischerCode(Name))
-        return std::make_unique<TZeichen>(C, S);
-    if (auto F = TextFolie(Name, S))
-        return F;
-    return std::make_unique<TAFolie>(Name, S);
-}
-
-} // namespace
-
 TSuchfall Suchfall(const TMarkenStart& M)
 {
     TSuchfall S;
@@ -130,7 +115,7 @@ TSuchfall Suchfall(const TMarkenStart& M)
     if (S.N < 16)
         S.N = 16;
     GrafikCanvas->SetzeFontStil(fsFett);
-    const auto F = Markenfolie(M.Name);
+    const auto F = MarkenFolie(M.Name);
     S.HB = (F->Box.Links + F->Box.Breite + F->Box.Nachlauf) / 2 + 2;
     S.HH = (F->Box.Oben + F->Box.Unten) / 2 + 2;
     return S;
@@ -160,7 +145,7 @@ void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY)
 
 void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
 {
-    auto F = Markenfolie(Name);
+    auto F = MarkenFolie(Name);
     TSuchfall S{PixelX(X), PixelY(Y), 0, 0, 12 * PunkteInPixel(Grundgroesse / 4)};
     if (S.N < 16)
         S.N = 16;

@@ -26,16 +26,6 @@ long double PPI()
     return GrafikCanvas ? GrafikCanvas->PixelsPerInch() : 96;
 }
 
-std::unique_ptr<TFolie> MarkenFolie(const std::string& Name)
-{
-    const float S = static_cast<float>(Grundgroesse);
-    if (const std::uint16_t C = GriechischerCode(Name))
-        return std::make_unique<TZeichen>(C, S);
-    if (auto F = TextFolie(Name, S))
-        return F;
-    // A name that is not valid markup is shown as it stands.
-    return std::make_unique<TAFolie>(Name, S);
-}
 
 // Half extents of the label's rectangle, two pixels of margin on every side.
 void HalbeMasse(const TFolie& F, int& HB, int& HH)
@@ -100,6 +90,17 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<TFolie> MarkenFolie(const std::string& Name)
+{
+    const float S = static_cast<float>(Grundgroesse);
+    if (const std::uint16_t C = GriechischerCode(Name))
+        return std::make_unique<TZeichen>(C, S);
+    if (auto F = TextFolie(Name, S))
+        return F;
+    // A name that is not valid markup is shown as it stands.
+    return std::make_unique<TAFolie>(Name, S);
+}
 
 void BerechneMassstab(int BildBreite, int BildHoehe)
 {

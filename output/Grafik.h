@@ -7,10 +7,13 @@
 
 #include "platform/Gleitkommafehler.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Canvas.h"
+
+class TFolie;
 
 // A point of the figure in world units.
 struct TPunkt {
@@ -71,6 +74,9 @@ void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long dou
 // Searches a square spiral around world (X, Y) for the place where the label
 // covers the fewest black pixels (stopping at the first free one), draws it
 // there, X, Y := that place, R := its rectangle. Does nothing while printing.
+// The label foil of a name: its Greek letter, or the marked-up text as it stands.
+std::unique_ptr<TFolie> MarkenFolie(const std::string& Name);
+
 void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe);
 
 // The search of PlatziereMarke on its own: the window of half extents HB, HH
