@@ -7,6 +7,7 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "tests/core/DreieckeUmgebung.h"
+#include "tests/support/FensterUmgebung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,12 +35,7 @@ class AufgabenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AlteMeldung = Meldung;
-        AltesMenue = MenueOeffnen;
-        AlleDreiecke.Clear();
-        AngewandteFormeln.clear();
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
+        ModellZuruecksetzen();
         Meldung = [this](QMessageBox::Icon, const QString& Text) { Meldungen.push_back(Text.toStdString()); };
         MenueOeffnen = [this](QMenu* Menue, const QPoint& Ort) {
             TOeffnung O{Ort, {}};
@@ -55,12 +51,7 @@ protected:
     {
         EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
         Form.reset();
-        AlleDreiecke.Clear();
-        AngewandteFormeln.clear();
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-        Meldung = AlteMeldung;
-        MenueOeffnen = AltesMenue;
+        ModellZuruecksetzen();
     }
 
     template <typename T = QWidget>
@@ -140,11 +131,10 @@ protected:
         return N;
     }
 
+    TFensterHaken Haken;
     std::unique_ptr<THauptForm> Form;
     std::vector<std::string> Meldungen;
     std::vector<TOeffnung> Oeffnungen;
-    std::function<void(QMessageBox::Icon, const QString&)> AlteMeldung;
-    std::function<void(QMenu*, const QPoint&)> AltesMenue;
 };
 
 TEST_F(AufgabenTest, WindowSetsUpOutputAndFigure)

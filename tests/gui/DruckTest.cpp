@@ -7,6 +7,7 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "tests/core/DreieckeUmgebung.h"
+#include "tests/support/FensterUmgebung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,13 +71,7 @@ class DruckTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AlteMeldung = Meldung;
-        AltesMenue = MenueOeffnen;
-        AlterDialog = DruckDialogZeigen;
-        AlleDreiecke.Clear();
-        AngewandteFormeln.clear();
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
+        ModellZuruecksetzen();
         Meldung = [this](QMessageBox::Icon Art, const QString& Text) {
             if (Art == QMessageBox::Critical)
                 Fehler.push_back(Text.toStdString());
@@ -90,13 +85,7 @@ protected:
     void TearDown() override
     {
         Form.reset();
-        AlleDreiecke.Clear();
-        AngewandteFormeln.clear();
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-        Meldung = AlteMeldung;
-        MenueOeffnen = AltesMenue;
-        DruckDialogZeigen = AlterDialog;
+        ModellZuruecksetzen();
     }
 
     void Zeichne(int Typ, int Nr)
@@ -136,12 +125,10 @@ protected:
 
     QString Pdf(const char* Name) { return Ordner.filePath(QString::fromUtf8(Name)); }
 
+    TFensterHaken Haken;
     std::unique_ptr<THauptForm> Form;
     std::vector<std::string> Fehler;
     QTemporaryDir Ordner;
-    std::function<void(QMessageBox::Icon, const QString&)> AlteMeldung;
-    std::function<void(QMenu*, const QPoint&)> AltesMenue;
-    std::function<bool(QPrintDialog*)> AlterDialog;
 };
 
 TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)

@@ -2,6 +2,7 @@
 
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
+#include "tests/support/FensterUmgebung.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,11 +37,9 @@ struct TMeldung {
 
 class HauptFmTest : public ::testing::Test {
 protected:
+    TFensterHaken Haken;
     void SetUp() override
     {
-        AlteMeldung = Meldung;
-        AlteUrl = OeffneUrl;
-        AlterOrdner = ProgrammOrdner;
         AlterArbeitsordner = QDir::currentPath();
         Meldung = [this](QMessageBox::Icon Art, const QString& Text) { Meldungen.push_back({Art, Text}); };
         OeffneUrl = [this](const QUrl& U) { Adressen.push_back(U); };
@@ -52,9 +51,6 @@ protected:
     {
         Form.reset();
         QDir::setCurrent(AlterArbeitsordner);
-        Meldung = AlteMeldung;
-        OeffneUrl = AlteUrl;
-        ProgrammOrdner = AlterOrdner;
         SetzeDezimalTrennzeichen(",");
     }
 
@@ -85,9 +81,6 @@ protected:
     std::vector<QUrl> Adressen;
 
 private:
-    std::function<void(QMessageBox::Icon, const QString&)> AlteMeldung;
-    std::function<void(const QUrl&)> AlteUrl;
-    std::function<QString()> AlterOrdner;
     QString AlterArbeitsordner;
 };
 

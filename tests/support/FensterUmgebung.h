@@ -1,0 +1,45 @@
+#pragma once
+// What every window test needs around it: the window's hooks saved and put
+// back (so a replaced message box or menu never leaks into the next test), and
+// the model's globals emptied before and after.
+
+#include "output/Ausgabe.h"
+#include "output/Grafik.h"
+#include "shell/HauptFm.h"
+#include "triangles/Dreiecke.h"
+#include "triangles/Formeln.h"
+
+inline void ModellZuruecksetzen()
+{
+    AlleDreiecke.Clear();
+    AngewandteFormeln.clear();
+    AusgabeZuruecksetzen();
+    GrafikZuruecksetzen();
+}
+
+// Saves every replaceable hook of the window and restores it when destroyed.
+class TFensterHaken {
+public:
+    TFensterHaken()
+        : AlteMeldung(Meldung), AlteUrl(OeffneUrl), AlterOrdner(ProgrammOrdner), AltesMenue(MenueOeffnen),
+          AlterDialog(DruckDialogZeigen)
+    {
+    }
+    ~TFensterHaken()
+    {
+        Meldung = AlteMeldung;
+        OeffneUrl = AlteUrl;
+        ProgrammOrdner = AlterOrdner;
+        MenueOeffnen = AltesMenue;
+        DruckDialogZeigen = AlterDialog;
+    }
+    TFensterHaken(const TFensterHaken&) = delete;
+    TFensterHaken& operator=(const TFensterHaken&) = delete;
+
+private:
+    decltype(Meldung) AlteMeldung;
+    decltype(OeffneUrl) AlteUrl;
+    decltype(ProgrammOrdner) AlterOrdner;
+    decltype(MenueOeffnen) AltesMenue;
+    decltype(DruckDialogZeigen) AlterDialog;
+};
