@@ -101,7 +101,12 @@ bool TFormel::Anwenden()
     if (!DruckModus) {
         Anbindung().ZeilenNeuZeigen(static_cast<int>(BildschirmZeilen.size()), ZeigeZeilen);
         if (Ok) {
+            // Green right over the red label: a new search could move it a
+            // pixel or two and leave the red one showing beside it.
+            const bool Auto = Ergebnis->AutoPlatz;
+            Ergebnis->AutoPlatz = false;
             Ergebnis->ZeichneMarke();
+            Ergebnis->AutoPlatz = Auto;
             AngewandteFormeln.push_back(shared_from_this());
         }
     }

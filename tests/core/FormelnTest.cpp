@@ -136,6 +136,30 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     EXPECT_EQ(Figur.FontFarbe(), clGruen);
 }
 
+// Where every nearby place is covered, a fresh search from the label's place
+// would move it on; the green label must cover the red one exactly.
+TEST_F(FormelAnwenden, BekanntGewordeneMarkeBleibtAnIhremPlatz)
+{
+    auto gamma = std::make_shared<TGroesse>("gamma");
+    gamma->MarkeX = WeltX(200);
+    gamma->MarkeY = WeltY(200);
+    // Black above the diagonal x + y = 440: less cover further down and
+    // right, but none free within the search's reach.
+    for (int Y = 0; Y < 500; ++Y)
+        for (int X = 0; X < 600 && X + Y < 440; ++X)
+            Figur.SetzePixel(X, Y, clSchwarz);
+    gamma->ZeichneMarke();
+    const TRechteck Rot = gamma->MarkenRect;
+    ASSERT_NE(PixelX(gamma->MarkeX), 200); // the search did move it
+
+    Winkelsumme(Bekannt("alpha", 30), Bekannt("beta", 60), gamma)->Anwenden();
+    EXPECT_EQ(gamma->MarkenRect.Links, Rot.Links);
+    EXPECT_EQ(gamma->MarkenRect.Oben, Rot.Oben);
+    EXPECT_EQ(gamma->MarkenRect.Rechts, Rot.Rechts);
+    EXPECT_EQ(gamma->MarkenRect.Unten, Rot.Unten);
+    EXPECT_TRUE(gamma->AutoPlatz);
+}
+
 TEST_F(FormelAnwenden, HoehensatzAbschnitt)
 {
     auto q = std::make_shared<TGroesse>("q");
