@@ -209,7 +209,7 @@ protected:
 
 TEST_F(ZufallsklickTest, RestlessPupilLeavesTheWindowConsistent)
 {
-    constexpr int Schritte = 3000;
+    constexpr int Schritte = 5000;
     Zeichne();
     for (int Schritt = 0; Schritt < Schritte; ++Schritt) {
         SCOPED_TRACE(testing::Message() << "seed " << Seed << " (DREIECKE_SEED), step " << Schritt);
