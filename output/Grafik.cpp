@@ -41,7 +41,11 @@ void MarkeZeichnen(TFolie& F, int PX, int PY, TFarbe Farbe)
     GrafikCanvas->MoveTo(PX, PY);
     GrafikCanvas->SetzeFontStil(fsFett);
     GrafikCanvas->SetzeFontFarbe(Farbe);
+    // Hard edges: a label that turns from red to green is drawn over itself,
+    // and smoothed edges would leave a red fringe.
+    GrafikCanvas->SetzeTextGlaettung(false);
     F.Darstellen();
+    GrafikCanvas->SetzeTextGlaettung(true);
 }
 
 // While a search runs, the pixels it reads; its lines are one or two dozen

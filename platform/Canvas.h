@@ -99,6 +99,9 @@ public:
     virtual int Hoehe() const = 0;
     // Starts a new page on a printer; other surfaces ignore it.
     virtual void NeueSeite() {}
+    // Smoothed (antialiased) text edges; on by default. Labels switch it off
+    // so that a label redrawn in another colour covers the old one exactly.
+    virtual void SetzeTextGlaettung(bool) {}
 
     // Number of black pixels (colour exactly 0) in the closed rectangle
     // [Links, Rechts] x [Oben, Unten]; pixels outside the surface never count.

@@ -74,10 +74,11 @@ void TQtCanvas::SchriftGeaendert()
     Schrift.setBold(Stil & fsFett);
     Schrift.setItalic(Stil & fsKursiv);
     Schrift.setUnderline(Stil & fsUnterstrichen);
+    Schrift.setStyleStrategy(Glatt ? QFont::PreferDefault : QFont::NoAntialias);
 
     const QString Familie = Schrift.family();
     for (const auto& D : Schriften)
-        if (D->Groesse == Groesse && D->Stil == Stil && D->Familie == Familie) {
+        if (D->Groesse == Groesse && D->Stil == Stil && D->Glatt == Glatt && D->Familie == Familie) {
             Aktuell = D.get();
             return;
         }
@@ -90,6 +91,7 @@ void TQtCanvas::SchriftGeaendert()
     D->Familie = Familie;
     D->Groesse = Groesse;
     D->Stil = Stil;
+    D->Glatt = Glatt;
     D->Schrift = Schrift;
     Aktuell = D.get();
     Schriften.push_back(std::move(D));
@@ -145,6 +147,14 @@ const QStaticText& TQtCanvas::Gesetzt(const std::string& Text)
 QString TQtCanvas::Anzeigetext(const std::string& Text) const
 {
     return QString::fromStdString(Symbol ? SymbolText(Text) : Text);
+}
+
+void TQtCanvas::SetzeTextGlaettung(bool An)
+{
+    if (An == Glatt)
+        return;
+    Glatt = An;
+    SchriftGeaendert();
 }
 
 void TQtCanvas::LinienStift()

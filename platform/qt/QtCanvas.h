@@ -82,6 +82,7 @@ public:
     int Breite() const override;
     int Hoehe() const override;
     void NeueSeite() override;
+    void SetzeTextGlaettung(bool An) override;
     int ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const override;
     bool PixelSicht(TPixelSicht& S) const override;
 
@@ -97,6 +98,7 @@ private:
         QString Familie;
         int Groesse = 0;
         unsigned Stil = 0;
+        bool Glatt = true;
         QFont Schrift;
         std::optional<QFontMetrics> Metrik;
         std::unordered_map<std::string, int> Breiten[2];
@@ -124,6 +126,7 @@ private:
     std::string Name = "Liberation Sans";
     int Groesse = 8;
     unsigned Stil = fsNormal;
+    bool Glatt = true;
     TFarbe Farbe = clSchwarz;
     TFarbe StiftFarbe = clSchwarz;
     int StiftBreite = 1;

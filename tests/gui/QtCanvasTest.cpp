@@ -191,6 +191,23 @@ TEST_F(QtCanvas, TextInSchriftfarbeUndStil)
     EXPECT_FALSE(F.count(clSchwarz));
 }
 
+// Without smoothing a label redrawn in green covers its red self exactly:
+// only white and pure green remain.
+TEST_F(QtCanvas, UngeglaetteterTextDecktSichSelbst)
+{
+    C->SetzeFontStil(fsFett);
+    C->SetzeTextGlaettung(false);
+    for (TFarbe Farbe : {clRot, clGruen}) {
+        C->SetzeFontFarbe(Farbe);
+        C->TextOut(10, 10, "b");
+        C->SetzeFontName("Symbol");
+        C->TextOut(30, 10, "a");
+        C->SetzeFontName("Liberation Sans");
+    }
+    C->SetzeTextGlaettung(true);
+    EXPECT_EQ(Farben(0, 0, 60, 40), (std::set<TFarbe>{clWeiss, clGruen}));
+}
+
 TEST(QtDrucker, SeitenUndAufloesung)
 {
     const QString Datei = "/tmp/dreiecke-qtcanvas-test.pdf";
