@@ -26,7 +26,6 @@ bool operator==(const TDreieckWerte& L, const TDreieckWerte& R)
 
 namespace {
 
-const char* const UngueltigeOperation = "Ungültige Gleitkommaoperation";
 const char* const DivisionDurchNull = "Gleitkommadivision durch Null";
 const char* const Ueberlauf = "Gleitkommaüberlauf";
 
@@ -35,7 +34,7 @@ const char* const Ueberlauf = "Gleitkommaüberlauf";
 long double Geprueft(long double X)
 {
     if (std::isnan(X))
-        throw EGleitkommaFehler(UngueltigeOperation);
+        throw EGleitkommaFehler();
     if (std::isinf(X))
         throw EGleitkommaFehler(Ueberlauf);
     return X;
@@ -48,14 +47,14 @@ long double Mal(long double A, long double B) { return Geprueft(A * B); }
 long double Durch(long double Z, long double N)
 {
     if (N == 0)
-        throw EGleitkommaFehler(Z == 0 ? UngueltigeOperation : DivisionDurchNull);
+        throw EGleitkommaFehler(Z == 0 ? UngueltigeGleitkommaoperation : DivisionDurchNull);
     return Geprueft(Z / N);
 }
 
 long double Wurzel(long double X)
 {
     if (X < 0)
-        throw EGleitkommaFehler(UngueltigeOperation);
+        throw EGleitkommaFehler();
     return Geprueft(std::sqrt(X));
 }
 
@@ -215,9 +214,8 @@ bool Ergaenze(TDreieckWerte& W, TWinkelmass Einheit)
     bool Gefuellt = false;
     for (const TAnordnung& P : Anordnungen) {
         TDreieckWerte Angeordnet = Vertausche(W, P);
-        const TDreieckWerte Vorher = Angeordnet;
-        // Only a step that really changed the record counts, so the passes end.
-        if (Schritt(Angeordnet, Einheit) && !(Angeordnet == Vorher)) {
+        // A step that answers true has filled an empty cell (see Fuelle), so the passes end.
+        if (Schritt(Angeordnet, Einheit)) {
             W = RueckVertausche(Angeordnet, P);
             Gefuellt = true;
         }
