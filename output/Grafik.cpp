@@ -55,26 +55,7 @@ const TPixelSicht* Sicht = nullptr;
 
 int Schwarz(int X1, int Y1, int X2, int Y2)
 {
-    if (!Sicht)
-        return ZaehleSchwarz(X1, Y1, X2, Y2);
-    const TPixelSicht& S = *Sicht;
-    if (X1 < 0)
-        X1 = 0;
-    if (Y1 < 0)
-        Y1 = 0;
-    if (X2 > S.Breite - 1)
-        X2 = S.Breite - 1;
-    if (Y2 > S.Hoehe - 1)
-        Y2 = S.Hoehe - 1;
-    if (X2 < X1 || Y2 < Y1)
-        return 0;
-    const std::uint32_t Maske = S.Maske;
-    const std::uint32_t* Zeile = S.Erste + Y1 * S.Zeilenabstand;
-    int Anzahl = 0;
-    for (int Y = Y1; Y <= Y2; ++Y, Zeile += S.Zeilenabstand)
-        for (int X = X1; X <= X2; ++X)
-            Anzahl += (Zeile[X] & Maske) == 0;
-    return Anzahl;
+    return Sicht ? ZaehleSchwarze(*Sicht, X1, Y1, X2, Y2) : ZaehleSchwarz(X1, Y1, X2, Y2);
 }
 
 // Points Sicht at the canvas's pixels for the lifetime of a search.

@@ -53,6 +53,28 @@ struct TPixelSicht {
     std::uint32_t Maske = 0xFFFFFFFFu;
 };
 
+// Black pixels of the view in the closed rectangle [Links, Rechts] x [Oben, Unten],
+// clipped to the view.
+inline int ZaehleSchwarze(const TPixelSicht& S, int Links, int Oben, int Rechts, int Unten)
+{
+    if (Links < 0)
+        Links = 0;
+    if (Oben < 0)
+        Oben = 0;
+    if (Rechts > S.Breite - 1)
+        Rechts = S.Breite - 1;
+    if (Unten > S.Hoehe - 1)
+        Unten = S.Hoehe - 1;
+    if (Rechts < Links || Unten < Oben)
+        return 0;
+    const std::uint32_t* Zeile = S.Erste + Oben * S.Zeilenabstand;
+    int Anzahl = 0;
+    for (int Y = Oben; Y <= Unten; ++Y, Zeile += S.Zeilenabstand)
+        for (int X = Links; X <= Rechts; ++X)
+            Anzahl += (Zeile[X] & S.Maske) == 0;
+    return Anzahl;
+}
+
 class TCanvas {
 public:
     virtual ~TCanvas() = default;
@@ -105,10 +127,11 @@ public:
 
     // Number of black pixels (colour exactly 0) in the closed rectangle
     // [Links, Rechts] x [Oben, Unten]; pixels outside the surface never count.
-    // The label search calls it for every step, so surfaces with direct access
-    // to their pixels should override it.
+    // Surfaces with a pixel view are counted straight from it.
     virtual int ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const
     {
+        if (TPixelSicht S; PixelSicht(S))
+            return ZaehleSchwarze(S, Links, Oben, Rechts, Unten);
         if (Links < 0)
             Links = 0;
         if (Oben < 0)

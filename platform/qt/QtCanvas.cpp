@@ -159,7 +159,7 @@ void TQtCanvas::SetzeTextGlaettung(bool An)
 
 void TQtCanvas::LinienStift()
 {
-    QPen Stift(AlsQColor(StiftFarbe));
+    QPen Stift(Qt::black);
     Stift.setWidth(StiftBreite > 1 ? StiftBreite : 0); // 0: exactly one pixel
     Stift.setCapStyle(Qt::RoundCap);
     Stift.setJoinStyle(Qt::RoundJoin);
@@ -336,33 +336,6 @@ void TQtCanvas::NeueSeite()
     DruckerZeiger->newPage();
 }
 
-int TQtCanvas::ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const
-{
-    if (!BildZeiger)
-        return 0;
-    const QImage& B = *BildZeiger;
-    Links = std::max(Links, 0);
-    Oben = std::max(Oben, 0);
-    Rechts = std::min(Rechts, B.width() - 1);
-    Unten = std::min(Unten, B.height() - 1);
-    if (Rechts < Links || Unten < Oben)
-        return 0;
-    const QImage::Format F = B.format();
-    if (F != QImage::Format_RGB32 && F != QImage::Format_ARGB32 && F != QImage::Format_ARGB32_Premultiplied)
-        return TCanvas::ZaehleSchwarzeImRechteck(Links, Oben, Rechts, Unten);
-    // The label search asks for many one-pixel-wide lines: step through rows
-    // by pointer arithmetic instead of a call per scan line.
-    const qsizetype Abstand = B.bytesPerLine();
-    const uchar* Zeile = B.constBits() + Oben * Abstand;
-    int Anzahl = 0;
-    for (int Y = Oben; Y <= Unten; ++Y, Zeile += Abstand) {
-        const auto* Punkte = reinterpret_cast<const QRgb*>(Zeile);
-        for (int X = Links; X <= Rechts; ++X)
-            Anzahl += (Punkte[X] & 0x00FFFFFFu) == 0;
-    }
-    return Anzahl;
-}
-
 bool TQtCanvas::PixelSicht(TPixelSicht& S) const
 {
     if (!BildZeiger || BildZeiger->isNull())
@@ -371,7 +344,7 @@ bool TQtCanvas::PixelSicht(TPixelSicht& S) const
     const QImage::Format F = B.format();
     if (F != QImage::Format_RGB32 && F != QImage::Format_ARGB32 && F != QImage::Format_ARGB32_Premultiplied)
         return false;
-    // The alpha byte plays no part in black, as in ZaehleSchwarzeImRechteck.
+    // The alpha byte plays no part in black.
     S = {reinterpret_cast<const std::uint32_t*>(B.constBits()), B.bytesPerLine() / 4, B.width(), B.height(),
          0x00FFFFFFu};
     return true;

@@ -4,9 +4,9 @@
 // figure is drawn with many small calls; Beenden() closes it (before the image
 // is reallocated, or to finish a print job).
 //
-// Lines are drawn without antialiasing in the pen colour (black by default),
-// so that the label search can count pixels that are exactly RGB 0, 0, 0.
-// Text may be antialiased, in the font colour. While the face is "Symbol",
+// Lines are drawn without antialiasing in black, so that the label search can
+// count pixels that are exactly RGB 0, 0, 0. Text is drawn in the font colour,
+// smoothed unless SetzeTextGlaettung(false). While the face is "Symbol",
 // each character is mapped to its Unicode letter and drawn in the normal face.
 //
 // Formulas measure and draw the same short texts over and over, and shaping
@@ -49,12 +49,6 @@ public:
     // Closes the painter; the next drawing call opens a new one. False if
     // closing failed (a print job that could not be finished).
     bool Beenden();
-    // The image drawn on, or nullptr for a printer; for fast pixel reading.
-    const QImage* Bild() const { return BildZeiger; }
-    QPrinter* Drucker() const { return DruckerZeiger; }
-
-    void SetzeStiftFarbe(TFarbe F) { StiftFarbe = F; }
-    TFarbe StiftFarbeLesen() const { return StiftFarbe; }
     // The family used for drawing (also while the face reads "Symbol").
     QString Familie() const { return Schrift.family(); }
 
@@ -83,7 +77,6 @@ public:
     int Hoehe() const override;
     void NeueSeite() override;
     void SetzeTextGlaettung(bool An) override;
-    int ZaehleSchwarzeImRechteck(int Links, int Oben, int Rechts, int Unten) const override;
     bool PixelSicht(TPixelSicht& S) const override;
 
     // Texts held in the caches of all font states (for tests of the bound).
@@ -128,7 +121,6 @@ private:
     unsigned Stil = fsNormal;
     bool Glatt = true;
     TFarbe Farbe = clSchwarz;
-    TFarbe StiftFarbe = clSchwarz;
     int StiftBreite = 1;
     TPixelPunkt Stift;
 };
