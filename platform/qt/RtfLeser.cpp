@@ -139,8 +139,9 @@ private:
         Puffer.clear();
     }
 
-    // One character of text; counts against a pending \uN replacement.
-    void Zeichen(char32_t C)
+    // One character of text (every source gives one UTF-16 unit: \uN is
+    // capped at 0xFFFF); counts against a pending \uN replacement.
+    void Zeichen(char16_t C)
     {
         if (Ueberspringrest > 0) {
             --Ueberspringrest;
@@ -152,11 +153,7 @@ private:
         if (!Puffer.isEmpty() && F != PufferFormat)
             Ausgeben();
         PufferFormat = F;
-        if (C > 0xFFFF) {
-            Puffer += QString::fromUcs4(&C, 1);
-        } else {
-            Puffer += QChar(static_cast<char16_t>(C));
-        }
+        Puffer += QChar(C);
     }
 
     void Absatz()
@@ -335,7 +332,7 @@ private:
                 if (C <= 0 || C > 0xFFFF || (C >= 0xD800 && C <= 0xDFFF))
                     C = 0xFFFD;
                 Ueberspringrest = 0;
-                Zeichen(static_cast<char32_t>(C));
+                Zeichen(static_cast<char16_t>(C));
                 Ueberspringrest = S.Unicodeersatz;
             }
         } else if (Ist("emdash")) {
