@@ -1,7 +1,6 @@
 #include "terms/Terme.h"
 
 #include "output/Ausgabe.h"
-#include "platform/Runden.h"
 
 #include <cmath>
 #include <limits>
@@ -83,11 +82,6 @@ long double TRationaleKonstante::Auswerten(bool& Ok, long double) const
 
 bool TRationaleKonstante::IstNull() const { return Bruchwert.Zaehler == 0; }
 
-PTerm TRationaleKonstante::Ersetze(const PTerm& Alt, const PTerm& Neu) const
-{
-    return TTerm::Ersetze(Alt, Neu);
-}
-
 PTerm TRationaleKonstante::Negativ() const
 {
     // the smallest numerator has no 64-bit negative; -1 times it is exact
@@ -156,11 +150,6 @@ long double TVariable::Auswerten(bool& Ok, long double X) const
 }
 
 PTerm TVariable::ErsetzeVariable(const PTerm& T) const { return T; }
-
-PTerm TVariable::Ersetze(const PTerm& Alt, const PTerm& Neu) const
-{
-    return TTerm::Ersetze(Alt, Neu);
-}
 
 // ---------------------------------------------------------------- operator terms
 
@@ -430,8 +419,7 @@ std::unique_ptr<TFolie> TOperatorTerm::AlsFolie(float S) const
     const int G = Luecke(S);
     auto Ergebnis = std::make_unique<TSammelFolie>(S);
     // -1 * t is shown as -t
-    if (Produkt && dynamic_cast<const TRationaleKonstante*>(LinkerOperand.get()) &&
-        LinkerOperand->Gleich(KonstMinusEins)) {
+    if (Produkt && LinkerOperand->Gleich(KonstMinusEins)) {
         auto Minuszeichen = std::make_unique<TZeichen>(45, S);
         R->SetzeRechtsNeben(*Minuszeichen, G);
         Ergebnis->Hinzufuegen(std::move(Minuszeichen));
@@ -470,8 +458,6 @@ std::unique_ptr<TFolie> Hochgestellt(std::unique_ptr<TFolie> Basis, std::unique_
     Ergebnis->Hinzufuegen(std::move(Hoch));
     return Ergebnis;
 }
-
-float Exponentgroesse(float S) { return static_cast<float>(Runde(static_cast<long double>(S) / 1.5L)); }
 
 std::unique_ptr<TFolie> TPotenz::AlsFolie(float S) const
 {

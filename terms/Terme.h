@@ -63,7 +63,6 @@ public:
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
     bool IstNull() const override;
-    PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
     std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
     PTerm Negativ() const override;
 };
@@ -94,7 +93,6 @@ public:
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
     PTerm ErsetzeVariable(const PTerm& T) const override;
-    PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
     std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
 };
 
@@ -148,8 +146,6 @@ void SchreibeTerm(const PTerm& T);
 
 // B with H raised at its top right, as an exponent, at type size S.
 std::unique_ptr<TFolie> Hochgestellt(std::unique_ptr<TFolie> B, std::unique_ptr<TFolie> H, float S);
-// The size of exponents: S / 1.5 rounded to whole points.
-float Exponentgroesse(float S);
 
 // The first N code points of Text.
 std::string ErsteZeichen(const std::string& Text, int N);

@@ -102,6 +102,11 @@ int PunkteInPixel(double Punkte)
     return Runde(static_cast<long double>(AusgabeCanvas->PixelsPerInch()) * static_cast<long double>(Punkte) / 72.0L);
 }
 
+float Exponentgroesse(float S)
+{
+    return static_cast<float>(Runde(static_cast<long double>(S) / 1.5L));
+}
+
 void StiftRelativ(int DX, int DY)
 {
     if (DX == 0 && DY == 0)
@@ -418,20 +423,20 @@ void TSammelFolie::Darstellen()
 
 namespace {
 
-std::unique_ptr<TFolie> TextFolieAus(const std::string& Text, float S);
-
 // The content of a group, or the rest after it; never null. Text that opens
 // a group without closing it is shown as it stands rather than dropped, so a
 // later slip in a line does not swallow what came before it.
 std::unique_ptr<TFolie> TeilFolie(const std::string& Text, float S)
 {
-    auto F = TextFolieAus(Text, S);
+    auto F = TextFolie(Text, S);
     if (!F)
         F = std::make_unique<TAFolie>(Text, S);
     return F;
 }
 
-std::unique_ptr<TFolie> TextFolieAus(const std::string& Text, float S)
+} // namespace
+
+std::unique_ptr<TFolie> TextFolie(const std::string& Text, float S)
 {
     const std::vector<size_t> G = Zeichengrenzen(Text);
     const size_t N = G.size() - 1; // characters; index K is 0-based here
@@ -500,13 +505,6 @@ std::unique_ptr<TFolie> TextFolieAus(const std::string& Text, float S)
     Gruppe->Hinzufuegen(std::move(L));
     Gruppe->Hinzufuegen(std::move(Rest));
     return Gruppe;
-}
-
-} // namespace
-
-std::unique_ptr<TFolie> TextFolie(const std::string& Text, float Schriftgroesse)
-{
-    return TextFolieAus(Text, Schriftgroesse);
 }
 
 namespace {
@@ -594,7 +592,7 @@ std::unique_ptr<TSammelFolie> Wurzel(std::unique_ptr<TFolie> Radikand, int Grad)
     W->Versetze(0, -3 * B);
     std::unique_ptr<TAFolie> I;
     if (Grad != 2) {
-        I = std::make_unique<TAFolie>(std::to_string(Grad), static_cast<float>(Runde(S / 1.5L)));
+        I = std::make_unique<TAFolie>(std::to_string(Grad), Exponentgroesse(S));
         I->SetzeRechtsVon(W->Box.AnfangX, 0);
         I->SetzeUeber(W->Box.AnfangY, B);
     }

@@ -30,6 +30,8 @@ TCanvas& GeraeteloserCanvas();
 
 // Type points to device pixels of AusgabeCanvas: Round(PPI * Punkte / 72).
 int PunkteInPixel(double Punkte);
+// The size of exponents and root degrees: S / 1.5 rounded to whole points.
+float Exponentgroesse(float S);
 // Moves the pen of AusgabeCanvas; (0, 0) does nothing.
 void StiftRelativ(int DX, int DY);
 
