@@ -103,10 +103,7 @@ bool TFormel::Anwenden()
         if (Ok) {
             // Green right over the red label: a new search could move it a
             // pixel or two and leave the red one showing beside it.
-            const bool Auto = Ergebnis->AutoPlatz;
-            Ergebnis->AutoPlatz = false;
-            Ergebnis->ZeichneMarke();
-            Ergebnis->AutoPlatz = Auto;
+            Ergebnis->ZeichneMarke(false);
             AngewandteFormeln.push_back(shared_from_this());
         }
     }

@@ -20,8 +20,7 @@ void TGroesse::SetzeWert(long double X)
 
 void TGroesse::SetzeGegeben(long double X)
 {
-    Wert = X;
-    Bekannt = true;
+    SetzeWert(X);
     Gegeben = true;
 }
 
@@ -55,7 +54,7 @@ void TGroesse::SchreibeWert()
     Geschrieben = true;
 }
 
-void TGroesse::ZeichneMarke()
+void TGroesse::ZeichneMarke(bool PlatzSuchen)
 {
     if (!GrafikCanvas)
         return;
@@ -72,7 +71,7 @@ void TGroesse::ZeichneMarke()
     } Zurueck{AusgabeCanvas};
     AusgabeCanvas = GrafikCanvas;
     const TFarbe Farbe = Bekannt ? clGruen : clRot;
-    if (AutoPlatz)
+    if (AutoPlatz && PlatzSuchen)
         PlatziereMarke(MarkeX, MarkeY, Name, MarkenRect, Farbe);
     else
         SchreibeMarke(Name, MarkenRect, Farbe, MarkeX, MarkeY);

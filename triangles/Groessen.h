@@ -42,7 +42,9 @@ public:
     void SchreibeWert();
     // Draws the label: on screen searched or fixed, green when known, and
     // MarkenRect recorded; while printing at the stored place, green only when given.
-    void ZeichneMarke();
+    // PlatzSuchen false keeps a searched label where it stands: a label redrawn
+    // in its new colour must cover the old one, not move.
+    void ZeichneMarke(bool PlatzSuchen = true);
     // All four edges of MarkenRect belong to it.
     bool Getroffen(int X, int Y) const;
 };
