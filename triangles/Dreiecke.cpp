@@ -63,6 +63,22 @@ void TDreieck::NeueFormel(PFormel F)
         FormelListe.push_back(std::move(F));
 }
 
+namespace {
+
+// After a side or an arc is drawn: a printout writes the quantity again, and
+// on screen a searched label starts from the new point.
+void NachDemZeichnen(const PGroesse& G, long double MarkeX, long double MarkeY)
+{
+    if (DruckModus)
+        G->Geschrieben = false;
+    if (G->AutoPlatz && !DruckModus) {
+        G->MarkeX = MarkeX;
+        G->MarkeY = MarkeY;
+    }
+}
+
+} // namespace
+
 void TDreieck::Zeichne()
 {
     GrafikUnterkante = 0;
@@ -81,15 +97,8 @@ void TDreieck::ZeichneSeite(int I)
     }};
     long double MitteX = 0, MitteY = 0;
     ZeichneStrecke(this->*Enden[I - 1].first, this->*Enden[I - 1].second, MitteX, MitteY);
-    const PGroesse& G = Stuecke[I - 1];
-    if (!G)
-        return;
-    if (DruckModus)
-        G->Geschrieben = false;
-    if (G->AutoPlatz && !DruckModus) {
-        G->MarkeX = MitteX;
-        G->MarkeY = MitteY;
-    }
+    if (const PGroesse& G = Stuecke[I - 1])
+        NachDemZeichnen(G, MitteX, MitteY);
 }
 
 void TDreieck::ZeichneWinkel(int I)
@@ -105,12 +114,7 @@ void TDreieck::ZeichneWinkel(int I)
     };
     long double MarkeX = 0, MarkeY = 0;
     ZeichneBogen(*Punkte[I - 1][0], *Punkte[I - 1][1], *Punkte[I - 1][2], G->Bogenradius, MarkeX, MarkeY);
-    if (DruckModus)
-        G->Geschrieben = false;
-    if (G->AutoPlatz && !DruckModus) {
-        G->MarkeX = MarkeX;
-        G->MarkeY = MarkeY;
-    }
+    NachDemZeichnen(G, MarkeX, MarkeY);
 }
 
 void TDreieck::Beschrifte()
@@ -247,8 +251,6 @@ bool TDreieckMitHoehe::Anklicken(int X, int Y)
 void TDreiecke::Clear()
 {
     AngewandteFormeln.clear();
-    for (auto& D : Liste)
-        D.reset();
     Liste.clear();
 }
 
@@ -281,11 +283,8 @@ void TDreiecke::SchreibeGegebenAlle()
 
 bool TDreiecke::AnklickenAlle(int X, int Y)
 {
-    bool Ergebnis = false;
-    for (auto& D : Liste) {
-        if (Ergebnis)
-            break;
-        Ergebnis = D->Anklicken(X, Y);
-    }
-    return Ergebnis;
+    for (auto& D : Liste)
+        if (D->Anklicken(X, Y))
+            return true;
+    return false;
 }
