@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <utility>
 
 int Grundgroesse = 10;
@@ -46,6 +47,25 @@ constexpr TGriechisch GriechischeNamen[] = {
     {"eta", 1104},     {"theta", 1113}, {"iota", 1105},  {"kappa", 1107},   {"lamda", 1108},   {"mü", 1109},
     {"nü", 1110},      {"xi", 1120},    {"omicron", 1111}, {"pi", 1112},    {"rho", 1114},     {"sigma", 1115},
     {"tau", 1116},     {"upsilon", 1117}, {"phi", 1106}, {"chi", 1099},     {"psi", 1121},     {"omega", 1119},
+};
+
+// printf and strtod follow the process locale, which the window takes from the
+// user (a German one writes and reads "2,5"); the digits handled here are always
+// in the "C" form, the user's separator is put in afterwards.
+class TCZahlen {
+public:
+    TCZahlen() : Alt(uselocale(CLocale())) {}
+    ~TCZahlen() { uselocale(Alt); }
+    TCZahlen(const TCZahlen&) = delete;
+    TCZahlen& operator=(const TCZahlen&) = delete;
+
+private:
+    static locale_t CLocale()
+    {
+        static const locale_t L = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        return L;
+    }
+    locale_t Alt;
 };
 
 std::vector<std::unique_ptr<TListenFolie>>& ZeilenDesModus()
@@ -138,6 +158,7 @@ void FolieAusgeben(std::unique_ptr<TFolie> F)
 
 std::string ZahlText(long double X)
 {
+    const TCZahlen CZahlen;
     const std::string& Trenner = DezimalTrennzeichen();
     std::string T;
     bool Wissenschaftlich = false;
