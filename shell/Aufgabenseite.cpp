@@ -1,6 +1,5 @@
 // The exercise page: drawing an exercise, the theorem menu on the figure,
-// scrolling the solution and printing. Kept apart from the calculator page,
-// whose unit has a floating-point error class of its own.
+// scrolling the solution and printing.
 
 #include "shell/HauptFm.h"
 
@@ -40,8 +39,7 @@ void THauptForm::AufgabenseiteAbbauen()
 
 void THauptForm::LoescheBild(TBild* Bild)
 {
-    Bild->Canvas().FuelleWeiss(0, 0, Bild->Bild().width(), Bild->Bild().height());
-    Bild->update();
+    Bild->Loeschen();
 }
 
 void THauptForm::ZeichnenButtonClick()
