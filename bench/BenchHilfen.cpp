@@ -106,19 +106,25 @@ std::vector<TFigur> ZeichneFiguren()
     return Figuren;
 }
 
-TSuchfall Suchfall(const TMarkenStart& M)
+namespace {
+
+// The spiral's set-up for the label foil F around pixel (PX, PY), as PlatziereMarke makes it.
+TSuchfall SuchfallFuer(int PX, int PY, const TFolie& F)
 {
-    TSuchfall S;
-    S.PX = PixelX(M.X);
-    S.PY = PixelY(M.Y);
-    S.N = 12 * PunkteInPixel(Grundgroesse / 4);
+    TSuchfall S{PX, PY, 0, 0, 12 * PunkteInPixel(Grundgroesse / 4)};
     if (S.N < 16)
         S.N = 16;
-    GrafikCanvas->SetzeFontStil(fsFett);
-    const auto F = MarkenFolie(M.Name);
-    S.HB = (F->Box.Links + F->Box.Breite + F->Box.Nachlauf) / 2 + 2;
-    S.HH = (F->Box.Oben + F->Box.Unten) / 2 + 2;
+    S.HB = (F.Box.Links + F.Box.Breite + F.Box.Nachlauf) / 2 + 2;
+    S.HH = (F.Box.Oben + F.Box.Unten) / 2 + 2;
     return S;
+}
+
+} // namespace
+
+TSuchfall Suchfall(const TMarkenStart& M)
+{
+    GrafikCanvas->SetzeFontStil(fsFett);
+    return SuchfallFuer(PixelX(M.X), PixelY(M.Y), *MarkenFolie(M.Name));
 }
 
 void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY)
@@ -146,11 +152,7 @@ void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY)
 void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
 {
     auto F = MarkenFolie(Name);
-    TSuchfall S{PixelX(X), PixelY(Y), 0, 0, 12 * PunkteInPixel(Grundgroesse / 4)};
-    if (S.N < 16)
-        S.N = 16;
-    S.HB = (F->Box.Links + F->Box.Breite + F->Box.Nachlauf) / 2 + 2;
-    S.HH = (F->Box.Oben + F->Box.Unten) / 2 + 2;
+    const TSuchfall S = SuchfallFuer(PixelX(X), PixelY(Y), *F);
     int BestX, BestY;
     ReferenzSuche(S, BestX, BestY);
     const int HB = S.HB, HH = S.HH;
@@ -162,7 +164,10 @@ void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, 
     GrafikCanvas->MoveTo(BestX + HB, BestY + HH);
     GrafikCanvas->SetzeFontStil(fsFett);
     GrafikCanvas->SetzeFontFarbe(Farbe);
+    // With hard edges, as the program draws a label, so both draw the same.
+    GrafikCanvas->SetzeTextGlaettung(false);
     F->Darstellen();
+    GrafikCanvas->SetzeTextGlaettung(true);
     R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
 }
 
