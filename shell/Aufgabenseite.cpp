@@ -90,11 +90,7 @@ void THauptForm::Image1SBChange(int)
 void THauptForm::ZeigeLoesung()
 {
     LoescheBild(Image1);
-    struct TZurueck {
-        TCanvas* Vorher;
-        ~TZurueck() { AusgabeCanvas = Vorher; }
-    } Zurueck{AusgabeCanvas};
-    AusgabeCanvas = &Image1->Canvas();
+    const TAusgabeCanvasAuf AufLoesung(&Image1->Canvas());
     ZeigeZeilen(Image1SB->value());
     Image1->update();
 }

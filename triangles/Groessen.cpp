@@ -65,11 +65,7 @@ void TGroesse::ZeichneMarke(bool PlatzSuchen)
         return;
     }
     // The label is a foil, and foils draw on AusgabeCanvas.
-    struct TZurueck {
-        TCanvas* Vorher;
-        ~TZurueck() { AusgabeCanvas = Vorher; }
-    } Zurueck{AusgabeCanvas};
-    AusgabeCanvas = GrafikCanvas;
+    const TAusgabeCanvasAuf AufFigur(GrafikCanvas);
     const TFarbe Farbe = Bekannt ? clGruen : clRot;
     if (AutoPlatz && PlatzSuchen)
         PlatziereMarke(MarkeX, MarkeY, Name, MarkenRect, Farbe);

@@ -25,6 +25,19 @@ class TCanvas;
 // The canvas all foils measure and draw on; never null. At start it points to
 // a canvas attached to no device (GeraeteloserCanvas) until a user re-points it.
 extern TCanvas* AusgabeCanvas;
+
+// Points AusgabeCanvas at another surface for one scope and back afterwards,
+// also when an exception leaves the scope.
+class TAusgabeCanvasAuf {
+public:
+    explicit TAusgabeCanvasAuf(TCanvas* Ziel) : Vorher(AusgabeCanvas) { AusgabeCanvas = Ziel; }
+    ~TAusgabeCanvasAuf() { AusgabeCanvas = Vorher; }
+    TAusgabeCanvasAuf(const TAusgabeCanvasAuf&) = delete;
+    TAusgabeCanvasAuf& operator=(const TAusgabeCanvasAuf&) = delete;
+
+private:
+    TCanvas* Vorher;
+};
 // Measures every text as 0 wide and 0 high, reports 96 ppi, draws nothing.
 TCanvas& GeraeteloserCanvas();
 
