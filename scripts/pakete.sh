@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PAKETE=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-        fonts-liberation2 poppler-utils "$@")
+        fonts-liberation2 poppler-utils locales "$@")
 
 FEHLEN=()
 for P in "${PAKETE[@]}"; do
