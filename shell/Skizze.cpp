@@ -15,6 +15,17 @@ double Richtung(QPointF Von, QPointF Nach)
     return std::atan2(-(Nach.y() - Von.y()), Nach.x() - Von.x()) * 180.0 / std::numbers::pi;
 }
 
+QPointF Normiert(QPointF V)
+{
+    return V / std::hypot(V.x(), V.y());
+}
+
+// Text centred on Ort.
+void Zentriert(QPainter& Maler, QPointF Ort, const QString& Text)
+{
+    Maler.drawText(QRectF(Ort.x() - 20, Ort.y() - 20, 40, 40), Qt::AlignCenter, Text);
+}
+
 // The arc of the inner angle at Ecke between the rays to P and Q.
 void Winkelbogen(QPainter& Maler, QPointF Ecke, QPointF P, QPointF Q, double Radius)
 {
@@ -32,27 +43,19 @@ void Winkelbogen(QPainter& Maler, QPointF Ecke, QPointF P, QPointF Q, double Rad
 // Text centred on the point a given distance from Ecke along the bisector.
 void Beschrifte(QPainter& Maler, QPointF Ecke, QPointF P, QPointF Q, double Abstand, const QString& Text)
 {
-    QPointF U = P - Ecke;
-    QPointF V = Q - Ecke;
-    U /= std::hypot(U.x(), U.y());
-    V /= std::hypot(V.x(), V.y());
-    QPointF H = U + V;
-    H /= std::hypot(H.x(), H.y());
-    const QPointF M = Ecke + H * Abstand;
-    Maler.drawText(QRectF(M.x() - 20, M.y() - 20, 40, 40), Qt::AlignCenter, Text);
+    const QPointF H = Normiert(Normiert(P - Ecke) + Normiert(Q - Ecke));
+    Zentriert(Maler, Ecke + H * Abstand, Text);
 }
 
 // Text beside the middle of side P-Q, on the side away from Innen.
 void Seite(QPainter& Maler, QPointF P, QPointF Q, QPointF Innen, double Abstand, const QString& Text)
 {
     const QPointF M = (P + Q) / 2;
-    QPointF N(-(Q.y() - P.y()), Q.x() - P.x());
-    N /= std::hypot(N.x(), N.y());
+    QPointF N = Normiert(QPointF(-(Q.y() - P.y()), Q.x() - P.x()));
     const QPointF ZuInnen = Innen - M;
     if (N.x() * ZuInnen.x() + N.y() * ZuInnen.y() > 0)
         N = -N;
-    const QPointF Ort = M + N * Abstand;
-    Maler.drawText(QRectF(Ort.x() - 20, Ort.y() - 20, 40, 40), Qt::AlignCenter, Text);
+    Zentriert(Maler, M + N * Abstand, Text);
 }
 
 } // namespace
