@@ -2,13 +2,13 @@
 
 #include "platform/Anbindung.h"
 #include "platform/Canvas.h"
+#include "platform/ZahlText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <utility>
 
 int Grundgroesse = 10;
@@ -49,24 +49,6 @@ constexpr TGriechisch GriechischeNamen[] = {
     {"tau", 1116},     {"upsilon", 1117}, {"phi", 1106}, {"chi", 1099},     {"psi", 1121},     {"omega", 1119},
 };
 
-// printf and strtod follow the process locale, which the window takes from the
-// user (a German one writes and reads "2,5"); the digits handled here are always
-// in the "C" form, the user's separator is put in afterwards.
-class TCZahlen {
-public:
-    TCZahlen() : Alt(uselocale(CLocale())) {}
-    ~TCZahlen() { uselocale(Alt); }
-    TCZahlen(const TCZahlen&) = delete;
-    TCZahlen& operator=(const TCZahlen&) = delete;
-
-private:
-    static locale_t CLocale()
-    {
-        static const locale_t L = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        return L;
-    }
-    locale_t Alt;
-};
 
 std::vector<std::unique_ptr<TListenFolie>>& ZeilenDesModus()
 {
@@ -158,7 +140,7 @@ void FolieAusgeben(std::unique_ptr<TFolie> F)
 
 std::string ZahlText(long double X)
 {
-    const TCZahlen CZahlen;
+    const TCZahlenformat CZahlen;
     const std::string& Trenner = DezimalTrennzeichen();
     std::string T;
     bool Wissenschaftlich = false;

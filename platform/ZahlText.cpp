@@ -24,14 +24,13 @@ bool IstLeer(char Z)
     throw EKonvertierungsFehler("'" + Text + "' ist kein gültiger Gleitkommawert");
 }
 
-// The "C" locale, so that the window's setlocale() cannot change how '.' is read.
-locale_t CLocale()
+} // namespace
+
+locale_t CGebietsschema()
 {
     static const locale_t L = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return L;
 }
-
-} // namespace
 
 long double TextAlsZahl(const std::string& Text, const std::string& Dezimal)
 {
@@ -82,7 +81,7 @@ long double TextAlsZahl(const std::string& Text, const std::string& Dezimal)
     if (I != Ende)
         Ungueltig(Text);
 
-    const locale_t C = CLocale();
+    const locale_t C = CGebietsschema();
     if (C == static_cast<locale_t>(nullptr))
         Ungueltig(Text);
     char* Rest = nullptr;

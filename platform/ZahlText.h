@@ -1,6 +1,8 @@
 #pragma once
 // Reading numbers that the user typed, with the user's decimal separator.
 
+#include <locale.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -16,3 +18,20 @@ struct EKonvertierungsFehler : std::runtime_error {
 // A value too small for long double becomes 0 or the nearest subnormal.
 // The empty text is rejected as well; callers that mean 0 by it check for it first.
 long double TextAlsZahl(const std::string& Text, const std::string& Dezimal);
+
+// The "C" locale: the window sets the process locale from the user (a German
+// one writes and reads "2,5"), and number texts made or read for the program's
+// own use must not follow it.
+locale_t CGebietsschema();
+
+// printf and strtod in the "C" form for the lifetime of the object, on this thread.
+class TCZahlenformat {
+public:
+    TCZahlenformat() : Alt(uselocale(CGebietsschema())) {}
+    ~TCZahlenformat() { uselocale(Alt); }
+    TCZahlenformat(const TCZahlenformat&) = delete;
+    TCZahlenformat& operator=(const TCZahlenformat&) = delete;
+
+private:
+    locale_t Alt;
+};
