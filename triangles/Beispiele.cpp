@@ -1,9 +1,11 @@
 #include "triangles/Beispiele.h"
 
 #include "triangles/Dreiecke.h"
+#include "triangles/Figur.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,10 +37,65 @@ PGroesse RechterWinkel()
     return G;
 }
 
-void Ersetze(std::unique_ptr<TDreieck> D)
+void Ersetze(std::unique_ptr<TDreieck> D, int Teiler)
 {
     AlleDreiecke.Clear();
     AlleDreiecke.Add(std::move(D));
+    AlleDreiecke.Teiler = Teiler;
+}
+
+// A quantity and what it measures in the figure.
+struct TRolle {
+    PGroesse G;
+    TMass Mass;
+};
+
+// The sketch fitted to the given values among the roles, each role's
+// quantity told its true value, and the points placed in the picture. Without
+// given values (or should the fit fail) the sketch is drawn as it stands;
+// Skizze then holds the sketch's own points, Zeichnung the drawn ones, with
+// the points the sketch's parameters add (a foot of an altitude) after the corners.
+struct TFigur {
+    std::vector<TPunkt> Skizze;
+    TZeichnung Zeichnung;
+
+    // A fixed label of the segment I-J keeps its place beside it.
+    void Verschiebe(const PGroesse& G, int I, int J) const
+    {
+        const TPunkt M = Uebertrage({G->MarkeX, G->MarkeY}, Skizze[I], Skizze[J], Zeichnung.Punkte[I],
+                                    Zeichnung.Punkte[J]);
+        G->MarkeX = M.X;
+        G->MarkeY = M.Y;
+    }
+};
+
+TFigur Figur(const TSkizze& S, const std::vector<TPunkt>& Ecken, const std::vector<TRolle>& Rollen)
+{
+    TFigur F;
+    F.Skizze = S.Aufbau(S.Start);
+    std::copy(Ecken.begin(), Ecken.end(), F.Skizze.begin());
+    F.Zeichnung.Punkte = F.Skizze;
+    std::vector<TBedingung> Bedingungen;
+    for (const TRolle& R : Rollen)
+        if (R.G && R.G->Gegeben)
+            Bedingungen.push_back({R.Mass, R.G->Wert});
+    if (Bedingungen.empty())
+        return F;
+    const auto Wahr = Anpassen(S, Bedingungen);
+    if (!Wahr)
+        return F;
+    for (const TRolle& R : Rollen)
+        if (R.G)
+            R.G->Figurwert = Miss(*Wahr, R.Mass);
+    F.Zeichnung = Einpassen(*Wahr, F.Skizze);
+    return F;
+}
+
+// The right triangle of types 1 to 3: points A, B, C, F.
+std::vector<TRolle> RechtwinkligeRollen(PGroesse a, PGroesse b, PGroesse c, PGroesse alpha, PGroesse beta,
+                                        PGroesse Rechts)
+{
+    return {{a, {1, 2}}, {b, {0, 2}}, {c, {0, 1}}, {alpha, {1, 0, 2}}, {beta, {2, 1, 0}}, {Rechts, {0, 2, 1}}};
 }
 
 } // namespace
@@ -55,12 +112,16 @@ void RechtwinkligesDreieck(int Nr)
     default: break;
     }
     // From example 4 on the triangle is turned and its hypotenuse is named a.
-    if (Nr <= 3)
-        Ersetze(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, nullptr,
-                                           nullptr, Rechts));
-    else
-        Ersetze(std::make_unique<TDreieck>(TPunkt{10, 5}, TPunkt{1, 4}, TPunkt{3, 1}, b, c, a, nullptr, nullptr,
-                                           Rechts));
+    const bool Gedreht = Nr > 3;
+    const TPunkt A = Gedreht ? TPunkt{10, 5} : TPunkt{1, 1};
+    const TPunkt B = Gedreht ? TPunkt{1, 4} : TPunkt{11, 1};
+    const TPunkt C = Gedreht ? TPunkt{3, 1} : TPunkt{8.5L, 5.33L};
+    const PGroesse Seite1 = Gedreht ? b : a, Seite2 = Gedreht ? c : b, Seite3 = Gedreht ? a : c;
+    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C},
+                           RechtwinkligeRollen(Seite1, Seite2, Seite3, nullptr, nullptr, Rechts));
+    const auto& P = F.Zeichnung.Punkte;
+    Ersetze(std::make_unique<TDreieck>(P[0], P[1], P[2], Seite1, Seite2, Seite3, nullptr, nullptr, Rechts),
+            F.Zeichnung.Teiler);
 }
 
 void RechtwinkligesDreieckMitWinkeln(int Nr)
@@ -75,8 +136,10 @@ void RechtwinkligesDreieckMitWinkeln(int Nr)
     case 4: c->SetzeGegeben(10); beta->SetzeGegeben(60); break;
     default: break;
     }
-    Ersetze(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, alpha, beta,
-                                       Rechts));
+    const TPunkt A{1, 1}, B{11, 1}, C{8.5L, 5.33L};
+    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, RechtwinkligeRollen(a, b, c, alpha, beta, Rechts));
+    const auto& P = F.Zeichnung.Punkte;
+    Ersetze(std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts), F.Zeichnung.Teiler);
 }
 
 void RechtwinkligesDreieckMitHoehe(int Nr)
@@ -93,8 +156,17 @@ void RechtwinkligesDreieckMitHoehe(int Nr)
     case 4: p->SetzeGegeben(2.5L); epsilon->SetzeGegeben(60); break;
     default: break;
     }
-    Ersetze(std::make_unique<TDreieckMitHoehe>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, alpha,
-                                               beta, Rechts, h, p, q, delta, epsilon));
+    const TPunkt A{1, 1}, B{11, 1}, C{8.5L, 5.33L};
+    std::vector<TRolle> Rollen = RechtwinkligeRollen(a, b, c, alpha, beta, Rechts);
+    Rollen.insert(Rollen.end(), {{h, {2, 3}}, {p, {3, 1}}, {q, {0, 3}}, {delta, {3, 2, 1}}, {epsilon, {0, 2, 3}}});
+    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, Rollen);
+    F.Verschiebe(h, 2, 3);
+    F.Verschiebe(p, 3, 1);
+    F.Verschiebe(q, 0, 3);
+    const auto& P = F.Zeichnung.Punkte;
+    Ersetze(std::make_unique<TDreieckMitHoehe>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts, h, p, q, delta,
+                                               epsilon),
+            F.Zeichnung.Teiler);
 }
 
 void AllgemeinesDreieck(int Nr)
@@ -108,7 +180,12 @@ void AllgemeinesDreieck(int Nr)
     case 4: b->SetzeGegeben(4); beta->SetzeGegeben(60); gamma->SetzeGegeben(85); break;
     default: break;
     }
-    Ersetze(std::make_unique<TDreieck>(TPunkt{1, 2}, TPunkt{8, 1}, TPunkt{4, 9}, a, b, c, alpha, beta, gamma));
+    const TPunkt A{1, 2}, B{8, 1}, C{4, 9};
+    const TFigur F = Figur(AllgemeineSkizze(A, B, C), {A, B, C},
+                           {{a, {1, 2}}, {b, {0, 2}}, {c, {0, 1}}, {alpha, {1, 0, 2}}, {beta, {2, 1, 0}},
+                            {gamma, {0, 2, 1}}});
+    const auto& P = F.Zeichnung.Punkte;
+    Ersetze(std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, gamma), F.Zeichnung.Teiler);
 }
 
 void UnterteiltesDreieck(int Nr)
@@ -139,20 +216,33 @@ void UnterteiltesDreieck(int Nr)
     }
 
     const TPunkt P1{0.1L, 0.1L}, P2{13, 0.1L}, P3{10, 10}, P4{4, 4};
+    // Points 0 to 4: P1, P2, P3, P4 and F, the foot of h.
+    const TFigur F = Figur(UnterteilteSkizze(P1, P2, P3, P4), {P1, P2, P3, P4},
+                           {{a, {1, 2}},         {b, {3, 2}},         {c, {3, 1}},        {u, {0, 3}},
+                            {v, {0, 1}},         {p, {4, 1}},         {q, {0, 4}},        {h, {3, 4}},
+                            {w, {0, 2}},         {alpha, {1, 3, 2}},  {beta, {2, 1, 3}},  {gamma, {3, 2, 1}},
+                            {delta, {3, 1, 0}},  {epsilon, {1, 0, 3}}, {rho, {0, 3, 4}},  {kappa, {4, 3, 1}},
+                            {phi, {0, 3, 1}},    {sigma, {2, 1, 0}}});
+    F.Verschiebe(b, 3, 2);
+    F.Verschiebe(u, 0, 3);
+    F.Verschiebe(p, 4, 1);
+    F.Verschiebe(q, 0, 4);
+    const auto& Z = F.Zeichnung.Punkte;
 
-    auto Oben = std::make_unique<TDreieck>(P4, P2, P3, a, b, c, alpha, beta, gamma);
+    auto Oben = std::make_unique<TDreieck>(Z[3], Z[1], Z[2], a, b, c, alpha, beta, gamma);
     Oben->NeueFormel(Winkelsumme(rho, kappa, alpha));
     Oben->NeueFormel(Differenz(sigma, delta, beta));
     Oben->NeueFormel(Differenz(w, u, b));
     Oben->NeueFormel(Nebenwinkel(phi, alpha));
 
-    auto Unten = std::make_unique<TDreieckMitHoehe>(P1, P2, P4, c, u, v, epsilon, delta, phi, h, p, q, kappa, rho);
+    auto Unten =
+        std::make_unique<TDreieckMitHoehe>(Z[0], Z[1], Z[3], c, u, v, epsilon, delta, phi, h, p, q, kappa, rho);
     Unten->NeueFormel(Nebenwinkel(alpha, phi));
     Unten->NeueFormel(Differenz(w, b, u));
     Unten->NeueFormel(Winkelsumme(alpha, rho, kappa));
     Unten->NeueFormel(Winkelsumme(kappa, alpha, rho));
 
-    auto Gross = std::make_unique<TDreieck>(P1, P2, P3, a, w, v, epsilon, sigma, gamma);
+    auto Gross = std::make_unique<TDreieck>(Z[0], Z[1], Z[2], a, w, v, epsilon, sigma, gamma);
     Gross->NeueFormel(Summe(delta, beta, sigma));
     Gross->NeueFormel(Summe(u, b, w));
 
@@ -160,4 +250,5 @@ void UnterteiltesDreieck(int Nr)
     AlleDreiecke.Add(std::move(Oben));
     AlleDreiecke.Add(std::move(Unten));
     AlleDreiecke.Add(std::move(Gross));
+    AlleDreiecke.Teiler = F.Zeichnung.Teiler;
 }

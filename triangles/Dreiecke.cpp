@@ -3,6 +3,9 @@
 #include "output/Ausgabe.h"
 #include "platform/Anbindung.h"
 
+#include <algorithm>
+#include <string>
+
 TDreiecke AlleDreiecke;
 
 TDreieck::TDreieck(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c, PGroesse alpha,
@@ -179,6 +182,7 @@ TDreieckMitHoehe::TDreieckMitHoehe(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGr
     for (PGroesse* W : {&RechterWinkel1, &RechterWinkel2}) {
         *W = std::make_shared<TGroesse>(".");
         (*W)->SetzeGegeben(90);
+        (*W)->Figurwert = 90;
         (*W)->Bogenradius = 0.7L;
     }
 
@@ -252,6 +256,7 @@ void TDreiecke::Clear()
 {
     AngewandteFormeln.clear();
     Liste.clear();
+    Teiler = 1;
 }
 
 void TDreiecke::Add(std::unique_ptr<TDreieck> D)
@@ -263,6 +268,26 @@ void TDreiecke::ZeichneAlle()
 {
     for (auto& D : Liste)
         D->Zeichne();
+    if (Teiler > 1 && !Liste.empty())
+        SchreibeMassstab();
+}
+
+void TDreiecke::SchreibeMassstab()
+{
+    if (!GrafikCanvas)
+        return;
+    long double Links = Liste[0]->PunktA.X, Rechts = Links, Unten = Liste[0]->PunktA.Y;
+    for (const auto& D : Liste)
+        for (const TPunkt& P : {D->PunktA, D->PunktB, D->PunktC}) {
+            Links = std::min(Links, P.X);
+            Rechts = std::max(Rechts, P.X);
+            Unten = std::min(Unten, P.Y);
+        }
+    // Black, like the figure, so the labels keep clear of it; a foil draws
+    // on AusgabeCanvas.
+    const TAusgabeCanvasAuf AufFigur(GrafikCanvas);
+    TRechteck Egal;
+    SchreibeMarke("Maßstab 1 : " + std::to_string(Teiler), Egal, clSchwarz, (Links + Rechts) / 2, Unten - 0.55L);
 }
 
 void TDreiecke::BeschrifteAlle()

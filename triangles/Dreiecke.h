@@ -70,11 +70,15 @@ public:
 class TDreiecke {
 public:
     // Empties the applied list first (it may refer to this exercise's
-    // applications), then frees the triangles in order.
+    // applications), then frees the triangles in order; the scale is 1 again.
     void Clear();
     void Add(std::unique_ptr<TDreieck> D);
     int Count() const { return static_cast<int>(Liste.size()); }
     TDreieck& operator[](int I) const { return *Liste[I]; }
+
+    // The figure is drawn at the scale 1 : Teiler; from 2 on the scale is
+    // written under it.
+    int Teiler = 1;
 
     void ZeichneAlle();
     void BeschrifteAlle();
@@ -84,6 +88,9 @@ public:
 
 
 private:
+    // "Maßstab 1 : n" centred under the figure.
+    void SchreibeMassstab();
+
     std::vector<std::unique_ptr<TDreieck>> Liste;
 };
 

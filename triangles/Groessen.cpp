@@ -77,3 +77,8 @@ bool TGroesse::Getroffen(int X, int Y) const
 {
     return MarkenRect.Links <= X && X <= MarkenRect.Rechts && MarkenRect.Oben <= Y && Y <= MarkenRect.Unten;
 }
+
+bool TGroesse::IstWinkel() const
+{
+    return Name == "." || GriechischerCode(Name) != 0;
+}

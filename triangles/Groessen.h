@@ -5,6 +5,7 @@
 // triangles and theorem applications that use it.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "output/Grafik.h"
@@ -27,6 +28,8 @@ public:
     long double Bogenradius = 1.4L;
     // The label's rectangle as last drawn on screen, for hit tests.
     TRechteck MarkenRect;
+    // The value the exercise's true figure has; not shown before it is computed.
+    std::optional<long double> Figurwert;
 
     explicit TGroesse(std::string Name);
 
@@ -47,6 +50,8 @@ public:
     void ZeichneMarke(bool PlatzSuchen = true);
     // All four edges of MarkenRect belong to it.
     bool Getroffen(int X, int Y) const;
+    // An angle (a Greek letter or the right-angle mark), not a length.
+    bool IstWinkel() const;
 };
 
 using PGroesse = std::shared_ptr<TGroesse>;
