@@ -36,6 +36,15 @@ long double AufEinsGerundet(long double V)
     return V;
 }
 
+// A constant that already carries its degree sign keeps the one it has.
+std::string MitGradzeichen(const std::string& Text)
+{
+    const std::string Grad = "°";
+    if (Text.size() >= Grad.size() && Text.compare(Text.size() - Grad.size(), Grad.size(), Grad) == 0)
+        return Text;
+    return Text + Grad;
+}
+
 } // namespace
 
 TStandardFunktion::TStandardFunktion(const std::string& K, PTerm A)
@@ -181,7 +190,7 @@ std::unique_ptr<TFolie> TStandardFunktion::AlsFolie(float S) const
     const auto* Zahl = dynamic_cast<const TReelleKonstante*>(Argument.get());
     // a value under sin, cos or tan is an angle in degrees
     if (Zahl && (Kennung == "sin" || Kennung == "cos" || Kennung == "tan"))
-        A = std::make_unique<TAFolie>(ZahlText(Zahl->Zahl) + "°", S);
+        A = std::make_unique<TAFolie>(MitGradzeichen(Zahl->Termtext), S);
     else
         A = Argument->AlsFolie(S);
     if (!A)

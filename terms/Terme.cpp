@@ -362,6 +362,8 @@ bool BeginntNegativ(const PTerm& T)
 {
     if (const auto* R = dynamic_cast<const TRationaleKonstante*>(T.get()))
         return R->Bruchwert.Zaehler < 0;
+    if (const auto* Z = dynamic_cast<const TReelleKonstante*>(T.get()))
+        return Z->Termtext.rfind('-', 0) == 0;
     if (const auto* O = dynamic_cast<const TOperatorTerm*>(T.get()))
         return O->Operator == '*' && BeginntNegativ(O->LinkerOperand);
     return false;

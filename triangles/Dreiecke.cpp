@@ -154,12 +154,8 @@ void TDreieck::BaueMenue(const PGroesse& G)
     for (const auto& F : FormelListe) {
         if (F->Ergebnis != G || !F->Anwendbar())
             continue;
-        std::string Beschriftung = F->Name + " auf ";
-        for (int K = 0; K < F->Anzahl; ++K)
-            Beschriftung += " " + F->Eingaben[K]->Name;
-        Beschriftung += " anwenden";
         // A stale item of a replaced exercise does nothing.
-        Anbindung().MenuePunktHinzufuegen(Beschriftung, [W = std::weak_ptr<TFormel>(F)] {
+        Anbindung().MenuePunktHinzufuegen(F->Beschriftung(), [W = std::weak_ptr<TFormel>(F)] {
             if (auto Formel = W.lock())
                 Formel->Anwenden();
         });

@@ -4,13 +4,33 @@
 #include "platform/Anbindung.h"
 #include "terms/Brueche.h"
 #include "terms/Funktionen.h"
+#include "triangles/Notation.h"
+
+#include <cmath>
+#include <numbers>
 
 std::vector<PFormel> AngewandteFormeln;
 
 namespace {
 
+// A number as the formula shows it: as given (8,66, not 8,6600), an angle with °.
+PTerm Zahl(long double X, const std::string& Einheit = "")
+{
+    auto K = std::make_shared<TReelleKonstante>(X);
+    K->Termtext = WertText(X) + Einheit;
+    return K;
+}
+
+PTerm Grad(long double X)
+{
+    return Zahl(X, "°");
+}
+
+// The right angle's mark stands in the formula as what it is, 90°.
 PTerm Benannt(const PGroesse& G)
 {
+    if (G->Name == ".")
+        return Grad(90);
     return std::make_shared<TBenannteKonstante>(G->Name);
 }
 
@@ -22,11 +42,6 @@ PTerm Quadrat(const PTerm& T)
 PTerm Funktion(const std::string& Kennung, const PTerm& Argument)
 {
     return std::make_shared<TStandardFunktion>(Kennung, Argument);
-}
-
-PTerm Zahl(long double X)
-{
-    return std::make_shared<TReelleKonstante>(X);
 }
 
 // Builders with two inputs; the term is built from the inputs' named constants.
@@ -72,8 +87,10 @@ bool TFormel::Anwendbar() const
 void TFormel::Einsetzen()
 {
     PTerm T = Term;
-    for (int I = 0; I < Anzahl; ++I)
-        T = T->Ersetze(Benannt(Eingaben[I]), Zahl(Eingaben[I]->BekannterWert()));
+    for (int I = 0; I < Anzahl; ++I) {
+        const TGroesse& G = *Eingaben[I];
+        T = T->Ersetze(Benannt(Eingaben[I]), Zahl(G.BekannterWert(), G.IstWinkel() ? "°" : ""));
+    }
     Eingesetzt = T;
 }
 
@@ -86,18 +103,25 @@ bool TFormel::Anwenden()
     SchreibeTerm(Term);
     Schreibe(" = ");
     SchreibeTerm(Eingesetzt);
-    Schreibe(" = ");
     bool Ok = false;
-    const long double V = Eingesetzt->Auswerten(Ok, 0);
-    if (Ok)
-        Schreibe(V);
-    else
+    const long double V = Geglaettet(Eingesetzt->Auswerten(Ok, 0), Ergebnis->Figurwert);
+    if (Ok) {
+        bool Genau = false;
+        const std::string Text = WertText(V, Genau);
+        Schreibe(Genau ? " = " : " ≈ ");
+        Schreibe(Text + Einheit(*Ergebnis));
+    } else {
+        Schreibe(" = ");
         Schreibe("nicht definiert");
+    }
     SchreibeZeile("  (" + Name + ")");
-    if (Ok)
+    if (Ok) {
         Ergebnis->SetzeWert(V);
-    else
+        if (SinussatzFuerWinkel)
+            SchreibeZweitesDreieck(V);
+    } else {
         Ergebnis->Geschrieben = NameGeschrieben; // another try writes the name again
+    }
     if (!DruckModus) {
         Anbindung().ZeilenNeuZeigen(static_cast<int>(BildschirmZeilen.size()), ZeigeZeilen);
         if (Ok) {
@@ -108,6 +132,35 @@ bool TFormel::Anwenden()
         }
     }
     return Ok;
+}
+
+std::string TFormel::Beschriftung() const
+{
+    std::string B = Name + " auf ";
+    for (int K = 0; K < Anzahl; ++K) {
+        if (K > 0)
+            B += K == Anzahl - 1 ? " und " : ", ";
+        B += LesbarerName(Eingaben[K]->Name);
+    }
+    return B + " anwenden";
+}
+
+void TFormel::SchreibeZweitesDreieck(long double Gewaehlt) const
+{
+    constexpr long double Pi = std::numbers::pi_v<long double>;
+    const long double Seite = Eingaben[0]->Wert, Winkel = Eingaben[1]->Wert, Gegenseite = Eingaben[2]->Wert;
+    const long double Sinus = Gegenseite * std::sin(Winkel * Pi / 180) / Seite;
+    if (!(Sinus > 0 && Sinus < 1))
+        return;
+    const long double Spitz = std::asin(Sinus) * 180 / Pi;
+    const long double Anderer = Gewaehlt > 90 ? Spitz : 180 - Spitz;
+    // The other angle fits when it leaves room for a third one.
+    if (!(Winkel + Anderer < 180 - 1e-9L) || std::fabs(Anderer - Gewaehlt) < 1e-9L)
+        return;
+    Schreibe("Auch ");
+    Schreibe(LesbarerName(Ergebnis->Name));
+    Schreibe(" ≈ " + WertText(std::nearbyint(Anderer * 100) / 100) + "° passt zu diesen Werten; die Figur entscheidet.");
+    NeueZeile();
 }
 
 bool Unvollstaendig(const PGroesse& A, const PGroesse& B, const PGroesse& C, const PGroesse& D)
@@ -128,7 +181,7 @@ PFormel Differenz(PGroesse A, PGroesse B, PGroesse C)
 PFormel Winkelsumme(PGroesse A, PGroesse B, PGroesse C)
 {
     return Zwei("Winkelsumme 180°", A, B, C,
-                [](PTerm X, PTerm Y) { return Minus(Minus(Zahl(180), X), Y); });
+                [](PTerm X, PTerm Y) { return Minus(Minus(Grad(180), X), Y); });
 }
 
 PFormel Nebenwinkel(PGroesse A, PGroesse B)
@@ -136,7 +189,7 @@ PFormel Nebenwinkel(PGroesse A, PGroesse B)
     if (Unvollstaendig(A, B, B, B))
         return nullptr;
     auto F = std::make_shared<TFormel>("Nebenwinkel", A, nullptr, nullptr, B);
-    F->Term = Minus(Zahl(180), Benannt(A));
+    F->Term = Minus(Grad(180), Benannt(A));
     return F;
 }
 
@@ -208,10 +261,9 @@ PFormel CosinusWinkel(PGroesse A, PGroesse B, PGroesse C)
                 [](PTerm X, PTerm Y) { return Funktion("arccos", Durch(X, Y)); });
 }
 
-// The double s is the program's own spelling of this theorem's name.
 PFormel TangensGegenkathete(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Tangenssfunktion", A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("tan", X)); });
+    return Zwei("Tangensfunktion", A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("tan", X)); });
 }
 
 PFormel TangensAnkathete(PGroesse A, PGroesse B, PGroesse C)
@@ -234,9 +286,16 @@ PFormel SinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
 
 PFormel SinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
 {
-    return Drei("Sinussatz", A, B, C, D, [](PTerm X, PTerm Y, PTerm Z) {
-        return Funktion("arcsin", Mal(Durch(Funktion("sin", Y), X), Z));
+    // The arcsine gives the acute angle; where the figure's angle is obtuse,
+    // its supplement is the one that holds.
+    const bool Stumpf = D && D->Figurwert && *D->Figurwert > 90;
+    auto F = Drei("Sinussatz", A, B, C, D, [Stumpf](PTerm X, PTerm Y, PTerm Z) {
+        PTerm Bogen = Funktion("arcsin", Mal(Durch(Funktion("sin", Y), X), Z));
+        return Stumpf ? Minus(Grad(180), Bogen) : Bogen;
     });
+    if (F)
+        F->SinussatzFuerWinkel = true;
+    return F;
 }
 
 PFormel CosinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D)

@@ -26,6 +26,10 @@ public:
     PGroesse Ergebnis;
     PTerm Term;       // in the inputs' names
     PTerm Eingesetzt; // with the inputs' values, rebuilt on every application
+    // The law of sines for an angle: inputs a side, its opposite angle and
+    // the side opposite the result. The arcsine and its supplement may
+    // both fit; the line after it then names the other one.
+    bool SinussatzFuerWinkel = false;
 
     // Every input is known.
     bool Anwendbar() const;
@@ -36,6 +40,12 @@ public:
     // stays unknown and the application is not recorded as applied.
     // Returns whether the value was defined.
     bool Anwenden();
+    // The menu caption: "Sinussatz auf a, α und b anwenden".
+    std::string Beschriftung() const;
+
+private:
+    // After a law of sines for an angle: the second triangle's angle, if one fits.
+    void SchreibeZweitesDreieck(long double Gewaehlt) const;
 };
 
 // True if any of the four is null.

@@ -1,6 +1,7 @@
 #include "triangles/Groessen.h"
 
 #include "output/Ausgabe.h"
+#include "triangles/Notation.h"
 #include "typeset/folienT.h"
 
 #include <utility>
@@ -49,8 +50,10 @@ void TGroesse::SchreibeWert()
     if (Geschrieben)
         return;
     NameAusgeben(Name);
-    Schreibe(" = ");
-    SchreibeZeile(BekannterWert());
+    bool Genau = false;
+    const std::string Text = WertText(BekannterWert(), Genau);
+    Schreibe(Genau ? " = " : " ≈ ");
+    SchreibeZeile(Text + Einheit(*this));
     Geschrieben = true;
 }
 

@@ -87,13 +87,13 @@ TEST_F(Beispiele, MenuesDerAufgaben)
         TTexte Angebot;
     };
     const TFall Faelle[] = {
-        {0, 1, "a", {"Satz des Pythagoras auf  b c anwenden"}},
-        {0, 4, "b", {"Satz des Pythagoras auf  c a anwenden"}},
-        {1, 3, "beta", {"Winkelsumme 180° auf  alpha . anwenden"}},
-        {1, 3, "c", {"Sinusfunktion auf  alpha a anwenden"}},
-        {1, 3, "b", {"Tangensfunktion auf  alpha a anwenden"}},
+        {0, 1, "a", {"Satz des Pythagoras auf b und c anwenden"}},
+        {0, 4, "b", {"Satz des Pythagoras auf c und a anwenden"}},
+        {1, 3, "beta", {"Winkelsumme 180° auf α und 90° anwenden"}},
+        {1, 3, "c", {"Sinusfunktion auf α und a anwenden"}},
+        {1, 3, "b", {"Tangensfunktion auf α und a anwenden"}},
         {1, 3, "alpha", {}},
-        {3, 4, "alpha", {"Winkelsumme 180° auf  gamma beta anwenden"}},
+        {3, 4, "alpha", {"Winkelsumme 180° auf γ und β anwenden"}},
     };
     for (const auto& F : Faelle) {
         Zeichne(F.Typ, F.Nr);
@@ -113,9 +113,9 @@ TEST_F(Beispiele, GegebenInDerReihenfolgeDerDreiecke)
         TTexte Zeilen;
     };
     const TFall Faelle[] = {
-        {0, 1, {"Gegeben:", "b = 8,66", "c = 10"}},
-        {2, 2, {"Gegeben:", "{alpha} = 30", "h = 4,33"}},
-        {4, 1, {"Gegeben:", "a = 10", "{gamma} = 50", "{epsilon} = 40", "{delta} = 20"}},
+        {0, 1, {"Gegeben:", "b = 8,66 cm", "c = 10 cm"}},
+        {2, 2, {"Gegeben:", "{alpha} = 30°", "h = 4,33 cm"}},
+        {4, 1, {"Gegeben:", "a = 10 cm", "{gamma} = 50°", "{epsilon} = 40°", "{delta} = 20°"}},
     };
     for (const auto& F : Faelle) {
         Zeichne(F.Typ, F.Nr);
@@ -343,7 +343,9 @@ std::string Figurtext(const TDreieck& D)
 } // namespace
 
 // Corners, names, arc radii, fixed labels and the known right angle of every
-// figure, read straight from the generators before anything is drawn.
+// sketch, read straight from the generators before anything is drawn. Only a
+// number without given values draws the sketch itself; examples 1 to 4 draw
+// their true figures (see FigurenAusIhrenWerten).
 TEST_F(Beispiele, FigurenDerFuenfTypen)
 {
     const std::string Recht = "A(1,1) B(11,1) C(8.5,5.33) | a b c |";
@@ -352,13 +354,13 @@ TEST_F(Beispiele, FigurenDerFuenfTypen)
         std::vector<int> Nummern;
         TTexte Dreiecke;
     } Faelle[] = {
-        {0, {1, 2, 3, 0, -1}, {Recht + " - - ./0.8=90"}},
-        {0, {4, 5, 9}, {"A(10,5) B(1,4) C(3,1) | b c a | - - ./0.8=90"}},
-        {1, {1, 2, 3, 4, 0}, {Recht + " alpha/1.5 beta/1.4 ./0.8=90"}},
-        {2, {1, 2, 3, 4, 5},
+        {0, {0, -1}, {Recht + " - - ./0.8=90"}},
+        {0, {5, 9}, {"A(10,5) B(1,4) C(3,1) | b c a | - - ./0.8=90"}},
+        {1, {0}, {Recht + " alpha/1.5 beta/1.4 ./0.8=90"}},
+        {2, {5},
          {"H " + Recht + " alpha/1.5 beta/0.9 ./0.8=90 | h@8.7,2.5 p@9.5,1.3 q@4,1.3 delta/1.7 epsilon/1.5"}},
-        {3, {1, 2, 3, 4, 0}, {"A(1,2) B(8,1) C(4,9) | a b c | alpha/1.4 beta/1.4 gamma/1.4"}},
-        {4, {1, 2, 3, 4, 5},
+        {3, {0}, {"A(1,2) B(8,1) C(4,9) | a b c | alpha/1.4 beta/1.4 gamma/1.4"}},
+        {4, {5},
          {"A(4,4) B(13,0.1) C(10,10) | a b@7.5,7 c | alpha/1.4 beta/1.4 gamma/1.4",
           "H A(0.1,0.1) B(13,0.1) C(4,4) | c u@2.1,1.7 v | epsilon/1.4 delta/2.2 phi/1.8 | h p@8,0.5 q@2,0.5 "
           "kappa/1 rho/1.2",

@@ -66,7 +66,7 @@ TEST(Dreieck, ReihenfolgeDerAnwendungen)
         "Sinusfunktion(al,c->a)", "Sinusfunktion(be,c->b)", "Sinusfunktion(be,b->c)", "Sinusfunktion(al,a->c)",
         "Sinusfunktion(a,c->al)", "Sinusfunktion(b,c->be)", "Cosinusfunktion(al,c->b)", "Cosinusfunktion(be,c->a)",
         "Cosinusfunktion(be,a->c)", "Cosinusfunktion(al,b->c)", "Cosinusfunktion(b,c->al)",
-        "Cosinusfunktion(a,c->be)", "Tangenssfunktion(al,b->a)", "Tangenssfunktion(be,a->b)",
+        "Cosinusfunktion(a,c->be)", "Tangensfunktion(al,b->a)", "Tangensfunktion(be,a->b)",
         "Tangensfunktion(al,a->b)", "Tangensfunktion(be,b->a)", "Tangensfunktion(a,b->be)",
         "Tangensfunktion(b,a->al)",
     };
@@ -136,7 +136,7 @@ TEST_F(DreieckKlicks, PythagorasNurSolangeDasErgebnisUnbekanntIst)
 {
     auto a = Wert("a", 3), b = Wert("b", 4), c = G("c");
     Baue(std::make_unique<TDreieck>(A, B, C, a, b, c, G("alpha"), G("beta"), Wert(".", 90)));
-    EXPECT_EQ(Klicke(c), std::vector<std::string>{"Satz des Pythagoras auf  a b anwenden"});
+    EXPECT_EQ(Klicke(c), std::vector<std::string>{"Satz des Pythagoras auf a und b anwenden"});
     Menue.Menue[0].Aktion();
     EXPECT_EQ(c->Wert, 5);
     EXPECT_TRUE(Klicke(c).empty());
@@ -166,9 +166,9 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     auto b = G("b");
     Baue(std::make_unique<TDreieck>(A, B, C, Wert("a", 5), b, Wert("c", 3), Wert("alpha", 30), G("beta"),
                                     Wert(".", 90)));
-    const std::vector<std::string> Angebot{"Satz des Pythagoras auf  a c anwenden",
-                                           "Cosinusfunktion auf  alpha c anwenden",
-                                           "Tangensfunktion auf  alpha a anwenden"};
+    const std::vector<std::string> Angebot{"Satz des Pythagoras auf a und c anwenden",
+                                           "Cosinusfunktion auf α und c anwenden",
+                                           "Tangensfunktion auf α und a anwenden"};
     ASSERT_EQ(Klicke(b), Angebot);
     Menue.Menue[0].Aktion();
     EXPECT_FALSE(b->Bekannt);
@@ -258,14 +258,14 @@ TEST_F(DreieckKlicks, DreieckMitHoeheKlickAufEineZusatzgroesse)
         std::vector<std::string> Getroffen; // labels under the click
         std::vector<std::string> Angebot;
     };
-    const std::string PA = "Satz des Pythagoras auf  p a anwenden", QB = "Satz des Pythagoras auf  q b anwenden";
+    const std::string PA = "Satz des Pythagoras auf p und a anwenden", QB = "Satz des Pythagoras auf q und b anwenden";
     const TFall Faelle[] = {
-        {"h allein", {"h"}, {PA, QB, "Höhensatz auf  p q anwenden"}},
-        {"h vor p", {"h", "p"}, {PA, QB, "Höhensatz auf  p q anwenden"}},
-        {"delta vor h", {"h", "delta"}, {PA, QB, "Nebenwinkel auf  x anwenden"}},
-        {"epsilon vor delta", {"h", "delta", "epsilon"}, {PA, QB, "Nebenwinkel auf  y anwenden"}},
+        {"h allein", {"h"}, {PA, QB, "Höhensatz auf p und q anwenden"}},
+        {"h vor p", {"h", "p"}, {PA, QB, "Höhensatz auf p und q anwenden"}},
+        {"delta vor h", {"h", "delta"}, {PA, QB, "Nebenwinkel auf x anwenden"}},
+        {"epsilon vor delta", {"h", "delta", "epsilon"}, {PA, QB, "Nebenwinkel auf y anwenden"}},
         // delta is the second angle of the part triangle B, C, F: arcsin(p / a).
-        {"delta allein", {"delta"}, {"Sinusfunktion auf  p a anwenden", "Nebenwinkel auf  x anwenden"}},
+        {"delta allein", {"delta"}, {"Sinusfunktion auf p und a anwenden", "Nebenwinkel auf x anwenden"}},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Was);

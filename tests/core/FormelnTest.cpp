@@ -30,9 +30,9 @@ const std::vector<TBauerFall>& AlleBauer()
     static const std::vector<TBauerFall> Faelle{
         {"Summe", 3, Zwei(Summe), "Summe", "(a+b)"},
         {"Differenz", 3, Zwei(Differenz), "Differenz", "(a-b)"},
-        {"Winkelsumme", 3, Zwei(Winkelsumme), "Winkelsumme 180°", "((180-a)-b)"},
+        {"Winkelsumme", 3, Zwei(Winkelsumme), "Winkelsumme 180°", "((180°-a)-b)"},
         {"Nebenwinkel", 2, [](PGroesse A, PGroesse B, PGroesse, PGroesse) { return Nebenwinkel(A, B); },
-         "Nebenwinkel", "(180-a)"},
+         "Nebenwinkel", "(180°-a)"},
         {"PythagorasHypotenuse", 3, Zwei(PythagorasHypotenuse), "Satz des Pythagoras", "sqrt(((a^2)+(b^2)))"},
         {"PythagorasKathete", 3, Zwei(PythagorasKathete), "Satz des Pythagoras", "sqrt(((b^2)-(a^2)))"},
         {"HoehensatzHoehe", 3, Zwei(HoehensatzHoehe), "Höhensatz", "sqrt((a*b))"},
@@ -46,7 +46,7 @@ const std::vector<TBauerFall>& AlleBauer()
         {"CosinusAnkathete", 3, Zwei(CosinusAnkathete), "Cosinusfunktion", "(b*cos(a))"},
         {"CosinusHypotenuse", 3, Zwei(CosinusHypotenuse), "Cosinusfunktion", "(b/cos(a))"},
         {"CosinusWinkel", 3, Zwei(CosinusWinkel), "Cosinusfunktion", "arccos((a/b))"},
-        {"TangensGegenkathete", 3, Zwei(TangensGegenkathete), "Tangenssfunktion", "(b*tan(a))"},
+        {"TangensGegenkathete", 3, Zwei(TangensGegenkathete), "Tangensfunktion", "(b*tan(a))"},
         {"TangensAnkathete", 3, Zwei(TangensAnkathete), "Tangensfunktion", "(b/tan(a))"},
         {"TangensWinkel", 3, Zwei(TangensWinkel), "Tangensfunktion", "arctan((b/a))"},
         {"SinussatzSeite", 4, Vier(SinussatzSeite), "Sinussatz", "(a*(sin(c)/sin(b)))"},
@@ -124,11 +124,11 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     EXPECT_TRUE(F->Anwenden());
 
     ASSERT_EQ(BildschirmZeilen.size(), 1u);
-    EXPECT_EQ(Bildschirmtexte()[0], "{gamma} = 180-{alpha}-{beta} = 180-30-60 = 90  (Winkelsumme 180°)");
+    EXPECT_EQ(Bildschirmtexte()[0], "{gamma} = 180°-{alpha}-{beta} = 180°-30°-60° = 90°  (Winkelsumme 180°)");
     EXPECT_TRUE(gamma->Bekannt);
     EXPECT_FALSE(gamma->Gegeben);
     EXPECT_EQ(gamma->Wert, 90);
-    EXPECT_EQ(F->Eingesetzt->Termtext, "((180-30)-60)");
+    EXPECT_EQ(F->Eingesetzt->Termtext, "((180°-30°)-60°)");
     ASSERT_EQ(AngewandteFormeln.size(), 1u);
     EXPECT_EQ(AngewandteFormeln[0], F);
     EXPECT_EQ(Menue.ScrollMaximum, 1);
@@ -167,7 +167,7 @@ TEST_F(FormelAnwenden, HoehensatzAbschnitt)
     ASSERT_EQ(BildschirmZeilen.size(), 1u);
     const std::string Zeile = Bildschirmtexte()[0];
     EXPECT_EQ(Zeile.rfind("q = ", 0), 0u) << Zeile;
-    EXPECT_NE(Zeile.find(" = 9  (Höhensatz)"), std::string::npos) << Zeile;
+    EXPECT_NE(Zeile.find(" = 9 cm  (Höhensatz)"), std::string::npos) << Zeile;
     EXPECT_TRUE(q->Bekannt);
     EXPECT_EQ(q->Wert, 9);
 }
@@ -239,7 +239,7 @@ TEST_F(FormelAnwenden, EingesetzteWerteUndErgebnis)
         {"CosinussatzSeite", [](PGroesse E) {
              return CosinussatzSeite(Bekannt("a", 3), Bekannt("b", 4), Bekannt("gamma", 60), E);
          },
-         "sqrt((((3^2)+(4^2))-((2*(3*4))*cos(60))))", std::sqrt(13.0L)},
+         "sqrt((((3^2)+(4^2))-((2*(3*4))*cos(60°))))", std::sqrt(13.0L)},
         {"CosinussatzWinkel", [](PGroesse E) {
              return CosinussatzWinkel(Bekannt("a", 3), Bekannt("b", 4), Bekannt("c", 5), E);
          },
@@ -247,18 +247,18 @@ TEST_F(FormelAnwenden, EingesetzteWerteUndErgebnis)
         {"SinussatzSeite", [](PGroesse E) {
              return SinussatzSeite(Bekannt("a", 3), Bekannt("alpha", 30), Bekannt("beta", 90), E);
          },
-         "(3*(sin(90)/sin(30)))", 6},
+         "(3*(sin(90°)/sin(30°)))", 6},
         {"SinussatzWinkel", [](PGroesse E) {
              return SinussatzWinkel(Bekannt("a", 3), Bekannt("alpha", 30), Bekannt("b", 3), E);
          },
-         "arcsin(((sin(30)/3)*3))", 30},
+         "arcsin(((sin(30°)/3)*3))", 30},
         {"TangensWinkel", [](PGroesse E) { return TangensWinkel(Bekannt("b", 1), Bekannt("a", 1), E); },
          "arctan((1/1))", 45},
         {"PythagorasKathete", [](PGroesse E) { return PythagorasKathete(Bekannt("a", 3), Bekannt("c", 5), E); },
          "sqrt(((5^2)-(3^2)))", 4},
         {"KathetensatzKathete", [](PGroesse E) { return KathetensatzKathete(Bekannt("c", 10), Bekannt("p", 2.5L), E); },
          "sqrt((10*2,5))", 5},
-        {"Nebenwinkel", [](PGroesse E) { return Nebenwinkel(Bekannt("phi", 120), E); }, "(180-120)", 60},
+        {"Nebenwinkel", [](PGroesse E) { return Nebenwinkel(Bekannt("phi", 120), E); }, "(180°-120°)", 60},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Was);

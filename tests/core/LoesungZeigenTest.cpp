@@ -77,7 +77,8 @@ TEST_F(LoesungZeigen, DasModellZeichntNichtSelbst)
     Loesung.Protokoll.clear();
     const auto Vorher = BildschirmZeilen.size();
     Wende("beta");
-    EXPECT_EQ(BildschirmZeilen.size(), Vorher + 1);
+    // The law of sines and the line that names the second triangle (a = 3, b = 4, alpha = 30 fit two).
+    EXPECT_EQ(BildschirmZeilen.size(), Vorher + 2);
     EXPECT_EQ(Ueberschriften(), 0);
     EXPECT_EQ(Zaehler.Aufrufe, 2);
 }

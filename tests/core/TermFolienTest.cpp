@@ -102,7 +102,7 @@ TEST_F(TermFolien, Klammerregeln)
         {Minus(A, KonstMinusEinhalb), "{a - ([-1/2])}"},
         {Mal(A, Mal(RationaleZahl(-2, 1), B)), "{a · ({-2 · b})}"},
         {Mal(RationaleZahl(-3, 1), A), "{-3 · a}"},
-        {Plus(A, R(-3)), "{a + -3}"},
+        {Plus(A, R(-3)), "{a + (-3)}"},
         {Mal(A, Durch(B, C)), "{a · [b/c]}"},
         {Durch(Plus(A, B), C), "[{a + b}/c]"},
         {Durch(A, Plus(B, C)), "[a/{b + c}]"},

@@ -308,7 +308,8 @@ TEST(BeginntNegativ, FolgtDenLinkenFaktoren)
     EXPECT_TRUE(BeginntNegativ(Mal(RationaleZahl(-2, 1), A)));
     EXPECT_TRUE(BeginntNegativ(Mal(Mal(KonstMinusEinhalb, A), A)));
     EXPECT_FALSE(BeginntNegativ(KonstEinhalb));
-    EXPECT_FALSE(BeginntNegativ(R(-2)));
+    // A negative real constant stands in brackets after an operator: 180° − (−14,83°).
+    EXPECT_TRUE(BeginntNegativ(R(-2)));
     EXPECT_FALSE(BeginntNegativ(Plus(RationaleZahl(-2, 1), A)));
     EXPECT_FALSE(BeginntNegativ(Durch(RationaleZahl(-2, 1), A)));
     EXPECT_FALSE(BeginntNegativ(Hoch(RationaleZahl(-2, 1), 2)));

@@ -178,9 +178,9 @@ TEST_F(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
 TEST_F(AufgabenTest, LabelsOfferTheirTheorems)
 {
     Zeichne(2, 3);
-    EXPECT_EQ(KlickeMarke("beta"), std::vector<std::string>{"Winkelsumme 180° auf  alpha . anwenden"});
-    EXPECT_EQ(KlickeMarke("c"), std::vector<std::string>{"Sinusfunktion auf  alpha a anwenden"});
-    EXPECT_EQ(KlickeMarke("b"), std::vector<std::string>{"Tangensfunktion auf  alpha a anwenden"});
+    EXPECT_EQ(KlickeMarke("beta"), std::vector<std::string>{"Winkelsumme 180° auf α und 90° anwenden"});
+    EXPECT_EQ(KlickeMarke("c"), std::vector<std::string>{"Sinusfunktion auf α und a anwenden"});
+    EXPECT_EQ(KlickeMarke("b"), std::vector<std::string>{"Tangensfunktion auf α und a anwenden"});
     // Known quantities offer nothing, and the last menu's items are gone.
     EXPECT_TRUE(KlickeMarke("alpha").empty());
     EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());

@@ -1,0 +1,27 @@
+#pragma once
+// How the solution writes values the way a maths teacher does: a value with
+// its unit, "=" before an exact value and "≈" before a rounded one, given
+// values as they were given, Greek letters in menu captions.
+
+#include <optional>
+#include <string>
+
+class TGroesse;
+
+// The value's text with four decimals; the zeros at its end are dropped
+// when the text is the value itself (8.66 gives «8,66», 1/3 «0,3333»).
+// Genau tells which of the two it is.
+std::string WertText(long double X, bool& Genau);
+std::string WertText(long double X);
+
+// "°" for an angle, " cm" for a length.
+std::string Einheit(const TGroesse& G);
+
+// A computed value a few units of the last place away from a number of at
+// most four decimals that the true figure has is that number: a right angle
+// found by the law of sines is 90, not 89,99999997.
+long double Geglaettet(long double Wert, const std::optional<long double>& Figurwert);
+
+// The name as the pupil reads it: a Greek letter name as its letter, the
+// right-angle mark as "90°".
+std::string LesbarerName(const std::string& Name);
