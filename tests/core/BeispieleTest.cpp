@@ -201,12 +201,9 @@ TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
             std::printf("%s\n", Zeile.c_str());
             EXPECT_TRUE(L.NichtDefiniert.empty()) << Zeile;
             EXPECT_TRUE(L.Unbekannt.empty()) << Zeile;
-            // In example 3 of the subdivided triangle the first offer for phi is
-            // the law of sines, whose arcsine gives the acute angle where the
-            // figure has the obtuse one; the rest follows from that.
-            if (!(Typ == 4 && Nr == 3)) {
-                EXPECT_LT(L.Abweichung, 1e-15) << Zeile;
-            }
+            // Example 3 of the subdivided triangle too: its law of sines for phi
+            // gives the figure's obtuse angle.
+            EXPECT_LT(L.Abweichung, 1e-15) << Zeile;
             Alle[{Typ, Nr}] = std::move(L);
         }
     }
