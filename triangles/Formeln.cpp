@@ -154,8 +154,9 @@ void TFormel::SchreibeZweitesDreieck(long double Gewaehlt) const
         return;
     const long double Spitz = std::asin(Sinus) * 180 / Pi;
     const long double Anderer = Gewaehlt > 90 ? Spitz : 180 - Spitz;
-    // The other angle fits when it leaves room for a third one.
-    if (!(Winkel + Anderer < 180 - 1e-9L) || std::fabs(Anderer - Gewaehlt) < 1e-9L)
+    // The other angle fits when it leaves room for a third one; near 90° the
+    // two are one and the same triangle.
+    if (!(Winkel + Anderer < 180 - 1e-9L) || std::fabs(Anderer - Gewaehlt) < 1e-6L)
         return;
     Schreibe("Auch ");
     Schreibe(LesbarerName(Ergebnis->Name));

@@ -47,7 +47,10 @@ long double Geglaettet(long double Wert, const std::optional<long double>& Figur
         return Wert;
     const long double Glatt = std::nearbyint(Wert * 10000) / 10000;
     const long double Mass = std::fmax(1.0L, std::fabs(Glatt));
-    if (std::fabs(Wert - Glatt) <= 1e-13L * Mass && std::fabs(*Figurwert - Glatt) <= 1e-9L * Mass)
+    // An arcsine near 90° turns the last units of its argument into the
+    // square root of them, some 1e-8 degrees; the figure's own value is far
+    // more precise and decides.
+    if (std::fabs(Wert - Glatt) <= 1e-7L * Mass && std::fabs(*Figurwert - Glatt) <= 1e-12L * Mass)
         return Glatt;
     return Wert;
 }

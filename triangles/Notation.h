@@ -17,9 +17,10 @@ std::string WertText(long double X);
 // "°" for an angle, " cm" for a length.
 std::string Einheit(const TGroesse& G);
 
-// A computed value a few units of the last place away from a number of at
-// most four decimals that the true figure has is that number: a right angle
-// found by the law of sines is 90, not 89,99999997.
+// A computed value a few units of the last place (of the sine, for an angle
+// near 90°) away from a number of at most four decimals that the true figure
+// has is that number: a right angle found by the law of sines is 90, not
+// 89,99999997.
 long double Geglaettet(long double Wert, const std::optional<long double>& Figurwert);
 
 // The name as the pupil reads it: a Greek letter name as its letter, the

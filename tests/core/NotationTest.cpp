@@ -1,0 +1,81 @@
+// What the solution lines say, as a maths teacher would read them: units,
+// "=" or "≈", given values as given, the right angle as 90°, the obtuse
+// angle of the law of sines and the note on a second triangle.
+
+#include "tests/core/DreieckeUmgebung.h"
+
+namespace {
+
+struct TZeilenFall {
+    const char* Name;
+    int Typ, Nr;
+    // The quantity to find and the theorem to find it with.
+    const char* Groesse;
+    const char* Satz;
+    // The lines that this application writes.
+    std::vector<std::string> Zeilen;
+};
+
+} // namespace
+
+class Notation : public DreieckeUmgebung, public ::testing::WithParamInterface<TZeilenFall> {
+protected:
+    // The index of the first item offered for G that begins with Satz, or -1.
+    int Angebot(const PGroesse& G, const std::string& Satz)
+    {
+        const auto A = Klicke(G);
+        for (std::size_t I = 0; I < A.size(); ++I)
+            if (A[I].rfind(Satz, 0) == 0)
+                return static_cast<int>(I);
+        return -1;
+    }
+};
+
+TEST_P(Notation, Zeilen)
+{
+    const TZeilenFall& F = GetParam();
+    Zeichne(F.Typ, F.Nr);
+    const auto Alle = Groessen();
+    const PGroesse Ziel = Alle.at(F.Groesse);
+    // The other quantities in the order of their names, each by its first
+    // offer, until the wanted theorem is offered.
+    for (bool Weiter = true; Angebot(Ziel, F.Satz) < 0 && Weiter;) {
+        Weiter = false;
+        for (const auto& [Name, G] : Alle) {
+            if (G == Ziel || G->Bekannt || Klicke(G).empty())
+                continue;
+            Menue.Menue[0].Aktion();
+            Weiter = true;
+            break;
+        }
+    }
+    const int Punkt = Angebot(Ziel, F.Satz);
+    ASSERT_GE(Punkt, 0) << F.Groesse << ": kein " << F.Satz;
+    const std::size_t Vorher = BildschirmZeilen.size();
+    Menue.Menue[static_cast<std::size_t>(Punkt)].Aktion();
+    const auto Texte = Bildschirmtexte();
+    EXPECT_EQ(std::vector<std::string>(Texte.begin() + static_cast<long>(Vorher), Texte.end()), F.Zeilen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Notation,
+    ::testing::Values(
+        // 8,66 as given, not 8,6600; the rounded result after ≈, with its unit.
+        TZeilenFall{"GegebenerWertWieGegeben", 0, 1, "a", "Satz",
+                    {"a = sqrtc2-b2 = sqrt102-8,662 ≈ 5,0004 cm  (Satz des Pythagoras)"}},
+        TZeilenFall{"RechterWinkelAls90Grad", 1, 3, "beta", "Winkelsumme",
+                    {"{beta} = 180°-{alpha}-90° = 180°-30°-90° = 60°  (Winkelsumme 180°)"}},
+        TZeilenFall{"StumpferWinkelAusDemSinussatz", 4, 3, "phi", "Sinussatz",
+                    {"{phi} = 180°-arcsinsin{delta}()u·v() = 180°-arcsinsin20°()5·12() ≈ 124,8302°  (Sinussatz)",
+                     "Auch ϕ ≈ 55,17° passt zu diesen Werten; die Figur entscheidet."}},
+        TZeilenFall{"ZweitesDreieckPasstAuch", 3, 1, "beta", "Sinussatz",
+                    {"{beta} = arcsinsin{alpha}()a·b() = arcsinsin30°()3·4() ≈ 41,8103°  (Sinussatz)",
+                     "Auch β ≈ 138,19° passt zu diesen Werten; die Figur entscheidet."}},
+        // alpha opposite the shorter side a = 3 < b: its supplement leaves no room.
+        TZeilenFall{"NurEinDreieckPasst", 3, 2, "alpha", "Sinussatz",
+                    {"{alpha} = arcsinsin{beta}()b·a() = arcsinsin60°()3,9686·3() ≈ 40,8934°  (Sinussatz)"}},
+        TZeilenFall{"GanzeGradOhneRundungsrest", 4, 1, "sigma", "Sinussatz",
+                    {"{sigma} = arcsinsin{epsilon}()a·w() = arcsinsin40°()10·15,5572() = 90°  (Sinussatz)"}},
+        TZeilenFall{"ExakterWertMitGleichheitszeichen", 1, 3, "c", "Sinus",
+                    {"c = asin{alpha}() = 5sin30°() = 10 cm  (Sinusfunktion)"}}),
+    [](const ::testing::TestParamInfo<TZeilenFall>& Info) { return std::string(Info.param.Name); });
