@@ -20,9 +20,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QPainter>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +198,88 @@ TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
         GTEST_SKIP() << "pdftoppm is not installed";
     EXPECT_NEAR(LaengsteWaagerechte(Seite), 1000, 3);
 }
+
+// The longest dark run along a line turned by Grad degrees from the
+// horizontal: the page is turned back both ways, and a run may wander over
+// three neighbouring rows of the turned picture.
+int LaengsterLauf(const QImage& Seite, double Grad)
+{
+    if (Grad == 0)
+        return LaengsteWaagerechte(Seite);
+    int Beste = 0;
+    for (double Richtung : {Grad, -Grad}) {
+        // The corners the turn uncovers are white, like the paper.
+        const QImage Gedreht = Seite.convertToFormat(QImage::Format_ARGB32)
+                                   .transformed(QTransform().rotate(Richtung), Qt::SmoothTransformation);
+        QImage B(Gedreht.size(), QImage::Format_Grayscale8);
+        B.fill(Qt::white);
+        QPainter(&B).drawImage(0, 0, Gedreht);
+        for (int Y = 1; Y + 1 < B.height(); ++Y) {
+            const uchar* Zeilen[3] = {B.constScanLine(Y - 1), B.constScanLine(Y), B.constScanLine(Y + 1)};
+            int Lauf = 0;
+            for (int X = 0; X < B.width(); ++X) {
+                const bool Dunkel = std::min({Zeilen[0][X], Zeilen[1][X], Zeilen[2][X]}) < 160;
+                Lauf = Dunkel ? Lauf + 1 : 0;
+                Beste = std::max(Beste, Lauf);
+            }
+        }
+    }
+    return Beste;
+}
+
+struct TSeitenFall {
+    int Typ, Nr;
+    // The side from the first to the second corner of the first triangle,
+    // its true length computed by hand and its slope in the sketch.
+    double Laenge;
+    double Grad;
+};
+
+class SeitenLaenge : public DruckTest, public ::testing::WithParamInterface<TSeitenFall> {};
+
+// The longest side of the figure measures its true length on paper, divided
+// by the scale written under the figure.
+TEST_P(SeitenLaenge, GedruckteSeiteMisstIhrenWert)
+{
+    const TSeitenFall& F = GetParam();
+    Zeichne(F.Typ, F.Nr);
+    const int Teiler = AlleDreiecke.Teiler;
+    QPrinter Drucker(QPrinter::HighResolution);
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(Pdf("seite.pdf"));
+    Drucker.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_NO_THROW(Form->Drucke(Drucker));
+    const QImage Seite = PdfBild(Pdf("seite.pdf"), 254);
+    if (Seite.isNull())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    // 100 pixels per centimetre.
+    const double Soll = F.Laenge * 100 / Teiler;
+    EXPECT_NEAR(LaengsterLauf(Seite, F.Grad), Soll, Soll / 100) << "Maßstab 1 : " << Teiler;
+    const auto Text = PdfText(Pdf("seite.pdf"));
+    if (Text && Teiler > 1) {
+        EXPECT_TRUE(Text->contains(QStringLiteral("Maßstab1:%1").arg(Teiler))) << Text->toStdString();
+    }
+}
+
+// Types 1 to 3 keep the hypotenuse AB level, type 5 its base P1P2; type 4 and
+// the turned right triangle keep the slope of their sketch's AB.
+const double Typ4Grad = std::atan2(1.0, 7.0) * 180 / 3.14159265358979323846;
+const double Gedreht = std::atan2(1.0, 9.0) * 180 / 3.14159265358979323846;
+INSTANTIATE_TEST_SUITE_P(
+    AlleZwanzig, SeitenLaenge,
+    ::testing::Values(TSeitenFall{1, 1, 10, 0}, TSeitenFall{1, 2, std::sqrt(25 + 8.66 * 8.66), 0},
+                      TSeitenFall{1, 3, 11, 0}, TSeitenFall{1, 4, 10, Gedreht}, TSeitenFall{2, 1, 10, 0},
+                      TSeitenFall{2, 2, std::sqrt(25 + 8.66 * 8.66), 0}, TSeitenFall{2, 3, 10, 0},
+                      TSeitenFall{2, 4, 10, 0}, TSeitenFall{3, 1, 10, 0},
+                      TSeitenFall{3, 2, 4.33 / 0.5 / (std::sqrt(3.0) / 2), 0}, TSeitenFall{3, 3, 10, 0},
+                      TSeitenFall{3, 4, 10, 0}, TSeitenFall{4, 1, 5.700169592637545, Typ4Grad},
+                      TSeitenFall{4, 2, 4.5, Typ4Grad}, TSeitenFall{4, 3, 4.5, Typ4Grad},
+                      TSeitenFall{4, 4, 4.601226216868378, Typ4Grad}, TSeitenFall{5, 1, 11.9175359259421, 0},
+                      TSeitenFall{5, 2, 11.817693036146498, 0}, TSeitenFall{5, 3, 12, 0},
+                      TSeitenFall{5, 4, 11.64655260577915, 0}),
+    [](const ::testing::TestParamInfo<TSeitenFall>& Info) {
+        return "Typ" + std::to_string(Info.param.Typ) + "Beispiel" + std::to_string(Info.param.Nr);
+    });
 
 TEST_F(DruckTest, FailedJobIsAbortedReportedAndTheScreenComesBack)
 {
