@@ -3,6 +3,7 @@
 #include "triangles/Dreiecke.h"
 #include "triangles/Figur.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,10 +85,15 @@ TFigur Figur(const TSkizze& S, const std::vector<TPunkt>& Ecken, const std::vect
     const auto Wahr = Anpassen(S, Bedingungen);
     if (!Wahr)
         return F;
-    for (const TRolle& R : Rollen)
-        if (R.G)
-            R.G->Figurwert = Miss(*Wahr, R.Mass);
     F.Zeichnung = Einpassen(*Wahr, F.Skizze);
+    for (const TRolle& R : Rollen) {
+        if (!R.G)
+            continue;
+        R.G->Figurwert = Miss(*Wahr, R.Mass);
+        // The arcs shrink with a scaled figure, but stay big enough to see.
+        if (F.Zeichnung.Teiler > 1)
+            R.G->Bogenradius = std::min(R.G->Bogenradius, std::max(R.G->Bogenradius / F.Zeichnung.Teiler, 0.6L));
+    }
     return F;
 }
 
@@ -197,7 +203,8 @@ void UnterteiltesDreieck(int Nr)
     auto v = Neu("v");
     auto p = MitMarke("p", 8.0L, 0.5L);
     auto q = MitMarke("q", 2.0L, 0.5L);
-    auto h = Neu("h");
+    // Beside the altitude, low enough to keep clear of the arcs at P4.
+    auto h = MitMarke("h", 4.3L, 1.45L);
     auto w = Neu("w");
     auto alpha = Neu("alpha"), beta = Neu("beta"), gamma = Neu("gamma");
     auto delta = MitRadius("delta", 2.2L);
@@ -227,6 +234,7 @@ void UnterteiltesDreieck(int Nr)
     F.Verschiebe(u, 0, 3);
     F.Verschiebe(p, 4, 1);
     F.Verschiebe(q, 0, 4);
+    F.Verschiebe(h, 4, 3);
     const auto& Z = F.Zeichnung.Punkte;
 
     auto Oben = std::make_unique<TDreieck>(Z[3], Z[1], Z[2], a, b, c, alpha, beta, gamma);

@@ -359,7 +359,7 @@ TEST_F(Beispiele, FigurenDerFuenfTypen)
         {3, {0}, {"A(1,2) B(8,1) C(4,9) | a b c | alpha/1.4 beta/1.4 gamma/1.4"}},
         {4, {5},
          {"A(4,4) B(13,0.1) C(10,10) | a b@7.5,7 c | alpha/1.4 beta/1.4 gamma/1.4",
-          "H A(0.1,0.1) B(13,0.1) C(4,4) | c u@2.1,1.7 v | epsilon/1.4 delta/2.2 phi/1.8 | h p@8,0.5 q@2,0.5 "
+          "H A(0.1,0.1) B(13,0.1) C(4,4) | c u@2.1,1.7 v | epsilon/1.4 delta/2.2 phi/1.8 | h@4.3,1.45 p@8,0.5 q@2,0.5 "
           "kappa/1 rho/1.2",
           "A(0.1,0.1) B(13,0.1) C(10,10) | a w v | epsilon/1.4 sigma/2.5 gamma/1.4"}},
     };
