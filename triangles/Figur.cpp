@@ -183,7 +183,7 @@ namespace {
 
 // The part of the picture's world window a figure may fill; the labels need
 // the rest.
-constexpr long double RandLinks = 0.3L, RandRechts = 17.6L, RandUnten = 0.1L, RandOben = 10.0L;
+constexpr long double RandLinks = 0.3L, RandRechts = 17.6L, RandUnten = 0.1L, RandOben = 10.35L;
 // Under a scaled figure: room for its scale.
 constexpr long double MassstabRaum = 0.8L;
 
