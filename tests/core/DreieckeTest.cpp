@@ -1,5 +1,8 @@
 #include "tests/core/DreieckeUmgebung.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 PGroesse G(const std::string& Name)
@@ -143,6 +146,33 @@ TEST_F(DreieckKlicks, PythagorasNurSolangeDasErgebnisUnbekanntIst)
     EXPECT_FALSE(AlleDreiecke.AnklickenAlle(c->MarkenRect.Links, c->MarkenRect.Oben));
     // Between the labels nothing answers.
     EXPECT_FALSE(AlleDreiecke.AnklickenAlle(0, 0));
+}
+
+// A figure drawn at a scale says so under its lowest corner, in black so
+// that the labels keep clear of it; at 1 : 1 nothing is written.
+TEST_F(DreieckKlicks, MassstabUnterDerFigur)
+{
+    for (int Teiler : {1, 3}) {
+        Figur.Leeren();
+        AlleDreiecke.Clear();
+        AlleDreiecke.Add(std::make_unique<TDreieck>(A, B, C, G("a"), G("b"), G("c"), G("alpha"), G("beta"), G("gamma")));
+        AlleDreiecke.Teiler = Teiler;
+        AlleDreiecke.ZeichneAlle();
+        std::vector<std::string> Texte;
+        for (const std::string& Eintrag : Figur.Protokoll)
+            if (Eintrag.rfind("TextOut", 0) == 0)
+                Texte.push_back(Eintrag);
+        if (Teiler == 1) {
+            EXPECT_TRUE(Texte.empty());
+            continue;
+        }
+        ASSERT_EQ(Texte.size(), 1u);
+        EXPECT_NE(Texte[0].find("'Maßstab 1 : 3'"), std::string::npos) << Texte[0];
+        int X = 0, Y = 0;
+        ASSERT_EQ(std::sscanf(Texte[0].c_str(), "TextOut %d,%d", &X, &Y), 2);
+        EXPECT_GT(Y, PixelY(std::min({A.Y, B.Y, C.Y})));
+        EXPECT_EQ(Figur.FontFarbe(), clSchwarz);
+    }
 }
 
 TEST_F(DreieckKlicks, LeereSammlung)
