@@ -27,11 +27,19 @@ QString LiesText(const QString& Datei)
 // <style> inside one figure.
 QString FigurenStil(const QString& Stil)
 {
-    static const QRegularExpression Regel(QStringLiteral("(?:^|\\})\\s*svg\\s+([^{}]+)\\{([^}]*)\\}"));
+    static const QRegularExpression Regel(QStringLiteral("(?:^|(?<=\\}))\\s*svg\\s+([^{}]+)\\{([^}]*)\\}"));
+    // The SVG renderer knows no "font:" shorthand: its parts one by one.
+    static const QRegularExpression Schrift(QStringLiteral("font:\\s*(italic\\s+)?([0-9.]+px)\\s+([^;}]+)"));
     QString Ergebnis;
     for (auto I = Regel.globalMatch(Stil); I.hasNext();) {
         const auto T = I.next();
-        Ergebnis += T.captured(1).trimmed() + QStringLiteral(" {") + T.captured(2) + QStringLiteral("}\n");
+        QString Angaben = T.captured(2);
+        if (const auto F = Schrift.match(Angaben); F.hasMatch())
+            Angaben.replace(F.capturedStart(), F.capturedLength(),
+                QStringLiteral("font-size: %1; font-family: %2; font-style: %3")
+                    .arg(F.captured(2), F.captured(3).trimmed(),
+                        F.captured(1).isEmpty() ? QStringLiteral("normal") : QStringLiteral("italic")));
+        Ergebnis += T.captured(1).trimmed() + QStringLiteral(" {") + Angaben + QStringLiteral("}\n");
     }
     return Ergebnis;
 }
@@ -41,6 +49,18 @@ int Zahlattribut(const QString& Anfang, const char* Name, int Sonst)
     const QRegularExpression A(QStringLiteral("\\b%1=\"([0-9.]+)\"").arg(QLatin1String(Name)));
     const auto T = A.match(Anfang);
     return T.hasMatch() ? static_cast<int>(std::lround(T.captured(1).toDouble())) : Sonst;
+}
+
+// The blocks of the pages that a text browser does not know as blocks: a
+// figure is a centred paragraph, a list entry's parts stand on lines of their own.
+QString FuerTextBrowser(QString Html)
+{
+    Html.replace(QLatin1String("<figure>"), QLatin1String("<div align=\"center\">"));
+    Html.replace(QLatin1String("</figure>"), QLatin1String("</div>"));
+    Html.replace(QLatin1String("<figcaption>"), QLatin1String("<p align=\"center\">"));
+    Html.replace(QLatin1String("</figcaption>"), QLatin1String("</p>"));
+    Html.replace(QLatin1String("<span"), QLatin1String("<br><span"));
+    return Html;
 }
 
 // A text browser that finds the drawn figures of the page it shows.
@@ -58,7 +78,7 @@ public:
             const QString Datei = Adresse.toLocalFile();
             const QString Stil = LiesText(QFileInfo(Datei).dir().filePath(QStringLiteral("style.css")));
             Bilder.clear();
-            return SvgAlsBilder(LiesText(Datei), Stil, devicePixelRatioF(), Bilder);
+            return FuerTextBrowser(SvgAlsBilder(LiesText(Datei), Stil, devicePixelRatioF(), Bilder));
         }
         return QTextBrowser::loadResource(Art, Adresse);
     }

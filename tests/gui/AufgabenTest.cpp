@@ -33,7 +33,7 @@ struct TOeffnung {
     std::vector<std::string> Beschriftungen;
 };
 
-// Every case runs on pictures at device pixel ratio 1 and 2: the figure and
+// Every case runs on pictures at device pixel ratios from 1 to 2: the figure and
 // the solution are drawn in the screen's own pixels, clicks still hit labels.
 class AufgabenTest : public ::testing::TestWithParam<qreal> {
 protected:
@@ -370,7 +370,7 @@ TEST_P(AufgabenTest, Bildschirmfoto)
     EXPECT_NO_THROW(Form->Drucke(Drucker));
 }
 
-INSTANTIATE_TEST_SUITE_P(Verhaeltnis, AufgabenTest, ::testing::Values(1.0, 2.0),
-    [](const ::testing::TestParamInfo<qreal>& I) { return I.param == 1.0 ? "Einfach" : "Doppelt"; });
+INSTANTIATE_TEST_SUITE_P(Verhaeltnis, AufgabenTest, ::testing::Values(1.0, 1.25, 1.5, 2.0),
+    [](const ::testing::TestParamInfo<qreal>& I) { return "Mal" + std::to_string(static_cast<int>(I.param * 100)); });
 
 } // namespace

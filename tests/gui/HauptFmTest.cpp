@@ -779,7 +779,8 @@ TEST_F(HauptFmTest, ExampleNumberIsBroughtIntoRange)
 }
 
 // Saves both pages, with type 3 example 1 drawn and two theorems applied, as
-// PNG at the smallest size, the default and 1600 x 1000 into the folder named
+// PNG at the smallest size, the default and 1600 x 1000, and the theorem
+// pages in the program's window, into the folder named
 // by DREIECKE_BILDSCHIRMFOTO (at the screen's ratio: QT_SCALE_FACTOR).
 TEST_F(HauptFmTest, Bildschirmfoto)
 {
@@ -814,6 +815,15 @@ TEST_F(HauptFmTest, Bildschirmfoto)
             EXPECT_TRUE(Form->grab().save(
                 QString::fromLocal8Bit(Ordner) + QString("/%1-seite%2.png").arg(G.Name).arg(Seite + 1)));
         }
+
+    // The theorem pages in the program's own window.
+    BrowserDa = false;
+    const QString Programm = QCoreApplication::applicationDirPath();
+    ProgrammOrdner = [Programm] { return Programm; };
+    Form->SaetzeButton->click();
+    ASSERT_NE(Form->Saetze, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->Saetze->grab().save(QString::fromLocal8Bit(Ordner) + "/saetze.png"));
 }
 
 } // namespace
