@@ -116,7 +116,8 @@ public:
     // Throws EDruckFehler when the job cannot be begun or fails; it is aborted then.
     void Drucke(QPrinter& Drucker);
 
-    // The smallest window in which neither page has to scroll.
+    // The smallest window in which neither page has to scroll; the frame
+    // around the pages is measured, so ask once the window has been shown.
     QSize GroesseOhneRollen() const;
 
     // Device pixels per screen unit of both pictures; made anew and set up
