@@ -311,6 +311,10 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     EXPECT_GT(Form->Image2->width(), Figur.width() + 500);
     EXPECT_GT(Form->Image2->height(), Figur.height() + 50);
     EXPECT_GT(Form->AnleitungRE->height(), Anleitung + 50);
+    // The height above the smallest is shared 1 : 2 between the figure's row and the solution.
+    const int FigurZuschlag = Form->Image2->height() - 413, LoesungZuschlag = Form->Image1->height() - 273;
+    EXPECT_NEAR(2 * FigurZuschlag, LoesungZuschlag, 2);
+    EXPECT_EQ(Form->AnleitungRE->height() - 137, FigurZuschlag);
     EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
     EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
