@@ -563,7 +563,8 @@ void THauptForm::SchreibeEinstellungen()
 
 void THauptForm::closeEvent(QCloseEvent* Ereignis)
 {
-    SchreibeEinstellungen();
+    if (EinstellungenMerken)
+        SchreibeEinstellungen();
     QWidget::closeEvent(Ereignis);
 }
 

@@ -116,6 +116,9 @@ public:
     // Throws EDruckFehler when the job cannot be begun or fails; it is aborted then.
     void Drucke(QPrinter& Drucker);
 
+    // Whether closing the window remembers its size, place, type and example.
+    bool EinstellungenMerken = true;
+
     // The smallest window in which neither page has to scroll; the frame
     // around the pages is measured, so ask once the window has been shown.
     QSize GroesseOhneRollen() const;

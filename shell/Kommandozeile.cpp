@@ -232,8 +232,11 @@ int DreieckeStarten(int argc, char** argv)
     AnwendungBenennen();
     THauptForm HauptForm;
     TNachErstemBild Beender;
-    if (A.BeendenNachErstemBild)
+    if (A.BeendenNachErstemBild) {
+        // A measuring run leaves the user's remembered window alone.
+        HauptForm.EinstellungenMerken = false;
         HauptForm.installEventFilter(&Beender);
+    }
     HauptForm.show();
     return App.exec();
 }
