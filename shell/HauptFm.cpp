@@ -66,7 +66,6 @@ QWidget* FesteGruppe(const char* Name, int Breite, int Hoehe)
     return G;
 }
 
-
 } // namespace
 
 std::function<void(QMessageBox::Icon, const QString&)> Meldung = [](QMessageBox::Icon Art, const QString& Text) {
