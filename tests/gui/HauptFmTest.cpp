@@ -358,7 +358,7 @@ TEST_F(HauptFmTest, BadCellLeavesTheGridUnchangedAndReports)
     EXPECT_EQ(Datenzellen(), Vorher);
     ASSERT_EQ(Meldungen.size(), 1u);
     EXPECT_EQ(Meldungen[0].Art, QMessageBox::Critical);
-    EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("'abc' ist kein gültiger Gleitkommawert"));
+    EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("'abc' ist keine Zahl (Zelle b)."));
 }
 
 TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
