@@ -3,6 +3,7 @@
 #include "calculator/ReelleDreiecke.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/RtfLeser.h"
+#include "shell/Rechnerseite.h"
 #include "shell/Skizze.h"
 
 #include <QAction>
@@ -266,10 +267,11 @@ void THauptForm::BaueFehlendeGroessenSeite()
     // measures its captions for every new section.
     StringGrid1 = new QTableWidget(S);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(0, 8, 329, 89);
+    // Four rows: the side names, the sides, the angle names, the angles.
+    StringGrid1->setGeometry(0, 8, 329, 114);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
-    StringGrid1->setRowCount(3);
+    StringGrid1->setRowCount(4);
     StringGrid1->setColumnCount(4);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
@@ -277,8 +279,8 @@ void THauptForm::BaueFehlendeGroessenSeite()
     const int Breiten[4] = {58, 85, 90, 82};
     for (int Spalte = 0; Spalte < 4; ++Spalte)
         StringGrid1->setColumnWidth(Spalte, Breiten[Spalte]);
-    const int Hoehen[3] = {24, 25, 24};
-    for (int Zeile = 0; Zeile < 3; ++Zeile)
+    const int Hoehen[4] = {24, 25, 24, 25};
+    for (int Zeile = 0; Zeile < 4; ++Zeile)
         StringGrid1->setRowHeight(Zeile, Hoehen[Zeile]);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -286,10 +288,10 @@ void THauptForm::BaueFehlendeGroessenSeite()
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     StringGrid1->setTabKeyNavigation(false);
     StringGrid1->setShowGrid(true);
-    for (int Zeile = 0; Zeile < 3; ++Zeile) {
+    for (int Zeile = 0; Zeile < 4; ++Zeile) {
         for (int Spalte = 0; Spalte < 4; ++Spalte) {
             auto* Zelle = new QTableWidgetItem;
-            if (Zeile == 0 || Spalte == 0) {
+            if (Zeile == 0 || Zeile == 2 || Spalte == 0) {
                 // Fixed cells: not editable, not selectable, drawn like buttons.
                 Zelle->setFlags(Qt::ItemIsEnabled);
                 Zelle->setBackground(palette().button());
@@ -302,15 +304,15 @@ void THauptForm::BaueFehlendeGroessenSeite()
 
     AusfuellenButton = new QPushButton(T("fehlende Felder ausfüllen"), S);
     AusfuellenButton->setObjectName(QStringLiteral("AusfuellenButton"));
-    AusfuellenButton->setGeometry(8, 112, 161, 25);
+    AusfuellenButton->setGeometry(8, 137, 161, 25);
 
     LoeschenButton = new QPushButton(T("löschen"), S);
     LoeschenButton->setObjectName(QStringLiteral("LoeschenButton"));
-    LoeschenButton->setGeometry(256, 112, 75, 25);
+    LoeschenButton->setGeometry(256, 137, 75, 25);
 
     WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, S);
     WinkelRG->setObjectName(QStringLiteral("WinkelRG"));
-    WinkelRG->SetzeGeometrie(8, 168, 129, 65);
+    WinkelRG->SetzeGeometrie(8, 193, 129, 65);
     WinkelRG->SetzeItemIndex(1);
 
     QWidget::setTabOrder(StringGrid1, AusfuellenButton);
@@ -320,6 +322,8 @@ void THauptForm::BaueFehlendeGroessenSeite()
 
     connect(AusfuellenButton, &QPushButton::clicked, this, &THauptForm::AusfuellenButtonClick);
     connect(LoeschenButton, &QPushButton::clicked, this, &THauptForm::LoeschenButtonClick);
+
+    Rechner = new TRechnerseite(*this);
 }
 
 void THauptForm::resizeEvent(QResizeEvent* Ereignis)
@@ -332,11 +336,13 @@ void THauptForm::FormCreate()
 {
     AufgabenseiteEinrichten();
 
-    StringGrid1->item(1, 0)->setText(T("Seiten"));
-    StringGrid1->item(2, 0)->setText(T("Winkel"));
-    StringGrid1->item(0, 1)->setText(T("a"));
-    StringGrid1->item(0, 2)->setText(T("b"));
-    StringGrid1->item(0, 3)->setText(T("c"));
+    StringGrid1->item(ZeileSeiten, 0)->setText(T("Seiten"));
+    StringGrid1->item(ZeileWinkel, 0)->setText(T("Winkel"));
+    const char* const Namen[2][3] = {{"a", "b", "c"}, {"α", "β", "γ"}};
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) {
+        StringGrid1->item(ZeileSeiten - 1, Spalte)->setText(T(Namen[0][Spalte - 1]));
+        StringGrid1->item(ZeileWinkel - 1, Spalte)->setText(T(Namen[1][Spalte - 1]));
+    }
 
     LadeAnleitung();
 }
@@ -362,33 +368,6 @@ int THauptForm::BeispielNummer()
 {
     BeispielSE->interpretText();
     return BeispielSE->value();
-}
-
-// --- calculator page ---------------------------------------------------------
-
-void THauptForm::AusfuellenButtonClick()
-{
-    TTabellenTexte Texte;
-    for (int Spalte = 1; Spalte <= 3; ++Spalte)
-        for (int Zeile = 1; Zeile <= 2; ++Zeile)
-            Texte[Zeile - 1][Spalte - 1] = StringGrid1->item(Zeile, Spalte)->text().toStdString();
-    const TWinkelmass Einheit = WinkelRG->ItemIndex() == 0 ? TWinkelmass::Gon : TWinkelmass::Grad;
-    try {
-        FehlendeFelderAusfuellen(Texte, Einheit, DezimalTrennzeichen());
-    } catch (const std::exception& Fehler) {
-        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
-        return;
-    }
-    for (int Spalte = 1; Spalte <= 3; ++Spalte)
-        for (int Zeile = 1; Zeile <= 2; ++Zeile)
-            StringGrid1->item(Zeile, Spalte)->setText(QString::fromStdString(Texte[Zeile - 1][Spalte - 1]));
-}
-
-void THauptForm::LoeschenButtonClick()
-{
-    for (int Spalte = 1; Spalte <= 3; ++Spalte)
-        for (int Zeile = 1; Zeile <= 2; ++Zeile)
-            StringGrid1->item(Zeile, Spalte)->setText(QString());
 }
 
 void THauptForm::SaetzeButtonClick()

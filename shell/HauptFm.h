@@ -29,6 +29,7 @@ class QTabWidget;
 class QTableWidget;
 class QTextEdit;
 class TBild;
+class TRechnerseite;
 
 // A group box of radio buttons, one of which is chosen (or none: -1).
 class TRadioGruppe : public QGroupBox {
@@ -129,6 +130,8 @@ public:
     QPushButton* AusfuellenButton = nullptr;
     QPushButton* LoeschenButton = nullptr;
     TRadioGruppe* WinkelRG = nullptr;
+    // The rest of the calculator page and its handlers (a child object).
+    TRechnerseite* Rechner = nullptr;
 
     // Made on the first "Lösung drucken" (a printer asks the print system on
     // creation, which would slow the start), then kept with the user's choices.
