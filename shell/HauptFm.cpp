@@ -1,6 +1,5 @@
 #include "shell/HauptFm.h"
 
-#include "calculator/ReelleDreiecke.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/RtfLeser.h"
 #include "shell/Rechnerseite.h"

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
