@@ -49,25 +49,24 @@ QString KenngroessenText(const TKenngroessen& K)
 
 } // namespace
 
-TRechnerseite::TRechnerseite(THauptForm& F) : QObject(&F), Form(F), Einheit(GewaehlteEinheit())
+TRechnerseite::TRechnerseite(THauptForm& F, QWidget* S) : QObject(&F), Form(F), Einheit(GewaehlteEinheit())
 {
-    QWidget* S = Form.FehlendeGroessenTS;
 
     LoesungRG = new TRadioGruppe(T("Lösungen"), {T("1. Lösung"), T("2. Lösung")}, S);
     LoesungRG->setObjectName(QStringLiteral("LoesungRG"));
-    LoesungRG->SetzeGeometrie(150, 193, 181, 65);
+    LoesungRG->SetzeGeometrie(150, 185, 181, 65);
     LoesungRG->hide();
 
     LoesungHinweis = new QLabel(S);
     LoesungHinweis->setObjectName(QStringLiteral("LoesungHinweis"));
-    LoesungHinweis->setGeometry(8, 266, 323, 44);
+    LoesungHinweis->setGeometry(8, 258, 323, 44);
     LoesungHinweis->setWordWrap(true);
     LoesungHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LoesungHinweis->hide();
 
     KenngroessenLabel = new QLabel(S);
     KenngroessenLabel->setObjectName(QStringLiteral("KenngroessenLabel"));
-    KenngroessenLabel->setGeometry(8, 316, 323, 160);
+    KenngroessenLabel->setGeometry(8, 308, 323, 160);
     KenngroessenLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     KenngroessenLabel->setTextFormat(Qt::RichText);
     KenngroessenLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -248,7 +247,7 @@ void TRechnerseite::EinheitGewechselt(TWinkelmass Neu)
 
 void THauptForm::AusfuellenButtonClick()
 {
-    Rechner->Ausfuellen();
+    Rechnerseite->Ausfuellen();
 }
 
 void THauptForm::LoeschenButtonClick()

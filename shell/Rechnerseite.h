@@ -17,8 +17,9 @@ constexpr int ZeileWinkel = 3;
 
 class TRechnerseite : public QObject {
 public:
-    // Adds its components to the page and connects them; owned by the window.
-    explicit TRechnerseite(THauptForm& Form);
+    // Adds its components to the calculator's group of fixed components
+    // (below the unit) and connects them; owned by the window.
+    TRechnerseite(THauptForm& Form, QWidget* Gruppe);
 
     // "fehlende Felder ausfüllen": fills the grid, or shows why not, selects the
     // cells that caused it and leaves the grid as it was.
