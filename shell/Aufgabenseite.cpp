@@ -125,9 +125,10 @@ void THauptForm::Bildschirmmodus(int Breite, int Hoehe)
     GrafikCanvas = &Image2->Canvas();
 }
 
-void THauptForm::Drucke(QPrinter& Drucker)
+void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 {
-    TQtCanvas Papier(&Drucker);
+    QPrinter* const Drucker = dynamic_cast<QPrinter*>(&Seiten);
+    TQtCanvas Papier(&Seiten);
     // Declared after the paper: the screen comes back before the paper goes,
     // whatever happens in between.
     struct TBildschirmZurueck {
@@ -136,11 +137,11 @@ void THauptForm::Drucke(QPrinter& Drucker)
         ~TBildschirmZurueck() { Form->Bildschirmmodus(Breite, Hoehe); }
     } Zurueck{this, Seitenbreite, Seitenhoehe};
 
-    Seitenbreite = Drucker.width();
-    Seitenhoehe = Drucker.height();
+    Seitenbreite = Seiten.width();
+    Seitenhoehe = Seiten.height();
     if (!Papier.Beginnen()) {
-        if (Drucker.outputFormat() == QPrinter::PdfFormat)
-            throw EDruckFehler("Die Datei \"" + Drucker.outputFileName().toStdString()
+        if (Drucker && Drucker->outputFormat() == QPrinter::PdfFormat)
+            throw EDruckFehler("Die Datei \"" + Drucker->outputFileName().toStdString()
                                + "\" kann nicht geschrieben werden.");
         throw EDruckFehler("Der Druck konnte nicht begonnen werden.");
     }
@@ -162,7 +163,8 @@ void THauptForm::Drucke(QPrinter& Drucker)
         DruckeZeilen();
         DruckModus = false;
     } catch (const std::exception& Fehler) {
-        Drucker.abort();
+        if (Drucker)
+            Drucker->abort();
         Papier.Beenden();
         throw EDruckFehler(std::string("Der Druck wurde abgebrochen: ") + Fehler.what());
     }
