@@ -7,12 +7,15 @@
 #include "output/Grafik.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/Speichern.h"
 #include "triangles/Beispiele.h"
 #include "triangles/Dreiecke.h"
 #include "triangles/Formeln.h"
 #include "typeset/folienT.h"
 
+#include <QBuffer>
 #include <QMenu>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QScrollBar>
 
@@ -100,7 +103,10 @@ void THauptForm::DruckenButtonClick()
     if (!DruckDialogZeigen(DruckDialog()))
         return;
     try {
-        Drucke(*Drucker);
+        if (Drucker->outputFormat() == QPrinter::PdfFormat && !Drucker->outputFileName().isEmpty())
+            DruckeInPdf(Drucker->outputFileName(), *Drucker);
+        else
+            Drucke(*Drucker);
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
@@ -170,4 +176,20 @@ void THauptForm::Drucke(QPagedPaintDevice& Seiten)
     }
     if (!Papier.Beenden())
         throw EDruckFehler("Der Druck konnte nicht abgeschlossen werden.");
+}
+
+void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
+{
+    // Before any drawing: a file that cannot be written is named at once.
+    PruefeSpeicherziel(Pfad);
+    QByteArray Pdf;
+    {
+        QBuffer Puffer(&Pdf);
+        Puffer.open(QIODevice::WriteOnly);
+        QPdfWriter Seiten(&Puffer);
+        Seiten.setResolution(Vorbild.resolution());
+        Seiten.setPageLayout(Vorbild.pageLayout());
+        Drucke(Seiten);
+    }
+    SpeichereDatei(Pfad, Pdf);
 }

@@ -109,6 +109,11 @@ public:
     // screen. Throws EDruckFehler when the job cannot be begun or fails; a
     // printer's job is aborted then.
     void Drucke(QPagedPaintDevice& Seiten);
+    // The same job into the PDF file Pfad, on the page of Vorbild (size,
+    // margins, resolution): drawn in memory, then written whole, so that a
+    // failure leaves an existing file as it was. Throws EDruckFehler or
+    // ESpeicherFehler.
+    void DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* AufgabenTS = nullptr;

@@ -5,10 +5,8 @@
 #include "platform/qt/Speichern.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QEvent>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QWidget>
@@ -81,22 +79,11 @@ int DruckeAlsPdf(const TAufruf& A)
         if (Fehlgeschlagen)
             return 1;
 
-        // Drawn into memory on the page the print dialog's printer has, then
-        // written in one checked step: the old file stays whole until the new
-        // one is complete.
-        QByteArray Pdf;
-        {
-            QBuffer Puffer(&Pdf);
-            Puffer.open(QIODevice::WriteOnly);
-            QPrinter Vorbild(QPrinter::HighResolution);
-            Vorbild.setOutputFormat(QPrinter::PdfFormat);
-            Vorbild.setPageSize(QPageSize(QPageSize::A4));
-            QPdfWriter Seiten(&Puffer);
-            Seiten.setResolution(Vorbild.resolution());
-            Seiten.setPageLayout(Vorbild.pageLayout());
-            Form.Drucke(Seiten);
-        }
-        SpeichereDatei(Pfad, Pdf);
+        // The page of the print dialog's printer.
+        QPrinter Vorbild(QPrinter::HighResolution);
+        Vorbild.setOutputFormat(QPrinter::PdfFormat);
+        Vorbild.setPageSize(QPageSize(QPageSize::A4));
+        Form.DruckeInPdf(Pfad, Vorbild);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
         return 1;

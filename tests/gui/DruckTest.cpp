@@ -256,6 +256,32 @@ TEST_F(DruckTest, UnwritableFileAndCancelledDialog)
     ErwarteBildschirm();
 }
 
+TEST_F(DruckTest, PdfFromTheDialogIsWrittenWholeOrNotAtAll)
+{
+    Zeichne(1, 1);
+    QString Ziel;
+    DruckDialogZeigen = [&](QPrintDialog* Dialog) {
+        Dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        Dialog->printer()->setOutputFileName(Ziel);
+        return true;
+    };
+    Ziel = Pdf("blatt.pdf");
+    Form->DruckenButton->click();
+    ASSERT_TRUE(Fehler.empty()) << Fehler.front();
+    QFile Datei(Ziel);
+    ASSERT_TRUE(Datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Datei.readAll().trimmed().endsWith("%%EOF"));
+
+    // A pipe is refused before anything is drawn; opening it would wait for a reader.
+    Ziel = Pdf("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(Ziel).constData(), 0644), 0);
+    Form->DruckenButton->click();
+    ASSERT_EQ(Fehler.size(), 1u);
+    EXPECT_NE(Fehler[0].find("kann nicht geschrieben werden: das ist keine gewöhnliche Datei"), std::string::npos)
+        << Fehler[0];
+    ErwarteBildschirm();
+}
+
 TEST_F(DruckTest, PrintDialogIsMadeOnFirstUseAndKeepsTheChoices)
 {
     EXPECT_EQ(Form->PrintDialog1, nullptr);
