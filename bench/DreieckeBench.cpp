@@ -390,7 +390,7 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
     }
 
     if (auto M = Finde("RtfLesen/200"))
-        Zeilen.push_back({"Read RTF, 200 KB, format change every 4 bytes", Zahl(InMs(*M), 1) + " ms", "< 1000 ms", "",
+        Zeilen.push_back({"Read and lay out 200 KB RTF, 2 formats a word", Zahl(InMs(*M), 1) + " ms", "< 1000 ms", "",
                           JaNein(InMs(*M) < 1000)});
     if (auto M = Finde("TextFolie/0"))
         Zeilen.push_back({"TextFolie, 2000 groups in a row", Zahl(InMs(*M), 1) + " ms", "< 500 ms", "",

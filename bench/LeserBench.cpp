@@ -13,12 +13,16 @@
 
 namespace {
 
-// About Bytes of RTF: one paragraph of "\b a\b0 b" over and over.
+// About Bytes of RTF: one paragraph of "\b a\b0 b " over and over, words of
+// two letters whose format changes in the middle. (Without the blanks it
+// would be one word of 100,000 letters, and Qt's line breaking is quadratic
+// in the length of a word that has to be broken anywhere: 5 s at 200 KB even
+// without any format, while reading it takes under 0.1 s.)
 QByteArray FormatiertesRtf(int Bytes)
 {
     QByteArray Rtf("{\\rtf1\\ansi ");
     while (Rtf.size() < Bytes)
-        Rtf += "\\b a\\b0 b";
+        Rtf += "\\b a\\b0 b ";
     return Rtf + "\\par}";
 }
 
