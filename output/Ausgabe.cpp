@@ -247,14 +247,20 @@ void ZeigeZeilen(int AbZeile)
 {
     if (DruckModus)
         return;
-    ZeilenY = 5;
+    // The distances hold at 96 pixels per inch (a pixel is 0.75 points); a
+    // finer picture keeps the same look.
+    const int Rand = PunkteInPixel(0.75 * 5);
+    const int Abstand = PunkteInPixel(0.75 * 10);
+    const int Zeilenhoehe = PunkteInPixel(0.75 * 30);
+    const int Links = PunkteInPixel(0.75 * 10);
+    ZeilenY = Rand;
     if (AbZeile < 0)
         AbZeile = 0;
     for (std::size_t I = static_cast<std::size_t>(AbZeile); I < BildschirmZeilen.size(); ++I) {
         TListenFolie& Z = *BildschirmZeilen[I];
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= 30 ? H + 10 : 30;
-        AusgabeCanvas->MoveTo(10, ZeilenY - Z.Box.Unten);
+        ZeilenY += H >= Zeilenhoehe ? H + Abstand : Zeilenhoehe;
+        AusgabeCanvas->MoveTo(Links, ZeilenY - Z.Box.Unten);
         Z.Darstellen();
     }
 }

@@ -31,6 +31,15 @@ void THauptForm::AufgabenseiteEinrichten()
     Image1->update();
 }
 
+void THauptForm::LoesungsbildNeu()
+{
+    if (!DruckModus && AusgabeCanvas == &Image1->Canvas()) {
+        Seitenbreite = Image1->Bild().width();
+        Seitenhoehe = Image1->Bild().height();
+    }
+    ZeigeLoesung();
+}
+
 void THauptForm::AufgabenseiteAbbauen()
 {
     // The pictures' canvases go with the window.
@@ -82,7 +91,7 @@ void THauptForm::Image2MouseDown(int X, int Y)
     if (!Angeboten)
         return;
     // The clicked point's true place on the screen, whatever frame the window has.
-    MenueOeffnen(PopupMenu1, Image2->mapToGlobal(QPoint(X + 20, Y)));
+    MenueOeffnen(PopupMenu1, Image2->mapToGlobal(Image2->WidgetPunkt(QPoint(X, Y)) + QPoint(20, 0)));
 }
 
 void THauptForm::Image1SBChange(int)
