@@ -7,12 +7,15 @@
 #include "output/Grafik.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/Speichern.h"
 #include "triangles/Beispiele.h"
 #include "triangles/Dreiecke.h"
 #include "triangles/Formeln.h"
 #include "typeset/folienT.h"
 
+#include <QBuffer>
 #include <QMenu>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QScrollBar>
 
@@ -109,7 +112,10 @@ void THauptForm::DruckenButtonClick()
     if (!DruckDialogZeigen(DruckDialog()))
         return;
     try {
-        Drucke(*Drucker);
+        if (Drucker->outputFormat() == QPrinter::PdfFormat && !Drucker->outputFileName().isEmpty())
+            DruckeInPdf(Drucker->outputFileName(), *Drucker);
+        else
+            Drucke(*Drucker);
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
@@ -134,9 +140,10 @@ void THauptForm::Bildschirmmodus(int Breite, int Hoehe)
     GrafikCanvas = &Image2->Canvas();
 }
 
-void THauptForm::Drucke(QPrinter& Drucker)
+void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 {
-    TQtCanvas Papier(&Drucker);
+    QPrinter* const Drucker = dynamic_cast<QPrinter*>(&Seiten);
+    TQtCanvas Papier(&Seiten);
     // Declared after the paper: the screen comes back before the paper goes,
     // whatever happens in between.
     struct TBildschirmZurueck {
@@ -145,11 +152,11 @@ void THauptForm::Drucke(QPrinter& Drucker)
         ~TBildschirmZurueck() { Form->Bildschirmmodus(Breite, Hoehe); }
     } Zurueck{this, Seitenbreite, Seitenhoehe};
 
-    Seitenbreite = Drucker.width();
-    Seitenhoehe = Drucker.height();
+    Seitenbreite = Seiten.width();
+    Seitenhoehe = Seiten.height();
     if (!Papier.Beginnen()) {
-        if (Drucker.outputFormat() == QPrinter::PdfFormat)
-            throw EDruckFehler("Die Datei \"" + Drucker.outputFileName().toStdString()
+        if (Drucker && Drucker->outputFormat() == QPrinter::PdfFormat)
+            throw EDruckFehler("Die Datei \"" + Drucker->outputFileName().toStdString()
                                + "\" kann nicht geschrieben werden.");
         throw EDruckFehler("Der Druck konnte nicht begonnen werden.");
     }
@@ -171,10 +178,27 @@ void THauptForm::Drucke(QPrinter& Drucker)
         DruckeZeilen();
         DruckModus = false;
     } catch (const std::exception& Fehler) {
-        Drucker.abort();
+        if (Drucker)
+            Drucker->abort();
         Papier.Beenden();
         throw EDruckFehler(std::string("Der Druck wurde abgebrochen: ") + Fehler.what());
     }
     if (!Papier.Beenden())
         throw EDruckFehler("Der Druck konnte nicht abgeschlossen werden.");
+}
+
+void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
+{
+    // Before any drawing: a file that cannot be written is named at once.
+    PruefeSpeicherziel(Pfad);
+    QByteArray Pdf;
+    {
+        QBuffer Puffer(&Pdf);
+        Puffer.open(QIODevice::WriteOnly);
+        QPdfWriter Seiten(&Puffer);
+        Seiten.setResolution(Vorbild.resolution());
+        Seiten.setPageLayout(Vorbild.pageLayout());
+        Drucke(Seiten);
+    }
+    SpeichereDatei(Pfad, Pdf);
 }

@@ -2,17 +2,15 @@
 
 #include "shell/HauptFm.h"
 
+#include "platform/qt/Speichern.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QWidget>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -69,41 +67,25 @@ int DruckeAlsPdf(const TAufruf& A)
     };
 
     const QString Pfad = QString::fromLocal8Bit(A.Datei.c_str());
-    {
-        // QPrinter gives up silently on a file it cannot write.
-        QFile Probe(Pfad);
-        if (!Probe.open(QIODevice::WriteOnly)) {
-            const QFileInfo Info(Pfad);
-            std::string Grund = "keine Schreibberechtigung.";
-            if (Info.isDir())
-                Grund = "das ist ein Ordner.";
-            else if (!Info.absoluteDir().exists())
-                Grund = "den Ordner gibt es nicht.";
-            std::cerr << "dreiecke: Die Datei \"" << A.Datei << "\" kann nicht geschrieben werden: " << Grund
-                      << "\n";
-            return 1;
-        }
-    }
-
-    THauptForm Form;
-    Fehlgeschlagen = false; // the instructions do not matter here
-    Form.TypRG->SetzeItemIndex(A.Typ - 1);
-    Form.BeispielSE->setValue(std::clamp(A.Beispiel, 1, 4));
-    Form.ZeichnenButtonClick();
-    if (Fehlgeschlagen) {
-        QFile::remove(Pfad);
-        return 1;
-    }
-
-    QPrinter Drucker(QPrinter::HighResolution);
-    Drucker.setOutputFormat(QPrinter::PdfFormat);
-    Drucker.setOutputFileName(Pfad);
-    Drucker.setPageSize(QPageSize(QPageSize::A4));
     try {
-        Form.Drucke(Drucker);
+        // Before any drawing: a file that cannot be written is named at once.
+        PruefeSpeicherziel(Pfad);
+
+        THauptForm Form;
+        Fehlgeschlagen = false; // the instructions do not matter here
+        Form.TypRG->SetzeItemIndex(A.Typ - 1);
+        Form.BeispielSE->setValue(A.Beispiel);
+        Form.ZeichnenButtonClick();
+        if (Fehlgeschlagen)
+            return 1;
+
+        // The page of the print dialog's printer.
+        QPrinter Vorbild(QPrinter::HighResolution);
+        Vorbild.setOutputFormat(QPrinter::PdfFormat);
+        Vorbild.setPageSize(QPageSize(QPageSize::A4));
+        Form.DruckeInPdf(Pfad, Vorbild);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
-        QFile::remove(Pfad); // no half-written file is left behind
         return 1;
     }
     return 0;
@@ -175,8 +157,8 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
         } else {
             if (MitBeispiel)
                 return Falsch("--beispiel ist doppelt angegeben.");
-            if (!LeseGanzzahl(*Wert, A.Beispiel))
-                return Falsch("--beispiel erwartet eine ganze Zahl, nicht \"" + *Wert + "\".");
+            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > 4)
+                return Falsch("--beispiel erwartet eine Zahl von 1 bis 4, nicht \"" + *Wert + "\".");
             MitBeispiel = true;
         }
     }

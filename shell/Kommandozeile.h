@@ -11,7 +11,7 @@ struct TAufruf {
     TArt Art = TArt::Fenster;
     std::string Datei;
     int Typ = 0;      // 1..5, in the order of the exercise types
-    int Beispiel = 0; // any number; brought into 1..4 as the spin edit would
+    int Beispiel = 0; // 1..4
     // Quit right after the window's first paint (for start-up measurements).
     bool BeendenNachErstemBild = false;
     std::string Fehler; // what was wrong, for Art Fehler

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPolygon>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@ TQtCanvas::TQtCanvas(QImage& Bild) : BildZeiger(&Bild)
     SchriftGeaendert();
 }
 
-TQtCanvas::TQtCanvas(QPrinter* Drucker) : DruckerZeiger(Drucker)
+TQtCanvas::TQtCanvas(QPagedPaintDevice* Seiten) : SeitenZeiger(Seiten)
 {
     SchriftGeaendert();
 }
@@ -61,7 +61,7 @@ QPaintDevice* TQtCanvas::Geraet() const
 {
     if (BildZeiger)
         return BildZeiger;
-    return DruckerZeiger;
+    return SeitenZeiger;
 }
 
 QPainter& TQtCanvas::Maler()
@@ -301,8 +301,8 @@ void TQtCanvas::SetzeFontStil(unsigned S)
 
 int TQtCanvas::PixelsPerInch() const
 {
-    if (DruckerZeiger)
-        return DruckerZeiger->resolution();
+    if (SeitenZeiger)
+        return SeitenZeiger->logicalDpiX(); // a printer's or PDF writer's resolution
     if (BildZeiger && BildZeiger->dotsPerMeterX() > 0)
         return static_cast<int>(std::lround(BildZeiger->dotsPerMeterX() * 0.0254));
     return 96;
@@ -336,22 +336,22 @@ int TQtCanvas::Breite() const
 {
     if (BildZeiger)
         return BildZeiger->width();
-    return DruckerZeiger ? DruckerZeiger->width() : 0;
+    return SeitenZeiger ? SeitenZeiger->width() : 0;
 }
 
 int TQtCanvas::Hoehe() const
 {
     if (BildZeiger)
         return BildZeiger->height();
-    return DruckerZeiger ? DruckerZeiger->height() : 0;
+    return SeitenZeiger ? SeitenZeiger->height() : 0;
 }
 
 void TQtCanvas::NeueSeite()
 {
-    if (!DruckerZeiger)
+    if (!SeitenZeiger)
         return;
     Maler(); // a page must have begun before it can be ended
-    DruckerZeiger->newPage();
+    SeitenZeiger->newPage();
 }
 
 bool TQtCanvas::PixelSicht(TPixelSicht& S) const
