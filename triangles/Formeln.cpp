@@ -4,6 +4,7 @@
 #include "platform/Anbindung.h"
 #include "terms/Brueche.h"
 #include "terms/Funktionen.h"
+#include "terms/Termsatz.h"
 
 std::vector<PFormel> AngewandteFormeln;
 
@@ -108,6 +109,15 @@ bool TFormel::Anwenden()
         }
     }
     return Ok;
+}
+
+void SchreibeTerm(const PTerm& T)
+{
+    std::unique_ptr<TFolie> F = AlsFolie(T, static_cast<float>(Grundgroesse));
+    if (!F)
+        return;
+    F->SetzeRechtsVon(0, PunkteInPixel(0.2 * Grundgroesse));
+    FolieAusgeben(std::move(F));
 }
 
 bool Unvollstaendig(const PGroesse& A, const PGroesse& B, const PGroesse& C, const PGroesse& D)

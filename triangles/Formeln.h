@@ -38,6 +38,10 @@ public:
     bool Anwenden();
 };
 
+// Appends T's typeset form at Grundgroesse to the current output line, with a
+// small gap before it.
+void SchreibeTerm(const PTerm& T);
+
 // True if any of the four is null.
 bool Unvollstaendig(const PGroesse& A, const PGroesse& B, const PGroesse& C, const PGroesse& D);
 

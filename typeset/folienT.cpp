@@ -87,6 +87,19 @@ int LinienStiftBreite(float S)
     return Px(S / 30.0L) + 1;
 }
 
+struct TGriechisch {
+    const char* Name;
+    std::uint16_t Code;
+};
+
+// 1000 + the byte of the letter in the Symbol encoding.
+constexpr TGriechisch GriechischeNamen[] = {
+    {"alpha", 1097},   {"beta", 1098},  {"gamma", 1103}, {"delta", 1100},   {"epsilon", 1101}, {"zeta", 1122},
+    {"eta", 1104},     {"theta", 1113}, {"iota", 1105},  {"kappa", 1107},   {"lamda", 1108},   {"mü", 1109},
+    {"nü", 1110},      {"xi", 1120},    {"omicron", 1111}, {"pi", 1112},    {"rho", 1114},     {"sigma", 1115},
+    {"tau", 1116},     {"upsilon", 1117}, {"phi", 1106}, {"chi", 1099},     {"psi", 1121},     {"omega", 1119},
+};
+
 } // namespace
 
 TCanvas& GeraeteloserCanvas()
@@ -639,4 +652,12 @@ std::string FolienBaum(const TFolie& F)
     std::ostringstream S;
     Baum(S, F, 0);
     return S.str();
+}
+
+std::uint16_t GriechischerCode(const std::string& Name)
+{
+    for (const auto& G : GriechischeNamen)
+        if (Name == G.Name)
+            return G.Code;
+    return 0;
 }

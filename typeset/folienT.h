@@ -41,6 +41,9 @@ private:
 // Measures every text as 0 wide and 0 high, reports 96 ppi, draws nothing.
 TCanvas& GeraeteloserCanvas();
 
+// Code of a Greek letter name ("alpha" -> 1097, 1000 + its Symbol byte); 0 otherwise.
+std::uint16_t GriechischerCode(const std::string& Name);
+
 // Type points to device pixels of AusgabeCanvas: Round(PPI * Punkte / 72).
 int PunkteInPixel(double Punkte);
 // The size of exponents and root degrees: S / 1.5 rounded to whole points.

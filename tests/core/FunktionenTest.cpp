@@ -84,35 +84,23 @@ TEST_F(Funktionen, PolTestsSindExakt)
     EXPECT_FALSE(Ok);
 }
 
-TEST_F(Funktionen, UnbekannteKennungWarntBeiJederAuswertung)
-{
-    for (const char* K : {"si", "sinus", "Sin"}) {
-        StandardAnbindung().Warnungen.clear();
-        const PTerm T = F(K, R(30));
-        bool Ok = true;
-        EXPECT_EQ(T->Auswerten(Ok, 0), 0.0L);
-        EXPECT_FALSE(Ok);
-        T->Auswerten(Ok, 0);
-        ASSERT_EQ(StandardAnbindung().Warnungen.size(), 2u) << K;
-        EXPECT_EQ(StandardAnbindung().Warnungen[0], std::string("Kennung ") + K + " nicht bekannt oder Subterm = nil");
-    }
-    StandardAnbindung().Warnungen.clear();
-    bool Ok = true;
-    EXPECT_EQ(F("sin", nullptr)->Auswerten(Ok, 0), 0.0L);
-    EXPECT_FALSE(Ok);
-    EXPECT_EQ(StandardAnbindung().Warnungen,
-              std::vector<std::string>{"Kennung sin nicht bekannt oder Subterm = nil"});
-}
-
-TEST_F(Funktionen, WarnungGehtAnDieInstallierteAnbindung)
+// An identifier outside the table, or a missing argument, has no value: the
+// caller learns it from Ok and writes "nicht definiert"; no window is involved.
+TEST_F(Funktionen, UnbekannteKennungIstUndefiniert)
 {
     TAufzeichnendeAnbindung Fenster;
     SetzeAnbindung(&Fenster);
+    for (const char* K : {"si", "sinus", "Sin", "sinh"}) {
+        const PTerm T = F(K, R(30));
+        bool Ok = true;
+        EXPECT_EQ(T->Auswerten(Ok, 0), 0.0L) << K;
+        EXPECT_FALSE(Ok) << K;
+    }
     bool Ok = true;
-    F("sinh", KonstEins)->Auswerten(Ok, 0);
+    EXPECT_EQ(F("sin", nullptr)->Auswerten(Ok, 0), 0.0L);
+    EXPECT_FALSE(Ok);
     SetzeAnbindung(nullptr);
-    EXPECT_EQ(Fenster.Warnungen, std::vector<std::string>{"Kennung sinh nicht bekannt oder Subterm = nil"});
-    EXPECT_TRUE(StandardAnbindung().Warnungen.empty());
+    EXPECT_TRUE(Fenster.Warnungen.empty());
 }
 
 TEST_F(Funktionen, UndefiniertesArgumentOhneWarnung)

@@ -2,6 +2,8 @@
 // the Qt canvas. The picture lands in /tmp/pythagoras.png for a look by eye.
 
 #include "terms/Funktionen.h"
+#include "terms/Termsatz.h"
+#include "triangles/Formeln.h"
 
 #include "output/Ausgabe.h"
 #include "platform/qt/QtCanvas.h"
