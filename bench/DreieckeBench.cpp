@@ -29,14 +29,14 @@ namespace {
 THauptForm* Form = nullptr;
 
 // The exercise with the most solution lines; solving and printing use it.
-TAufgabe Schwerste{0, 1};
+TAufgabenWahl Schwerste{0, 1};
 int SchwersteZeilen = 0;
 
 // --- Drawing ---------------------------------------------------------------
 
 void BM_Zeichnen(benchmark::State& State)
 {
-    const TAufgabe A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
+    const TAufgabenWahl A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
     for (auto _ : State)
         Zeichne(*Form, A);
 }
@@ -419,7 +419,7 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
 void Vorbereiten()
 {
     int Meiste = -1;
-    for (const TAufgabe& A : AlleAufgaben()) {
+    for (const TAufgabenWahl& A : AlleAufgaben()) {
         Zeichne(*Form, A);
         const int Zeilen = Loese(*Form);
         if (Zeilen > Meiste) {

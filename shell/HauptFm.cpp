@@ -1,9 +1,11 @@
 #include "shell/HauptFm.h"
 
 #include "calculator/ReelleDreiecke.h"
+#include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/RtfLeser.h"
 #include "shell/Skizze.h"
+#include "triangles/Beispiele.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,12 @@ namespace {
 
 const QString Titel = QString::fromUtf8("Dreiecke lösen");
 const QString AnleitungsDatei = QStringLiteral("Anleitung.rtf");
+
+// The exercise type group: its frame and 33 pixels a type, 177 for five.
+constexpr int TypRGHoehe(int Typen)
+{
+    return 12 + 33 * Typen;
+}
 
 QString T(const char* Utf8)
 {
@@ -156,7 +164,6 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
-    SetzeAnbindung(this);
     SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
 
     FormCreate();
@@ -164,9 +171,8 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
 
 THauptForm::~THauptForm()
 {
-    if (&Anbindung() == this)
-        SetzeAnbindung(nullptr);
-    AufgabenseiteAbbauen();
+    // The exercise's canvases go with the pictures.
+    Aufgabe.reset();
     // The dialog refers to the printer, which goes before the child widgets.
     delete PrintDialog1;
     PrintDialog1 = nullptr;
@@ -176,7 +182,7 @@ void THauptForm::BaueAufgabenSeite()
 {
     QWidget* S = AufgabenTS;
 
-    Image2 = new TBild(705, 413, S);
+    Image2 = new TBild(FigurBreite, FigurHoehe, S);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->move(272, -4);
 
@@ -186,22 +192,22 @@ void THauptForm::BaueAufgabenSeite()
     // the original face, wider where the stand-in face needs it.
     Label1->setGeometry(8, 216, std::max(36, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 1), 13);
 
-    Image1 = new TBild(977, 273, S);
+    Image1 = new TBild(LoesungBreite, LoesungHoehe, S);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(0, 416);
 
-    TypRG = new TRadioGruppe(T("Aufgabentyp"),
-        {T("Rechtwinkliges Dreieck"), T("Rechtwinkliges Dreieck mit Winkeln"),
-            T("Rechtwinkliges Dreieck mit Winkeln und Höhe"), T("Allgemeines Dreieck"), T("Unterteiltes Dreieck")},
-        S);
+    QStringList Typen;
+    for (const TAufgabentyp& Typ : Katalog)
+        Typen << QString::fromUtf8(Typ.Name.data(), static_cast<qsizetype>(Typ.Name.size()));
+    TypRG = new TRadioGruppe(T("Aufgabentyp"), Typen, S);
     TypRG->setObjectName(QStringLiteral("TypRG"));
-    TypRG->SetzeGeometrie(0, 12, 265, 177);
+    TypRG->SetzeGeometrie(0, 12, 265, TypRGHoehe(static_cast<int>(Katalog.size())));
     TypRG->SetzeItemIndex(0);
 
     BeispielSE = new TSpinEdit(S);
     BeispielSE->setObjectName(QStringLiteral("BeispielSE"));
     BeispielSE->setGeometry(56, 207, 41, 22);
-    BeispielSE->setRange(1, 4);
+    BeispielSE->setRange(1, GroessteBeispielzahl());
     BeispielSE->setValue(1);
 
     ZeichnenButton = new QPushButton(T("Dreieck zeichnen"), S);
@@ -232,10 +238,11 @@ void THauptForm::BaueAufgabenSeite()
     SaetzeButton->setObjectName(QStringLiteral("SaetzeButton"));
     SaetzeButton->setGeometry(168, 152, 89, 25);
 
+    std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
+    Reihenfolge.insert(Reihenfolge.end(),
+        {BeispielSE, ZeichnenButton, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
     QWidget* Vorher = nullptr;
-    for (QWidget* W : std::initializer_list<QWidget*>{TypRG->Knoepfe().front(), TypRG->Knoepfe()[1],
-             TypRG->Knoepfe()[2], TypRG->Knoepfe()[3], TypRG->Knoepfe()[4], BeispielSE, ZeichnenButton,
-             DruckenButton, Image1SB, AnleitungRE, SaetzeButton}) {
+    for (QWidget* W : Reihenfolge) {
         if (Vorher)
             QWidget::setTabOrder(Vorher, W);
         Vorher = W;
@@ -394,59 +401,4 @@ void THauptForm::LoeschenButtonClick()
 void THauptForm::SaetzeButtonClick()
 {
     OeffneUrl(QUrl::fromLocalFile(QDir(ProgrammOrdner()).filePath(QStringLiteral("HTML/index.html"))));
-}
-
-// --- hooks of the model -------------------------------------------------------
-
-void THauptForm::MenueLeeren()
-{
-    // deleteLater: an item's action may be what asks for the clearing.
-    const QList<QAction*> Punkte = PopupMenu1->actions();
-    for (QAction* A : Punkte) {
-        PopupMenu1->removeAction(A);
-        A->deleteLater();
-    }
-}
-
-void THauptForm::MenuePunktHinzufuegen(const std::string& Beschriftung, std::function<void()> Aktion)
-{
-    QString Text = QString::fromStdString(Beschriftung);
-    Text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    auto* Punkt = new QAction(Text, PopupMenu1);
-    connect(Punkt, &QAction::triggered, this, [this, Aktion = std::move(Aktion)] {
-        try {
-            if (Aktion)
-                Aktion();
-        } catch (const std::exception& Fehler) {
-            Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
-        }
-        // The label of the quantity changed colour.
-        Image2->update();
-    });
-    PopupMenu1->addAction(Punkt);
-}
-
-int THauptForm::MenuePunktAnzahl() const
-{
-    return static_cast<int>(PopupMenu1->actions().size());
-}
-
-void THauptForm::SetzeScrollMaximum(int Maximum)
-{
-    Image1SB->setMaximum(Maximum);
-}
-
-void THauptForm::ZeilenNeuZeigen(int Anzahl, void (*)(int))
-{
-    // Drawn once, from where the scroll bar stands: a position past the new
-    // end moves and redraws through Image1SBChange, otherwise it is drawn here.
-    const int Vorher = Image1SB->value();
-    Image1SB->setMaximum(Anzahl);
-    if (Image1SB->value() == Vorher)
-        ZeigeLoesung();
-}
-
-void THauptForm::Warnung(const std::string& Text)
-{
-    Meldung(QMessageBox::Warning, QString::fromStdString(Text));
 }

@@ -2,7 +2,8 @@
 // The main window: the exercise page "Aufgaben" and the calculator page
 // "Fehlende Größen". Components carry their names as objectName.
 
-#include "platform/Anbindung.h"
+#include "shell/Druck.h"
+#include "triangles/Aufgabe.h"
 
 #include <QGroupBox>
 #include <QMessageBox>
@@ -72,25 +73,19 @@ extern std::function<void(QMenu* Menue, const QPoint& Ort)> MenueOeffnen;
 // Shows the print dialog; true when the user confirmed it.
 extern std::function<bool(QPrintDialog* Dialog)> DruckDialogZeigen;
 
-// A print job that failed; it has been aborted, the message is German.
-class EDruckFehler : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The pictures of the exercise page in pixels.
+constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2
+constexpr int LoesungBreite = 977, LoesungHoehe = 273; // Image1
 
-class THauptForm : public QWidget, public TAnbindung {
+class THauptForm : public QWidget {
     Q_OBJECT
 public:
     explicit THauptForm(QWidget* Eltern = nullptr);
     ~THauptForm() override;
 
-    // TAnbindung
-    void MenueLeeren() override;
-    void MenuePunktHinzufuegen(const std::string& Beschriftung, std::function<void()> Aktion) override;
-    int MenuePunktAnzahl() const override;
-    void SetzeScrollMaximum(int Maximum) override;
-    void ZeilenNeuZeigen(int Anzahl, void (*Zeige)(int AbZeile)) override;
-    void Warnung(const std::string& Text) override;
+    // PopupMenu1: emptied, and one item per offered application.
+    void MenueLeeren();
+    void MenuePunktHinzufuegen(TAufgabe::TAngebot Angebot);
 
     // Loads Anleitung.rtf from the current folder or, failing that, from the
     // program's folder; shows an error and leaves the box empty otherwise.
@@ -103,11 +98,11 @@ public:
     // Fills the whole picture white on its own canvas.
     void LoescheBild(TBild* Bild);
 
-    // The print job on a ready printer: the figure at its centimetre size,
-    // its labels, "Gegeben:" and every applied theorem, with page breaks.
-    // Afterwards (also after a failure) the output is back on the screen.
-    // Throws EDruckFehler when the job cannot be begun or fails; it is aborted then.
+    // The print job of the exercise on a ready printer (DruckeAufgabe).
     void Drucke(QPrinter& Drucker);
+
+    // The exercise on Image1 (solution) and Image2 (figure).
+    std::unique_ptr<TAufgabe> Aufgabe;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* AufgabenTS = nullptr;
@@ -153,14 +148,12 @@ protected:
 private:
     void BaueAufgabenSeite();
     void BaueFehlendeGroessenSeite();
-    // Output on Image1, figure on Image2, the figure's scale.
+    // The exercise on Image1 and Image2.
     void AufgabenseiteEinrichten();
-    // Leaves no global canvas pointing into this window.
-    void AufgabenseiteAbbauen();
     // Clears the solution picture and draws the lines from the scroll position.
     void ZeigeLoesung();
+    // The scroll bar's maximum follows the number of lines, which are shown again once.
+    void LoesungNachfuehren();
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
-    // Output and figure back on the pictures after a print job.
-    void Bildschirmmodus(int Breite, int Hoehe);
 };

@@ -1,12 +1,20 @@
 #include "shell/Kommandozeile.h"
 
+#include "platform/Anbindung.h"
+#include "platform/qt/Bild.h"
+#include "platform/qt/QtCanvas.h"
+#include "shell/Druck.h"
 #include "shell/HauptFm.h"
+#include "triangles/Aufgabe.h"
+#include "triangles/Beispiele.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSpinBox>
@@ -60,14 +68,6 @@ private:
 
 int DruckeAlsPdf(const TAufruf& A)
 {
-    // Diagnostics go to the terminal; no box may wait for a click here.
-    static bool Fehlgeschlagen = false;
-    Meldung = [](QMessageBox::Icon Art, const QString& Text) {
-        if (Art == QMessageBox::Critical)
-            Fehlgeschlagen = true;
-        std::cerr << "dreiecke: " << Text.toStdString() << "\n";
-    };
-
     const QString Pfad = QString::fromLocal8Bit(A.Datei.c_str());
     {
         // QPrinter gives up silently on a file it cannot write.
@@ -85,12 +85,18 @@ int DruckeAlsPdf(const TAufruf& A)
         }
     }
 
-    THauptForm Form;
-    Fehlgeschlagen = false; // the instructions do not matter here
-    Form.TypRG->SetzeItemIndex(A.Typ - 1);
-    Form.BeispielSE->setValue(std::clamp(A.Beispiel, 1, 4));
-    Form.ZeichnenButtonClick();
-    if (Fehlgeschlagen) {
+    // The exercise on pictures of the window's size, as if drawn there: its
+    // labels are placed on the figure picture.
+    SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
+    QImage LoesungsBild = BildschirmBild(LoesungBreite, LoesungHoehe);
+    QImage FigurBild = BildschirmBild(FigurBreite, FigurHoehe);
+    TQtCanvas Loesung(LoesungsBild);
+    TQtCanvas Figur(FigurBild);
+    TAufgabe Aufgabe(Loesung, Figur);
+    try {
+        Aufgabe.Starte(A.Typ - 1, std::clamp(A.Beispiel, 1, Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl));
+    } catch (const std::exception& Fehler) {
+        std::cerr << "dreiecke: " << Fehler.what() << "\n";
         QFile::remove(Pfad);
         return 1;
     }
@@ -100,7 +106,7 @@ int DruckeAlsPdf(const TAufruf& A)
     Drucker.setOutputFileName(Pfad);
     Drucker.setPageSize(QPageSize(QPageSize::A4));
     try {
-        Form.Drucke(Drucker);
+        DruckeAufgabe(Aufgabe, Drucker);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
         QFile::remove(Pfad); // no half-written file is left behind
@@ -113,20 +119,19 @@ int DruckeAlsPdf(const TAufruf& A)
 
 std::string Aufrufhilfe()
 {
-    return "Aufruf: dreiecke\n"
-           "       dreiecke --pdf DATEI --typ N --beispiel M\n"
-           "       dreiecke --help\n"
-           "\n"
-           "Ohne Angaben öffnet sich das Programmfenster.\n"
-           "  --pdf DATEI    druckt die Aufgabe (Figur und \"Gegeben:\") in die PDF-Datei DATEI\n"
-           "  --typ N        Aufgabentyp 1 bis 5:\n"
-           "                   1 Rechtwinkliges Dreieck\n"
-           "                   2 Rechtwinkliges Dreieck mit Winkeln\n"
-           "                   3 Rechtwinkliges Dreieck mit Winkeln und Höhe\n"
-           "                   4 Allgemeines Dreieck\n"
-           "                   5 Unterteiltes Dreieck\n"
-           "  --beispiel M   Beispiel 1 bis 4\n"
-           "  --help         zeigt diese Hilfe\n";
+    const std::string Typen = std::to_string(Katalog.size());
+    std::string Hilfe = "Aufruf: dreiecke\n"
+                        "       dreiecke --pdf DATEI --typ N --beispiel M\n"
+                        "       dreiecke --help\n"
+                        "\n"
+                        "Ohne Angaben öffnet sich das Programmfenster.\n"
+                        "  --pdf DATEI    druckt die Aufgabe (Figur und \"Gegeben:\") in die PDF-Datei DATEI\n"
+                        "  --typ N        Aufgabentyp 1 bis " + Typen + ":\n";
+    for (std::size_t I = 0; I < Katalog.size(); ++I)
+        Hilfe += "                   " + std::to_string(I + 1) + " " + std::string(Katalog[I].Name) + "\n";
+    Hilfe += "  --beispiel M   Beispiel 1 bis " + std::to_string(GroessteBeispielzahl()) + "\n"
+             "  --help         zeigt diese Hilfe\n";
+    return Hilfe;
 }
 
 TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
@@ -169,8 +174,10 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
         } else if (Name == "--typ") {
             if (MitTyp)
                 return Falsch("--typ ist doppelt angegeben.");
-            if (!LeseGanzzahl(*Wert, A.Typ) || A.Typ < 1 || A.Typ > 5)
-                return Falsch("--typ erwartet eine Zahl von 1 bis 5, nicht \"" + *Wert + "\".");
+            const int Typen = static_cast<int>(Katalog.size());
+            if (!LeseGanzzahl(*Wert, A.Typ) || A.Typ < 1 || A.Typ > Typen)
+                return Falsch("--typ erwartet eine Zahl von 1 bis " + std::to_string(Typen) + ", nicht \"" + *Wert
+                              + "\".");
             MitTyp = true;
         } else {
             if (MitBeispiel)

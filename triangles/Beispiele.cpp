@@ -35,15 +35,15 @@ PGroesse RechterWinkel()
     return G;
 }
 
-void Ersetze(std::unique_ptr<TDreieck> D)
+void Ersetze(TDreiecke& Dreiecke, std::unique_ptr<TDreieck> D)
 {
-    AlleDreiecke.Clear();
-    AlleDreiecke.Add(std::move(D));
+    Dreiecke.Clear();
+    Dreiecke.Add(std::move(D));
 }
 
 } // namespace
 
-void RechtwinkligesDreieck(int Nr)
+void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto Rechts = RechterWinkel();
@@ -56,14 +56,14 @@ void RechtwinkligesDreieck(int Nr)
     }
     // From example 4 on the triangle is turned and its hypotenuse is named a.
     if (Nr <= 3)
-        Ersetze(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, nullptr,
+        Ersetze(Dreiecke, std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, nullptr,
                                            nullptr, Rechts));
     else
-        Ersetze(std::make_unique<TDreieck>(TPunkt{10, 5}, TPunkt{1, 4}, TPunkt{3, 1}, b, c, a, nullptr, nullptr,
+        Ersetze(Dreiecke, std::make_unique<TDreieck>(TPunkt{10, 5}, TPunkt{1, 4}, TPunkt{3, 1}, b, c, a, nullptr, nullptr,
                                            Rechts));
 }
 
-void RechtwinkligesDreieckMitWinkeln(int Nr)
+void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = MitRadius("alpha", 1.5L), beta = MitRadius("beta", 1.4L);
@@ -75,11 +75,11 @@ void RechtwinkligesDreieckMitWinkeln(int Nr)
     case 4: c->SetzeGegeben(10); beta->SetzeGegeben(60); break;
     default: break;
     }
-    Ersetze(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, alpha, beta,
+    Ersetze(Dreiecke, std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, alpha, beta,
                                        Rechts));
 }
 
-void RechtwinkligesDreieckMitHoehe(int Nr)
+void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = MitRadius("alpha", 1.5L), beta = MitRadius("beta", 0.9L);
@@ -93,11 +93,11 @@ void RechtwinkligesDreieckMitHoehe(int Nr)
     case 4: p->SetzeGegeben(2.5L); epsilon->SetzeGegeben(60); break;
     default: break;
     }
-    Ersetze(std::make_unique<TDreieckMitHoehe>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, alpha,
+    Ersetze(Dreiecke, std::make_unique<TDreieckMitHoehe>(TPunkt{1, 1}, TPunkt{11, 1}, TPunkt{8.5L, 5.33L}, a, b, c, alpha,
                                                beta, Rechts, h, p, q, delta, epsilon));
 }
 
-void AllgemeinesDreieck(int Nr)
+void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = Neu("alpha"), beta = Neu("beta"), gamma = Neu("gamma");
@@ -108,10 +108,10 @@ void AllgemeinesDreieck(int Nr)
     case 4: b->SetzeGegeben(4); beta->SetzeGegeben(60); gamma->SetzeGegeben(85); break;
     default: break;
     }
-    Ersetze(std::make_unique<TDreieck>(TPunkt{1, 2}, TPunkt{8, 1}, TPunkt{4, 9}, a, b, c, alpha, beta, gamma));
+    Ersetze(Dreiecke, std::make_unique<TDreieck>(TPunkt{1, 2}, TPunkt{8, 1}, TPunkt{4, 9}, a, b, c, alpha, beta, gamma));
 }
 
-void UnterteiltesDreieck(int Nr)
+void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a");
     auto b = MitMarke("b", 7.5L, 7.0L);
@@ -156,8 +156,8 @@ void UnterteiltesDreieck(int Nr)
     Gross->NeueFormel(Summe(delta, beta, sigma));
     Gross->NeueFormel(Summe(u, b, w));
 
-    AlleDreiecke.Clear();
-    AlleDreiecke.Add(std::move(Oben));
-    AlleDreiecke.Add(std::move(Unten));
-    AlleDreiecke.Add(std::move(Gross));
+    Dreiecke.Clear();
+    Dreiecke.Add(std::move(Oben));
+    Dreiecke.Add(std::move(Unten));
+    Dreiecke.Add(std::move(Gross));
 }

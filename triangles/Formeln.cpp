@@ -1,12 +1,9 @@
 #include "triangles/Formeln.h"
 
 #include "output/Ausgabe.h"
-#include "platform/Anbindung.h"
 #include "terms/Brueche.h"
 #include "terms/Funktionen.h"
 #include "terms/Termsatz.h"
-
-std::vector<PFormel> AngewandteFormeln;
 
 namespace {
 
@@ -99,15 +96,6 @@ bool TFormel::Anwenden()
         Ergebnis->SetzeWert(V);
     else
         Ergebnis->Geschrieben = NameGeschrieben; // another try writes the name again
-    if (!DruckModus) {
-        Anbindung().ZeilenNeuZeigen(static_cast<int>(BildschirmZeilen.size()), ZeigeZeilen);
-        if (Ok) {
-            // Green right over the red label: a new search could move it a
-            // pixel or two and leave the red one showing beside it.
-            Ergebnis->ZeichneMarke(false);
-            AngewandteFormeln.push_back(shared_from_this());
-        }
-    }
     return Ok;
 }
 

@@ -33,8 +33,8 @@ public:
     void Einsetzen();
     // Writes the solution line and makes the result known. A value that
     // cannot be computed is written as "nicht definiert"; the result then
-    // stays unknown and the application is not recorded as applied.
-    // Returns whether the value was defined.
+    // stays unknown. Returns whether the value was defined; the exercise
+    // (TAufgabe) records a defined one as applied.
     bool Anwenden();
 };
 
@@ -71,7 +71,3 @@ PFormel SinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
 PFormel SinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
 PFormel CosinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
 PFormel CosinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
-
-// The applications applied on screen, in order; printing replays them.
-// Shared, so an entry stays valid even after its triangle is gone.
-extern std::vector<PFormel> AngewandteFormeln;

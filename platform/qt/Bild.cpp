@@ -10,12 +10,17 @@ namespace {
 constexpr int PunkteProMeter = 3780;
 }
 
-TBild::TBild(int Breite, int Hoehe, QWidget* Eltern)
-    : QWidget(Eltern), Inhalt(Breite, Hoehe, QImage::Format_RGB32)
+QImage BildschirmBild(int Breite, int Hoehe)
 {
-    Inhalt.setDotsPerMeterX(PunkteProMeter);
-    Inhalt.setDotsPerMeterY(PunkteProMeter);
-    Inhalt.fill(Qt::white);
+    QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
+    Bild.setDotsPerMeterX(PunkteProMeter);
+    Bild.setDotsPerMeterY(PunkteProMeter);
+    Bild.fill(Qt::white);
+    return Bild;
+}
+
+TBild::TBild(int Breite, int Hoehe, QWidget* Eltern) : QWidget(Eltern), Inhalt(BildschirmBild(Breite, Hoehe))
+{
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(Breite, Hoehe);
 }

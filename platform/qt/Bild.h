@@ -9,6 +9,10 @@
 
 class TQtCanvas;
 
+// A white picture of that size at 96 pixels per inch, as the screen's
+// pictures are: centimetre scales and point sizes come out as on the screen.
+QImage BildschirmBild(int Breite, int Hoehe);
+
 class TBild : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPolygon>
+#include <QPagedPaintDevice>
 #include <QPrinter>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ TQtCanvas::TQtCanvas(QImage& Bild) : BildZeiger(&Bild)
     SchriftGeaendert();
 }
 
-TQtCanvas::TQtCanvas(QPrinter* Drucker) : DruckerZeiger(Drucker)
+TQtCanvas::TQtCanvas(QPaintDevice* Geraet) : GeraetZeiger(Geraet)
 {
     SchriftGeaendert();
 }
@@ -52,7 +53,7 @@ QPaintDevice* TQtCanvas::Geraet() const
 {
     if (BildZeiger)
         return BildZeiger;
-    return DruckerZeiger;
+    return GeraetZeiger;
 }
 
 QPainter& TQtCanvas::Maler()
@@ -283,8 +284,10 @@ void TQtCanvas::SetzeFontStil(unsigned S)
 
 int TQtCanvas::PixelsPerInch() const
 {
-    if (DruckerZeiger)
-        return DruckerZeiger->resolution();
+    if (const auto* Drucker = dynamic_cast<const QPrinter*>(GeraetZeiger))
+        return Drucker->resolution();
+    if (GeraetZeiger)
+        return GeraetZeiger->logicalDpiX();
     if (BildZeiger && BildZeiger->dotsPerMeterX() > 0)
         return static_cast<int>(std::lround(BildZeiger->dotsPerMeterX() * 0.0254));
     return 96;
@@ -318,22 +321,23 @@ int TQtCanvas::Breite() const
 {
     if (BildZeiger)
         return BildZeiger->width();
-    return DruckerZeiger ? DruckerZeiger->width() : 0;
+    return GeraetZeiger ? GeraetZeiger->width() : 0;
 }
 
 int TQtCanvas::Hoehe() const
 {
     if (BildZeiger)
         return BildZeiger->height();
-    return DruckerZeiger ? DruckerZeiger->height() : 0;
+    return GeraetZeiger ? GeraetZeiger->height() : 0;
 }
 
 void TQtCanvas::NeueSeite()
 {
-    if (!DruckerZeiger)
+    auto* Seiten = dynamic_cast<QPagedPaintDevice*>(GeraetZeiger);
+    if (!Seiten)
         return;
     Maler(); // a page must have begun before it can be ended
-    DruckerZeiger->newPage();
+    Seiten->newPage();
 }
 
 bool TQtCanvas::PixelSicht(TPixelSicht& S) const

@@ -53,9 +53,9 @@ protected:
                 const TTexte Angebot = Klicke(G);
                 if (Angebot.empty())
                     continue;
-                const size_t Vorher = AngewandteFormeln.size();
-                Menue.Menue[0].Aktion();
-                if (AngewandteFormeln.size() > Vorher) {
+                const size_t Vorher = Aufgabe.AngewandteFormeln.size();
+                Waehle(0);
+                if (Aufgabe.AngewandteFormeln.size() > Vorher) {
                     Weiter = true;
                 } else {
                     L.NichtDefiniert.push_back(Name + ": " + Angebot[0]);
@@ -63,8 +63,8 @@ protected:
                 }
             }
         }
-        for (int I = 0; I < AlleDreiecke.Count(); ++I) {
-            const TDreieck& D = AlleDreiecke[I];
+        for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I) {
+            const TDreieck& D = Aufgabe.Dreiecke[I];
             L.Abweichung = std::max(L.Abweichung, Misfit(D));
             if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D))
                 L.Abweichung = std::max({L.Abweichung, Misfit(*H->Teildreieck1), Misfit(*H->Teildreieck2)});
@@ -101,7 +101,7 @@ TEST_F(Beispiele, MenuesDerAufgaben)
     }
     // The right angle itself is known.
     Zeichne(1, 3);
-    const PGroesse Rechts = AlleDreiecke[0].Stuecke[5];
+    const PGroesse Rechts = Aufgabe.Dreiecke[0].Stuecke[5];
     ASSERT_EQ(Rechts->Name, ".");
     EXPECT_TRUE(Klicke(Rechts).empty());
 }
@@ -120,7 +120,7 @@ TEST_F(Beispiele, GegebenInDerReihenfolgeDerDreiecke)
     for (const auto& F : Faelle) {
         Zeichne(F.Typ, F.Nr);
         EXPECT_EQ(Bildschirmtexte(), F.Zeilen) << "Typ " << F.Typ << " Beispiel " << F.Nr;
-        EXPECT_EQ(Menue.ScrollMaximum, static_cast<int>(F.Zeilen.size()));
+        EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(F.Zeilen.size()));
     }
 }
 
@@ -134,28 +134,28 @@ TEST_F(Beispiele, NummerAusserhalbGibtNichtsVor)
     }
     // Type 1 above 3 uses the turned figure of example 4, below 1 the first one.
     Zeichne(0, 7);
-    EXPECT_EQ(AlleDreiecke[0].PunktA.X, 10);
-    EXPECT_EQ(AlleDreiecke[0].Stuecke[0]->Name, "b");
+    EXPECT_EQ(Aufgabe.Dreiecke[0].PunktA.X, 10);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].Stuecke[0]->Name, "b");
     Zeichne(0, 0);
-    EXPECT_EQ(AlleDreiecke[0].PunktA.X, 1);
-    EXPECT_EQ(AlleDreiecke[0].Stuecke[0]->Name, "a");
+    EXPECT_EQ(Aufgabe.Dreiecke[0].PunktA.X, 1);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].Stuecke[0]->Name, "a");
 }
 
 TEST_F(Beispiele, AnzahlDerAnwendungen)
 {
     Zeichne(0, 1);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 3u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 3u);
     Zeichne(1, 1);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 24u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 24u);
     Zeichne(2, 1);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 35u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 35u);
     Zeichne(3, 4);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 21u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 21u);
     Zeichne(4, 4);
-    ASSERT_EQ(AlleDreiecke.Count(), 3);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 21u + 4);
-    EXPECT_EQ(AlleDreiecke[1].FormelListe.size(), 21u + 2 + 4);
-    EXPECT_EQ(AlleDreiecke[2].FormelListe.size(), 21u + 2);
+    ASSERT_EQ(Aufgabe.Dreiecke.Count(), 3);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 21u + 4);
+    EXPECT_EQ(Aufgabe.Dreiecke[1].FormelListe.size(), 21u + 2 + 4);
+    EXPECT_EQ(Aufgabe.Dreiecke[2].FormelListe.size(), 21u + 2);
 }
 
 // The old exercise is gone once the next one replaces it; a menu item of the
@@ -165,18 +165,18 @@ TEST_F(Beispiele, NeueAufgabeGibtDieAlteFrei)
     Zeichne(1, 3);
     std::weak_ptr<TGroesse> AltesC = Groessen().at("c");
     ASSERT_EQ(Klicke("c").size(), 1u);
-    Menue.Menue[0].Aktion();
-    ASSERT_EQ(AngewandteFormeln.size(), 1u);
-    std::weak_ptr<TFormel> AlteFormel = AngewandteFormeln[0];
+    Waehle(0);
+    ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
+    std::weak_ptr<TFormel> AlteFormel = Aufgabe.AngewandteFormeln[0];
     ASSERT_FALSE(Klicke("b").empty());
-    const auto Veraltet = Menue.Menue[0].Aktion;
+    const TAufgabe::TAngebot Veraltet = Menue[0];
 
-    Generatoren[1](3);
-    EXPECT_TRUE(AngewandteFormeln.empty());
+    Aufgabe.Starte(1, 3);
+    EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
     EXPECT_TRUE(AltesC.expired());
     EXPECT_TRUE(AlteFormel.expired());
     const size_t Zeilen = BildschirmZeilen.size();
-    Veraltet();
+    EXPECT_FALSE(Aufgabe.Anwenden(Veraltet));
     EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
     EXPECT_FALSE(Groessen().at("b")->Bekannt);
 }
@@ -266,9 +266,9 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
     Zeichne(2, 1);
     for (const char* Name : {"b", "p"}) {
         ASSERT_FALSE(Klicke(Name).empty()) << Name;
-        Menue.Menue[0].Aktion();
+        Waehle(0);
     }
-    ASSERT_EQ(AngewandteFormeln.size(), 2u);
+    ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 2u);
     std::map<std::string, std::pair<long double, TRechteck>> Vorher;
     for (const auto& [Name, G] : Groessen())
         Vorher[Name] = {G->MarkeX, G->MarkenRect};
@@ -279,10 +279,10 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
     AusgabeCanvas = GrafikCanvas = &Drucker;
     const int Breite = Seitenbreite;
     Seitenbreite = Drucker.Breite();
-    AlleDreiecke.ZeichneAlle();
-    AlleDreiecke.BeschrifteAlle();
-    AlleDreiecke.SchreibeGegebenAlle();
-    for (const auto& F : std::vector<PFormel>(AngewandteFormeln))
+    Aufgabe.Dreiecke.ZeichneAlle();
+    Aufgabe.Dreiecke.BeschrifteAlle();
+    Aufgabe.Dreiecke.SchreibeGegebenAlle();
+    for (const auto& F : std::vector<PFormel>(Aufgabe.AngewandteFormeln))
         F->Anwenden();
     DruckModus = false;
     Seitenbreite = Breite;
@@ -290,7 +290,7 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
     GrafikCanvas = &Figur;
 
     EXPECT_EQ(DruckZeilen.size(), 1u + 2 + 2);
-    EXPECT_EQ(AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), 2u);
     for (const auto& [Name, G] : Groessen()) {
         EXPECT_EQ(G->MarkeX, Vorher[Name].first) << Name;
         EXPECT_EQ(G->MarkenRect, Vorher[Name].second) << Name;
@@ -366,10 +366,10 @@ TEST_F(Beispiele, FigurenDerFuenfTypen)
     };
     for (const auto& F : Faelle) {
         for (int Nr : F.Nummern) {
-            Generatoren[F.Typ](Nr);
+            Katalog[F.Typ].Generator(Aufgabe.Dreiecke, Nr);
             TTexte Ist;
-            for (int I = 0; I < AlleDreiecke.Count(); ++I)
-                Ist.push_back(Figurtext(AlleDreiecke[I]));
+            for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I)
+                Ist.push_back(Figurtext(Aufgabe.Dreiecke[I]));
             EXPECT_EQ(Ist, F.Dreiecke) << "Typ " << F.Typ << " Beispiel " << Nr;
         }
     }
@@ -387,7 +387,7 @@ TEST_F(Beispiele, GegebeneWerteAllerZwanzigAufgaben)
     };
     for (int Typ = 0; Typ < 5; ++Typ) {
         for (int Nr = 1; Nr <= 4; ++Nr) {
-            Generatoren[Typ](Nr);
+            Katalog[Typ].Generator(Aufgabe.Dreiecke, Nr);
             std::string Ist;
             for (const auto& [Name, G] : Groessen()) {
                 EXPECT_EQ(G->Bekannt, G->Gegeben) << Name; // only given values are known at the start
@@ -403,7 +403,7 @@ TEST_F(Beispiele, GegebeneWerteAllerZwanzigAufgaben)
 // quantity of the figure is one object shared by all triangles and applications.
 TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
 {
-    Generatoren[4](1);
+    Katalog[4].Generator(Aufgabe.Dreiecke, 1);
     const auto Alle = Groessen();
     const TTexte Soll[3] = {
         {"Winkelsumme 180°(rho,kappa->alpha)", "Differenz(sigma,delta->beta)", "Differenz(w,u->b)",
@@ -413,9 +413,9 @@ TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
         {"Summe(delta,beta->sigma)", "Summe(u,b->w)"},
     };
     const auto Geteilt = [&](const PGroesse& G) { return G->Name == "." || Alle.at(G->Name) == G; };
-    ASSERT_EQ(AlleDreiecke.Count(), 3);
+    ASSERT_EQ(Aufgabe.Dreiecke.Count(), 3);
     for (int I = 0; I < 3; ++I) {
-        const TDreieck& D = AlleDreiecke[I];
+        const TDreieck& D = Aufgabe.Dreiecke[I];
         for (const auto& G : D.Stuecke)
             EXPECT_TRUE(G && Geteilt(G)) << I;
         TTexte Ende;
@@ -444,9 +444,9 @@ TEST_F(Beispiele, EckenGegenDenUhrzeigersinn)
     };
     for (int Typ = 0; Typ < 5; ++Typ) {
         for (int Nr = 1; Nr <= 4; ++Nr) {
-            Generatoren[Typ](Nr);
-            for (int I = 0; I < AlleDreiecke.Count(); ++I) {
-                const TDreieck& D = AlleDreiecke[I];
+            Katalog[Typ].Generator(Aufgabe.Dreiecke, Nr);
+            for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I) {
+                const TDreieck& D = Aufgabe.Dreiecke[I];
                 EXPECT_TRUE(Links(D)) << Typ << " " << Nr << " " << I;
                 if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
                     EXPECT_TRUE(Links(*H->Teildreieck1)) << Typ << " " << Nr << " " << I;

@@ -15,15 +15,7 @@ PTerm N(const std::string& Name) { return std::make_shared<const TBenannteKonsta
 PTerm R(long double X) { return std::make_shared<const TReelleKonstante>(X); }
 PTerm F(const std::string& K, PTerm A) { return std::make_shared<const TStandardFunktion>(K, std::move(A)); }
 
-class Funktionen : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetzeAnbindung(nullptr);
-        StandardAnbindung().Warnungen.clear();
-    }
-    void TearDown() override { StandardAnbindung().Warnungen.clear(); }
-};
+class Funktionen : public ::testing::Test {};
 
 struct Fall {
     const char* Kennung;
@@ -69,7 +61,6 @@ TEST_F(Funktionen, WerteUndPole)
         else
             EXPECT_NEAR(static_cast<double>(W), static_cast<double>(C.Wert), 1e-15) << Name;
     }
-    EXPECT_TRUE(StandardAnbindung().Warnungen.empty());
 }
 
 TEST_F(Funktionen, PolTestsSindExakt)
@@ -88,8 +79,6 @@ TEST_F(Funktionen, PolTestsSindExakt)
 // caller learns it from Ok and writes "nicht definiert"; no window is involved.
 TEST_F(Funktionen, UnbekannteKennungIstUndefiniert)
 {
-    TAufzeichnendeAnbindung Fenster;
-    SetzeAnbindung(&Fenster);
     for (const char* K : {"si", "sinus", "Sin", "sinh"}) {
         const PTerm T = F(K, R(30));
         bool Ok = true;
@@ -99,8 +88,6 @@ TEST_F(Funktionen, UnbekannteKennungIstUndefiniert)
     bool Ok = true;
     EXPECT_EQ(F("sin", nullptr)->Auswerten(Ok, 0), 0.0L);
     EXPECT_FALSE(Ok);
-    SetzeAnbindung(nullptr);
-    EXPECT_TRUE(Fenster.Warnungen.empty());
 }
 
 TEST_F(Funktionen, UndefiniertesArgumentOhneWarnung)
@@ -110,7 +97,6 @@ TEST_F(Funktionen, UndefiniertesArgumentOhneWarnung)
     EXPECT_FALSE(Ok);
     EXPECT_EQ(F("sin", F("ln", R(-1)))->Auswerten(Ok, 0), 0.0L);
     EXPECT_FALSE(Ok);
-    EXPECT_TRUE(StandardAnbindung().Warnungen.empty());
 }
 
 TEST_F(Funktionen, AufbauVergleichUndErsetzen)

@@ -78,10 +78,10 @@ protected:
         QApplication::sendEvent(Bild, &Druck);
     }
 
-    static PGroesse Groesse(const std::string& Name)
+    PGroesse Groesse(const std::string& Name) const
     {
-        for (int I = 0; I < AlleDreiecke.Count(); ++I) {
-            const TDreieck& D = AlleDreiecke[I];
+        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I) {
+            const TDreieck& D = Form->Aufgabe->Dreiecke[I];
             for (const auto& G : D.Stuecke)
                 if (G && G->Name == Name)
                     return G;
@@ -163,8 +163,8 @@ TEST_F(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
             EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
             EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, 704, 412), 500);
             // Every label lies inside the figure picture, where it can be clicked.
-            for (int I = 0; I < AlleDreiecke.Count(); ++I)
-                for (const auto& G : AlleDreiecke[I].Stuecke)
+            for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I)
+                for (const auto& G : Form->Aufgabe->Dreiecke[I].Stuecke)
                     if (G) {
                         EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
                         EXPECT_LT(G->MarkenRect.Rechts, 705) << G->Name;
@@ -208,8 +208,8 @@ TEST_F(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     EXPECT_NEAR(static_cast<double>(C->Wert), 10.0, 1e-9);
     EXPECT_EQ(BildschirmZeilen.size(), Zeilen + 1);
     EXPECT_EQ(SBMaximum(), static_cast<int>(Zeilen + 1));
-    ASSERT_EQ(AngewandteFormeln.size(), 1u);
-    EXPECT_EQ(AngewandteFormeln[0]->Name, "Sinusfunktion");
+    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln[0]->Name, "Sinusfunktion");
     // The label is redrawn green (0, 128, 0) in the picture.
     const TRechteck& R = C->MarkenRect;
     int Gruen = 0, Rot = 0;
@@ -226,7 +226,7 @@ TEST_F(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     EXPECT_TRUE(KlickeMarke("c").empty());
     Wende("beta");
     EXPECT_EQ(SBMaximum(), static_cast<int>(Zeilen + 2));
-    EXPECT_EQ(AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
 }
 
 TEST_F(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
@@ -235,10 +235,10 @@ TEST_F(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
     const QImage Figur = Form->Image2->Bild().copy();
     const std::vector<std::string> Gegeben = Bildschirmtexte();
     Wende("b");
-    ASSERT_EQ(AngewandteFormeln.size(), 1u);
+    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
 
     Teil<QPushButton>("ZeichnenButton")->click();
-    EXPECT_TRUE(AngewandteFormeln.empty());
+    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln.empty());
     EXPECT_EQ(Bildschirmtexte(), Gegeben);
     EXPECT_EQ(Form->Image2->Bild(), Figur);
     EXPECT_FALSE(Groesse("b")->Bekannt);
