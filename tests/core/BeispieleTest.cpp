@@ -79,6 +79,19 @@ protected:
     }
 };
 
+// The catalogue as the user sees it: the radio group, the command line's help.
+TEST(Katalog, FuenfTypenZuJeVierBeispielen)
+{
+    const std::vector<std::string> Namen = {"Rechtwinkliges Dreieck", "Rechtwinkliges Dreieck mit Winkeln",
+        "Rechtwinkliges Dreieck mit Winkeln und Höhe", "Allgemeines Dreieck", "Unterteiltes Dreieck"};
+    ASSERT_EQ(Katalog.size(), Namen.size());
+    for (std::size_t I = 0; I < Namen.size(); ++I) {
+        EXPECT_EQ(Katalog[I].Name, Namen[I]);
+        EXPECT_EQ(Katalog[I].Beispielzahl, 4) << Namen[I];
+    }
+    EXPECT_EQ(GroessteBeispielzahl(), 4);
+}
+
 TEST_F(Beispiele, MenuesDerAufgaben)
 {
     struct TFall {
@@ -126,8 +139,8 @@ TEST_F(Beispiele, GegebenInDerReihenfolgeDerDreiecke)
 
 TEST_F(Beispiele, NummerAusserhalbGibtNichtsVor)
 {
-    for (int Typ = 0; Typ < 5; ++Typ) {
-        for (int Nr : {0, 5, -3}) {
+    for (int Typ = 0; Typ < static_cast<int>(Katalog.size()); ++Typ) {
+        for (int Nr : {0, Katalog[static_cast<std::size_t>(Typ)].Beispielzahl + 1, -3}) {
             Zeichne(Typ, Nr);
             EXPECT_EQ(Bildschirmtexte(), TTexte{"Gegeben:"}) << Typ << " " << Nr;
         }
@@ -181,34 +194,32 @@ TEST_F(Beispiele, NeueAufgabeGibtDieAlteFrei)
     EXPECT_FALSE(Groessen().at("b")->Bekannt);
 }
 
+// Every exercise of the catalogue, one row each.
+class JedeAufgabe : public Beispiele, public ::testing::WithParamInterface<TAufgabenWahl> {};
+
+INSTANTIATE_TEST_SUITE_P(Katalog, JedeAufgabe, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
 // Every exercise solved by always taking the first offered application.
-TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
+TEST_P(JedeAufgabe, DurchklickenLoestAlles)
 {
-    const char* Typen[] = {"Rechtwinklig", "MitWinkeln", "MitHoehe", "Allgemein", "Unterteilt"};
-    std::map<std::pair<int, int>, TLoesung> Alle;
-    for (int Typ = 0; Typ < 5; ++Typ) {
-        for (int Nr = 1; Nr <= 4; ++Nr) {
-            TLoesung L = LoeseAlles(Typ, Nr);
-            std::string Zeile = std::string(Typen[Typ]) + " " + std::to_string(Nr) + ": unbekannt {";
-            for (const auto& N : L.Unbekannt)
-                Zeile += " " + N;
-            Zeile += " }";
-            char Puffer[40];
-            std::snprintf(Puffer, sizeof Puffer, " Abweichung %.2g", L.Abweichung);
-            Zeile += Puffer;
-            for (const auto& N : L.NichtDefiniert)
-                Zeile += "; nicht definiert: " + N;
-            std::printf("%s\n", Zeile.c_str());
-            EXPECT_TRUE(L.NichtDefiniert.empty()) << Zeile;
-            EXPECT_TRUE(L.Unbekannt.empty()) << Zeile;
-            // In example 3 of the subdivided triangle the first offer for phi is
-            // the law of sines, whose arcsine gives the acute angle where the
-            // figure has the obtuse one; the rest follows from that.
-            if (!(Typ == 4 && Nr == 3)) {
-                EXPECT_LT(L.Abweichung, 1e-15) << Zeile;
-            }
-            Alle[{Typ, Nr}] = std::move(L);
-        }
+    const auto [Typ, Nr] = GetParam();
+    const TLoesung L = LoeseAlles(Typ, Nr);
+    std::string Zeile = "unbekannt {";
+    for (const auto& N : L.Unbekannt)
+        Zeile += " " + N;
+    Zeile += " }";
+    char Puffer[40];
+    std::snprintf(Puffer, sizeof Puffer, " Abweichung %.2g", L.Abweichung);
+    Zeile += Puffer;
+    for (const auto& N : L.NichtDefiniert)
+        Zeile += "; nicht definiert: " + N;
+    EXPECT_TRUE(L.NichtDefiniert.empty()) << Zeile;
+    EXPECT_TRUE(L.Unbekannt.empty()) << Zeile;
+    // In example 3 of the subdivided triangle the first offer for phi is
+    // the law of sines, whose arcsine gives the acute angle where the
+    // figure has the obtuse one; the rest follows from that.
+    if (!(Typ == 4 && Nr == 3)) {
+        EXPECT_LT(L.Abweichung, 1e-15) << Zeile;
     }
 
     struct TSoll {
@@ -237,10 +248,11 @@ TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
         {4, 1, "alpha", 60},
     };
     for (const auto& S : Soll) {
-        const auto& Werte = Alle[{S.Typ, S.Nr}].Werte;
-        auto I = Werte.find(S.Name);
-        ASSERT_NE(I, Werte.end()) << Typen[S.Typ] << " " << S.Nr << " " << S.Name;
-        EXPECT_NEAR(static_cast<double>(I->second), S.Wert, 1e-9) << Typen[S.Typ] << " " << S.Nr << " " << S.Name;
+        if (S.Typ != Typ || S.Nr != Nr)
+            continue;
+        auto I = L.Werte.find(S.Name);
+        ASSERT_NE(I, L.Werte.end()) << S.Name;
+        EXPECT_NEAR(static_cast<double>(I->second), S.Wert, 1e-9) << S.Name;
     }
 }
 
@@ -375,28 +387,29 @@ TEST_F(Beispiele, FigurenDerFuenfTypen)
     }
 }
 
-TEST_F(Beispiele, GegebeneWerteAllerZwanzigAufgaben)
+TEST_P(JedeAufgabe, NurGegebeneWerteSindBekannt)
 {
-    const char* Soll[5][4] = {
-        {"b=8.66 c=10", "a=5 b=8.66", "a=5.5 c=11", "a=10 c=8"},
-        {"b=8.66 c=10", "a=5 b=8.66", "a=5 alpha=30", "beta=60 c=10"},
-        {"a=5 c=10", "alpha=30 h=4.33", "beta=60 q=7.5", "epsilon=60 p=2.5"},
-        {"a=3 alpha=30 b=4", "a=3 beta=60 c=4.5", "a=3 b=4 c=4.5", "b=4 beta=60 gamma=85"},
-        {"a=10 delta=20 epsilon=40 gamma=50", "alpha=60 h=3 rho=50 sigma=50", "b=11 kappa=70 u=5 v=12",
-         "a=10 h=3 p=8 phi=120"},
+    const std::map<std::pair<int, int>, std::string> Soll = {
+        {{0, 1}, "b=8.66 c=10"}, {{0, 2}, "a=5 b=8.66"}, {{0, 3}, "a=5.5 c=11"}, {{0, 4}, "a=10 c=8"},
+        {{1, 1}, "b=8.66 c=10"}, {{1, 2}, "a=5 b=8.66"}, {{1, 3}, "a=5 alpha=30"}, {{1, 4}, "beta=60 c=10"},
+        {{2, 1}, "a=5 c=10"}, {{2, 2}, "alpha=30 h=4.33"}, {{2, 3}, "beta=60 q=7.5"},
+        {{2, 4}, "epsilon=60 p=2.5"},
+        {{3, 1}, "a=3 alpha=30 b=4"}, {{3, 2}, "a=3 beta=60 c=4.5"}, {{3, 3}, "a=3 b=4 c=4.5"},
+        {{3, 4}, "b=4 beta=60 gamma=85"},
+        {{4, 1}, "a=10 delta=20 epsilon=40 gamma=50"}, {{4, 2}, "alpha=60 h=3 rho=50 sigma=50"},
+        {{4, 3}, "b=11 kappa=70 u=5 v=12"}, {{4, 4}, "a=10 h=3 p=8 phi=120"},
     };
-    for (int Typ = 0; Typ < 5; ++Typ) {
-        for (int Nr = 1; Nr <= 4; ++Nr) {
-            Katalog[Typ].Generator(Aufgabe.Dreiecke, Nr);
-            std::string Ist;
-            for (const auto& [Name, G] : Groessen()) {
-                EXPECT_EQ(G->Bekannt, G->Gegeben) << Name; // only given values are known at the start
-                if (G->Gegeben)
-                    Ist += (Ist.empty() ? "" : " ") + Name + "=" + Zahl(G->Wert);
-            }
-            EXPECT_EQ(Ist, Soll[Typ][Nr - 1]) << "Typ " << Typ << " Beispiel " << Nr;
-        }
+    const auto [Typ, Nr] = GetParam();
+    Katalog[static_cast<std::size_t>(Typ)].Generator(Aufgabe.Dreiecke, Nr);
+    std::string Ist;
+    for (const auto& [Name, G] : Groessen()) {
+        EXPECT_EQ(G->Bekannt, G->Gegeben) << Name; // only given values are known at the start
+        if (G->Gegeben)
+            Ist += (Ist.empty() ? "" : " ") + Name + "=" + Zahl(G->Wert);
     }
+    const auto Erwartet = Soll.find({Typ, Nr});
+    ASSERT_NE(Erwartet, Soll.end()) << "no given values written down for this exercise";
+    EXPECT_EQ(Ist, Erwartet->second);
 }
 
 // The applications that belong to the subdivided figure only, and that every
@@ -435,24 +448,21 @@ TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
 
 // Every triangle, part triangles included, lists its corners counter-clockwise,
 // so each arc covers the inner angle.
-TEST_F(Beispiele, EckenGegenDenUhrzeigersinn)
+TEST_P(JedeAufgabe, EckenGegenDenUhrzeigersinn)
 {
     const auto Links = [](const TDreieck& D) {
         return (D.PunktB.X - D.PunktA.X) * (D.PunktC.Y - D.PunktA.Y) -
                    (D.PunktB.Y - D.PunktA.Y) * (D.PunktC.X - D.PunktA.X) >
                0;
     };
-    for (int Typ = 0; Typ < 5; ++Typ) {
-        for (int Nr = 1; Nr <= 4; ++Nr) {
-            Katalog[Typ].Generator(Aufgabe.Dreiecke, Nr);
-            for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I) {
-                const TDreieck& D = Aufgabe.Dreiecke[I];
-                EXPECT_TRUE(Links(D)) << Typ << " " << Nr << " " << I;
-                if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
-                    EXPECT_TRUE(Links(*H->Teildreieck1)) << Typ << " " << Nr << " " << I;
-                    EXPECT_TRUE(Links(*H->Teildreieck2)) << Typ << " " << Nr << " " << I;
-                }
-            }
+    const auto [Typ, Nr] = GetParam();
+    Katalog[static_cast<std::size_t>(Typ)].Generator(Aufgabe.Dreiecke, Nr);
+    for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I) {
+        const TDreieck& D = Aufgabe.Dreiecke[I];
+        EXPECT_TRUE(Links(D)) << I;
+        if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
+            EXPECT_TRUE(Links(*H->Teildreieck1)) << I;
+            EXPECT_TRUE(Links(*H->Teildreieck2)) << I;
         }
     }
 }

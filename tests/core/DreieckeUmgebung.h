@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,33 @@ inline std::vector<std::string> Bildschirmtexte()
     for (const auto& Z : BildschirmZeilen)
         Texte.push_back(ZeilenText(*Z));
     return Texte;
+}
+
+// One exercise of the catalogue: type (index of Katalog) and example.
+struct TAufgabenWahl {
+    int Typ;
+    int Nr;
+};
+
+inline void PrintTo(const TAufgabenWahl& A, std::ostream* Aus)
+{
+    *Aus << "Typ " << A.Typ + 1 << " Beispiel " << A.Nr;
+}
+
+// Every exercise of the catalogue, in its order.
+inline std::vector<TAufgabenWahl> AlleAufgaben()
+{
+    std::vector<TAufgabenWahl> Liste;
+    for (int Typ = 0; Typ < static_cast<int>(Katalog.size()); ++Typ)
+        for (int Nr = 1; Nr <= Katalog[static_cast<std::size_t>(Typ)].Beispielzahl; ++Nr)
+            Liste.push_back({Typ, Nr});
+    return Liste;
+}
+
+// "Typ3_Beispiel2": the name of a row, types counted from 1 as the user sees them.
+inline std::string AufgabenName(const ::testing::TestParamInfo<TAufgabenWahl>& Info)
+{
+    return "Typ" + std::to_string(Info.param.Typ + 1) + "_Beispiel" + std::to_string(Info.param.Nr);
 }
 
 // The model's output back at its start values, before a test's exercise is made.

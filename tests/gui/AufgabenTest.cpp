@@ -151,27 +151,24 @@ TEST_F(AufgabenTest, WindowSetsUpOutputAndFigure)
     EXPECT_EQ(GrafikCanvas, nullptr);
 }
 
-TEST_F(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
+class JedeAufgabeImFenster : public AufgabenTest, public ::testing::WithParamInterface<TAufgabenWahl> {};
+
+INSTANTIATE_TEST_SUITE_P(Katalog, JedeAufgabeImFenster, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
+TEST_P(JedeAufgabeImFenster, IsDrawn)
 {
-    for (int Typ = 1; Typ <= 5; ++Typ) {
-        for (int Nr = 1; Nr <= 4; ++Nr) {
-            SCOPED_TRACE(testing::Message() << "Typ " << Typ << " Beispiel " << Nr);
-            Zeichne(Typ, Nr);
-            ASSERT_GE(BildschirmZeilen.size(), 3u);
-            EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
-            EXPECT_EQ(SBMaximum(), static_cast<int>(BildschirmZeilen.size()));
-            EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
-            EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, 704, 412), 500);
-            // Every label lies inside the figure picture, where it can be clicked.
-            for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I)
-                for (const auto& G : Form->Aufgabe->Dreiecke[I].Stuecke)
-                    if (G) {
-                        EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
-                        EXPECT_LT(G->MarkenRect.Rechts, 705) << G->Name;
-                        EXPECT_GE(G->MarkenRect.Oben, 0) << G->Name;
-                        EXPECT_LT(G->MarkenRect.Unten, 413) << G->Name;
-                    }
-        }
+    Zeichne(GetParam().Typ + 1, GetParam().Nr);
+    ASSERT_GE(BildschirmZeilen.size(), 3u);
+    EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
+    EXPECT_EQ(SBMaximum(), static_cast<int>(BildschirmZeilen.size()));
+    EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
+    EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, FigurBreite - 1, FigurHoehe - 1), 500);
+    // Every label lies inside the figure picture, where it can be clicked.
+    for (const PGroesse& G : Form->Aufgabe->Groessen()) {
+        EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
+        EXPECT_LT(G->MarkenRect.Rechts, FigurBreite) << G->Name;
+        EXPECT_GE(G->MarkenRect.Oben, 0) << G->Name;
+        EXPECT_LT(G->MarkenRect.Unten, FigurHoehe) << G->Name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "tests/core/DreieckeUmgebung.h"
 #include "tests/support/FensterUmgebung.h"
+#include "triangles/Beispiele.h"
 
 #include <QAction>
 #include <QApplication>
@@ -309,7 +310,7 @@ TEST(Kommandozeile, ArgumentsAndExitStatus)
         const char* FehlerEnthaelt;
     } Faelle[] = {
         {{"--help"}, 0, "--pdf DATEI --typ N --beispiel M", ""},
-        {{"--pdf", Datei, "--typ", "6", "--beispiel", "1"}, 2, "", "--typ"},
+        {{"--pdf", Datei, "--typ", QString::number(Katalog.size() + 1), "--beispiel", "1"}, 2, "", "--typ"},
         {{"--pdf", Datei, "--typ", "0", "--beispiel", "1"}, 2, "", "Aufruf:"},
         {{"--pdf", Datei, "--typ", "2", "--beispiel", "zwei"}, 2, "", "--beispiel"},
         {{"--pdf", Datei, "--typ", "2"}, 2, "", "Aufruf:"},

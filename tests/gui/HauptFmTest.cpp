@@ -3,6 +3,7 @@
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
 #include "tests/support/FensterUmgebung.h"
+#include "triangles/Beispiele.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -208,16 +209,16 @@ TEST_F(HauptFmTest, ComponentSettings)
             T << K->text();
         return T;
     };
-    EXPECT_EQ(Texte(Form->TypRG),
-        QStringList({"Rechtwinkliges Dreieck", "Rechtwinkliges Dreieck mit Winkeln",
-            QString::fromUtf8("Rechtwinkliges Dreieck mit Winkeln und Höhe"), "Allgemeines Dreieck",
-            "Unterteiltes Dreieck"}));
+    QStringList Typen; // the catalogue's, whose names a core test pins
+    for (const TAufgabentyp& Typ : Katalog)
+        Typen << QString::fromUtf8(Typ.Name.data(), static_cast<qsizetype>(Typ.Name.size()));
+    EXPECT_EQ(Texte(Form->TypRG), Typen);
     EXPECT_EQ(Form->TypRG->ItemIndex(), 0);
     EXPECT_EQ(Texte(Form->WinkelRG), QStringList({"gon", "Grad"}));
     EXPECT_EQ(Form->WinkelRG->ItemIndex(), 1);
 
     EXPECT_EQ(Form->BeispielSE->minimum(), 1);
-    EXPECT_EQ(Form->BeispielSE->maximum(), 4);
+    EXPECT_EQ(Form->BeispielSE->maximum(), GroessteBeispielzahl());
     EXPECT_EQ(Form->BeispielSE->value(), 1);
     EXPECT_EQ(Form->Image1SB->orientation(), Qt::Vertical);
     EXPECT_EQ(Form->Image1SB->minimum(), 0);
