@@ -51,24 +51,7 @@ float Exponentgroesse(float S);
 // Moves the pen of AusgabeCanvas; (0, 0) does nothing.
 void StiftRelativ(int DX, int DY);
 
-// Kind tags.
-constexpr std::uint8_t ArtFolie = 1;
-constexpr std::uint8_t ArtListenFolie = 2;
-constexpr std::uint8_t ArtSammelFolie = 3;
-constexpr std::uint8_t ArtZeichen = 5;
-constexpr std::uint8_t ArtAFolie = 17;
-constexpr std::uint8_t ArtKlammer = 165;
-constexpr std::uint8_t ArtWurzelZeichen = 167;
-constexpr std::uint8_t ArtLinie = 170;
-
-class TFolie0 {
-public:
-    std::uint8_t Art = 0;
-    virtual ~TFolie0();
-    virtual void Darstellen() = 0;
-};
-
-class TFolie : public TFolie0 {
+class TFolie {
 public:
     int VersatzX = 0;
     int VersatzY = 0;
@@ -76,11 +59,12 @@ public:
     float Schriftgroesse;
 
     explicit TFolie(float Schriftgroesse);
+    virtual ~TFolie() = default;
     TFolie(const TFolie&) = delete;
     TFolie& operator=(const TFolie&) = delete;
 
-    // Draws nothing.
-    void Darstellen() override;
+    // Draws itself at the pen of AusgabeCanvas; the base draws nothing.
+    virtual void Darstellen();
     // Moves the drawing origin and the box together.
     virtual void Versetze(int DX, int DY);
 
