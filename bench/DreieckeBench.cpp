@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -184,9 +185,10 @@ void BM_Drucken(benchmark::State& State)
 {
     Zeichne(*Form, Schwerste);
     Loese(*Form);
+    QTemporaryDir Ordner;
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
-    Drucker.setOutputFileName(QDir::temp().filePath(QStringLiteral("dreiecke_bench.pdf")));
+    Drucker.setOutputFileName(Ordner.filePath(QStringLiteral("dreiecke_bench.pdf")));
     for (auto _ : State) {
         try {
             Form->Drucke(Drucker);
@@ -195,7 +197,6 @@ void BM_Drucken(benchmark::State& State)
             break;
         }
     }
-    QFile::remove(Drucker.outputFileName());
 }
 
 // --- Start -----------------------------------------------------------------
