@@ -12,8 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 
