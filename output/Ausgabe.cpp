@@ -1,13 +1,7 @@
 #include "output/Ausgabe.h"
 
-#include "platform/Anbindung.h"
 #include "platform/Canvas.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
 
 int Grundgroesse = 10;
@@ -34,6 +28,16 @@ void AusgabeZuruecksetzen()
 }
 
 namespace {
+
+// The solution's layout, in pixels of the output surface unless named points.
+constexpr int RandRechts = 20;            // kept free at the right margin
+constexpr int MindestZeilenabstand = 30;  // the least step from one line to the next
+constexpr int BildschirmDurchschuss = 10; // added below a taller line on screen
+constexpr int DruckDurchschuss = 15;      // the same on paper
+constexpr int BildschirmOben = 5;         // above the first line on screen
+constexpr int BildschirmLinks = 10;       // left margin on screen
+constexpr int DruckLinksPunkte = 20;      // left margin on paper, in points
+constexpr int SeitenanfangAbstand = 5;    // above the first line of a new page
 
 std::vector<std::unique_ptr<TListenFolie>>& ZeilenDesModus()
 {
@@ -69,7 +73,7 @@ void FolieAusgeben(std::unique_ptr<TFolie> F)
     if (!F)
         return;
     const TBox& Z = AktuelleZeile->Box;
-    if (PunkteInPixel(Einzug) + Z.Links + Z.Breite + F->Box.Links + F->Box.Breite >= Seitenbreite - 20) {
+    if (PunkteInPixel(Einzug) + Z.Links + Z.Breite + F->Box.Links + F->Box.Breite >= Seitenbreite - RandRechts) {
         NeueZeile();
         if (F->Box.Breite >= Seitenbreite)
             return;
@@ -130,14 +134,14 @@ void ZeigeZeilen(int AbZeile)
 {
     if (DruckModus)
         return;
-    ZeilenY = 5;
+    ZeilenY = BildschirmOben;
     if (AbZeile < 0)
         AbZeile = 0;
     for (std::size_t I = static_cast<std::size_t>(AbZeile); I < BildschirmZeilen.size(); ++I) {
         TListenFolie& Z = *BildschirmZeilen[I];
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= 30 ? H + 10 : 30;
-        AusgabeCanvas->MoveTo(10, ZeilenY - Z.Box.Unten);
+        ZeilenY += H >= MindestZeilenabstand ? H + BildschirmDurchschuss : MindestZeilenabstand;
+        AusgabeCanvas->MoveTo(BildschirmLinks, ZeilenY - Z.Box.Unten);
         Z.Darstellen();
     }
 }
@@ -146,14 +150,14 @@ void DruckeZeilen()
 {
     if (!DruckModus)
         return;
-    const int X0 = PunkteInPixel(20);
+    const int X0 = PunkteInPixel(DruckLinksPunkte);
     for (auto& Zeile : DruckZeilen) {
         TListenFolie& Z = *Zeile;
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= 30 ? H + 15 : 30;
+        ZeilenY += H >= MindestZeilenabstand ? H + DruckDurchschuss : MindestZeilenabstand;
         if (ZeilenY > Seitenhoehe) {
             AusgabeCanvas->NeueSeite();
-            ZeilenY = H + 5;
+            ZeilenY = H + SeitenanfangAbstand;
         }
         AusgabeCanvas->MoveTo(X0, ZeilenY - Z.Box.Unten);
         Z.Darstellen();

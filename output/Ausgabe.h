@@ -15,6 +15,13 @@
 
 class TCanvas;
 
+// The output context of the one exercise being worked on. It stays global
+// because every writer (quantities, theorem applications, "Gegeben:") and
+// every foil writes and measures through it; TAufgabe points it at its own
+// canvases at the start of every call and gives the screen back after
+// printing, so nothing outside the exercise object sets it. Handing it down
+// as an object is the next step.
+
 // Type size in points of all solution output, quantity names and labels.
 extern int Grundgroesse;
 // Indent in points of every finished line.

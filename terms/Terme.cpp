@@ -10,17 +10,9 @@ const char VariablenZeichen = 'x';
 
 // Created before the globals of other units, which may build terms from them.
 #define VOR_ANDEREN __attribute__((init_priority(200)))
-PTerm KonstNull VOR_ANDEREN = RationaleZahl(0, 1);
 PTerm KonstEins VOR_ANDEREN = RationaleZahl(1, 1);
 PTerm KonstMinusEins VOR_ANDEREN = RationaleZahl(-1, 1);
 PTerm KonstZwei VOR_ANDEREN = RationaleZahl(2, 1);
-PTerm KonstDrei VOR_ANDEREN = RationaleZahl(3, 1);
-PTerm KonstVier VOR_ANDEREN = RationaleZahl(4, 1);
-PTerm KonstEinhalb VOR_ANDEREN = RationaleZahl(1, 2);
-PTerm KonstMinusEinhalb VOR_ANDEREN = RationaleZahl(-1, 2);
-PTerm KonstEindrittel VOR_ANDEREN = RationaleZahl(1, 3);
-PTerm KonstMinusEindrittel VOR_ANDEREN = RationaleZahl(-1, 3);
-PTerm KonstEinviertel VOR_ANDEREN = RationaleZahl(1, 4);
 PTerm VariableX VOR_ANDEREN = std::make_shared<const TVariable>();
 #undef VOR_ANDEREN
 

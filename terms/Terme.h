@@ -137,16 +137,8 @@ std::string ErsteZeichen(const std::string& Text, int N);
 // The one variable letter.
 extern const char VariablenZeichen;
 
-// Shared constants, created at start in this order.
-extern PTerm KonstNull;
+// Shared constants of the theorems and the typesetting, created at start.
 extern PTerm KonstEins;
 extern PTerm KonstMinusEins;
 extern PTerm KonstZwei;
-extern PTerm KonstDrei;
-extern PTerm KonstVier;
-extern PTerm KonstEinhalb;
-extern PTerm KonstMinusEinhalb;
-extern PTerm KonstEindrittel;
-extern PTerm KonstMinusEindrittel;
-extern PTerm KonstEinviertel;
 extern PTerm VariableX;

@@ -7,6 +7,11 @@
 
 #include <set>
 
+namespace {
+// Printer pixels between the lowest point of the figure and the solution text.
+constexpr int TextUnterDerFigur = 50;
+}
+
 TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesung(L), Figur(F)
 {
     AusgabeBeginnen(Loesung);
@@ -158,6 +163,6 @@ void TAufgabe::Drucke(TCanvas& Papier)
     const std::vector<PFormel> Angewandt = AngewandteFormeln;
     for (const PFormel& F : Angewandt)
         F->Anwenden();
-    ZeilenY = GrafikUnterkante + 50;
+    ZeilenY = GrafikUnterkante + TextUnterDerFigur;
     DruckeZeilen();
 }

@@ -24,6 +24,8 @@ class TCanvas;
 
 // The canvas all foils measure and draw on; never null. At start it points to
 // a canvas attached to no device (GeraeteloserCanvas) until a user re-points it.
+// Global as part of the output context (output/Ausgabe.h): foils are built
+// deep inside the writers, which would otherwise all pass it on.
 extern TCanvas* AusgabeCanvas;
 
 // Points AusgabeCanvas at another surface for one scope and back afterwards,

@@ -286,20 +286,12 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
         Vorher[Name] = {G->MarkeX, G->MarkenRect};
 
     TTestCanvas Drucker(4000, 5000, 600);
-    DruckModus = true;
-    DruckZeilenLoeschen();
-    AusgabeCanvas = GrafikCanvas = &Drucker;
     const int Breite = Seitenbreite;
-    Seitenbreite = Drucker.Breite();
-    Aufgabe.Dreiecke.ZeichneAlle();
-    Aufgabe.Dreiecke.BeschrifteAlle();
-    Aufgabe.Dreiecke.SchreibeGegebenAlle();
-    for (const auto& F : std::vector<PFormel>(Aufgabe.AngewandteFormeln))
-        F->Anwenden();
-    DruckModus = false;
-    Seitenbreite = Breite;
-    AusgabeCanvas = &Loesung;
-    GrafikCanvas = &Figur;
+    Aufgabe.Drucke(Drucker);
+    EXPECT_FALSE(DruckModus);
+    EXPECT_EQ(Seitenbreite, Breite);
+    EXPECT_EQ(AusgabeCanvas, &Loesung);
+    EXPECT_EQ(GrafikCanvas, &Figur);
 
     EXPECT_EQ(DruckZeilen.size(), 1u + 2 + 2);
     EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), 2u);

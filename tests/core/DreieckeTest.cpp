@@ -126,9 +126,7 @@ protected:
     {
         Aufgabe.Dreiecke.Clear();
         Aufgabe.Dreiecke.Add(std::move(D));
-        Aufgabe.Dreiecke.ZeichneAlle();
-        Aufgabe.Dreiecke.BeschrifteAlle();
-        Aufgabe.Dreiecke.SchreibeGegebenAlle();
+        Aufgabe.Starte(-1, 0); // no type: the triangles there are drawn
     }
 };
 
@@ -147,8 +145,7 @@ TEST_F(DreieckKlicks, PythagorasNurSolangeDasErgebnisUnbekanntIst)
 
 TEST_F(DreieckKlicks, LeereSammlung)
 {
-    Aufgabe.Dreiecke.ZeichneAlle();
-    Aufgabe.Dreiecke.SchreibeGegebenAlle();
+    Aufgabe.Starte(-1, 0);
     EXPECT_EQ(Bildschirmtexte(), std::vector<std::string>{"Gegeben:"});
     EXPECT_FALSE(KlickeAuf(10, 10));
 }
@@ -196,8 +193,7 @@ TEST_F(DreieckKlicks, SammlungFragtBisZurErstenAntwort)
     Aufgabe.Dreiecke.Clear();
     Aufgabe.Dreiecke.Add(std::move(Erstes));
     Aufgabe.Dreiecke.Add(std::move(Zweites));
-    Aufgabe.Dreiecke.ZeichneAlle();
-    Aufgabe.Dreiecke.BeschrifteAlle();
+    Aufgabe.Starte(-1, 0);
     EXPECT_EQ(Klicke(c).size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 #include "triangles/Formeln.h"
 
 #include "output/Ausgabe.h"
+#include "tests/core/TermKonstanten.h"
 #include "tests/support/TestCanvas.h"
 
 #include <gtest/gtest.h>
