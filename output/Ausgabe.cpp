@@ -29,7 +29,8 @@ void AusgabeZuruecksetzen()
 
 namespace {
 
-// The solution's layout, in pixels of the output surface unless named points.
+// The solution's layout, in pixels of the output surface (on screen: at 96
+// pixels per inch, see ZeigeZeilen) unless named points.
 constexpr int RandRechts = 20;            // kept free at the right margin
 constexpr int MindestZeilenabstand = 30;  // the least step from one line to the next
 constexpr int BildschirmDurchschuss = 10; // added below a taller line on screen
@@ -134,14 +135,18 @@ void ZeigeZeilen(int AbZeile)
 {
     if (DruckModus)
         return;
-    ZeilenY = BildschirmOben;
+    // The screen's distances are screen pixels at 96 pixels per inch (a
+    // pixel is 0.75 points); a finer picture keeps the same look.
+    const auto Bildschirm = [](int Pixel) { return PunkteInPixel(0.75 * Pixel); };
+    const int Zeilenhoehe = Bildschirm(MindestZeilenabstand);
+    ZeilenY = Bildschirm(BildschirmOben);
     if (AbZeile < 0)
         AbZeile = 0;
     for (std::size_t I = static_cast<std::size_t>(AbZeile); I < BildschirmZeilen.size(); ++I) {
         TListenFolie& Z = *BildschirmZeilen[I];
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= MindestZeilenabstand ? H + BildschirmDurchschuss : MindestZeilenabstand;
-        AusgabeCanvas->MoveTo(BildschirmLinks, ZeilenY - Z.Box.Unten);
+        ZeilenY += H >= Zeilenhoehe ? H + Bildschirm(BildschirmDurchschuss) : Zeilenhoehe;
+        AusgabeCanvas->MoveTo(Bildschirm(BildschirmLinks), ZeilenY - Z.Box.Unten);
         Z.Darstellen();
     }
 }

@@ -3,8 +3,8 @@
 # only those that are missing. Usage: scripts/pakete.sh [extra packages...]
 set -euo pipefail
 
-PAKETE=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-        fonts-liberation2 poppler-utils locales "$@")
+PAKETE=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
+        fonts-liberation2 poppler-utils locales desktop-file-utils appstream "$@")
 
 FEHLEN=()
 for P in "${PAKETE[@]}"; do

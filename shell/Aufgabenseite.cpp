@@ -18,8 +18,16 @@
 
 void THauptForm::AufgabenseiteEinrichten()
 {
+    // The old exercise lets go of the pictures before the new one takes them.
+    Aufgabe.reset();
     Aufgabe = std::make_unique<TAufgabe>(Image1->Canvas(), Image2->Canvas());
     Image1->update();
+}
+
+void THauptForm::LoesungsbildNeu()
+{
+    // The exercise takes the new page size from its picture.
+    ZeigeLoesung();
 }
 
 void THauptForm::LoescheBild(TBild* Bild)
@@ -55,7 +63,7 @@ void THauptForm::Image2MouseDown(int X, int Y)
     for (TAufgabe::TAngebot& A : Angebote)
         MenuePunktHinzufuegen(std::move(A));
     // The clicked point's true place on the screen, whatever frame the window has.
-    MenueOeffnen(PopupMenu1, Image2->mapToGlobal(QPoint(X + 20, Y)));
+    MenueOeffnen(PopupMenu1, Image2->mapToGlobal(Image2->WidgetPunkt(QPoint(X, Y)) + QPoint(20, 0)));
 }
 
 void THauptForm::MenueLeeren()

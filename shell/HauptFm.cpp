@@ -4,14 +4,20 @@
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/RtfLeser.h"
+#include "shell/AnteilLayout.h"
+#include "shell/SaetzeFenster.h"
 #include "shell/Skizze.h"
 #include "triangles/Beispiele.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -20,7 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -45,6 +53,27 @@ QString T(const char* Utf8)
     return QString::fromUtf8(Utf8);
 }
 
+// A page of the tab widget: its components lie on Inhalt, which grows with the
+// window; below its minimum the page scrolls instead of cutting it off.
+QScrollArea* RollendeSeite(QWidget* Inhalt, const char* Name)
+{
+    auto* Rollen = new QScrollArea;
+    Rollen->setObjectName(QString::fromUtf8(Name));
+    Rollen->setFrameShape(QFrame::NoFrame);
+    Rollen->setWidgetResizable(true);
+    Rollen->setWidget(Inhalt);
+    return Rollen;
+}
+
+// A fixed group of components placed by hand inside it.
+QWidget* FesteGruppe(const char* Name, int Breite, int Hoehe)
+{
+    auto* G = new QWidget;
+    G->setObjectName(QString::fromUtf8(Name));
+    G->setFixedSize(Breite, Hoehe);
+    return G;
+}
+
 } // namespace
 
 std::function<void(QMessageBox::Icon, const QString&)> Meldung = [](QMessageBox::Icon Art, const QString& Text) {
@@ -52,7 +81,7 @@ std::function<void(QMessageBox::Icon, const QString&)> Meldung = [](QMessageBox:
     Box.exec();
 };
 
-std::function<void(const QUrl&)> OeffneUrl = [](const QUrl& Adresse) { QDesktopServices::openUrl(Adresse); };
+std::function<bool(const QUrl&)> OeffneUrl = [](const QUrl& Adresse) { return QDesktopServices::openUrl(Adresse); };
 
 std::function<QString()> ProgrammOrdner = [] { return QCoreApplication::applicationDirPath(); };
 
@@ -61,6 +90,12 @@ std::function<void(QMenu*, const QPoint&)> MenueOeffnen = [](QMenu* Menue, const
 std::function<bool(QPrintDialog*)> DruckDialogZeigen = [](QPrintDialog* Dialog) {
     return Dialog->exec() == QDialog::Accepted;
 };
+
+QIcon ProgrammSymbol()
+{
+    // Drawn from the vector icon at whatever size is asked for.
+    return QIcon(QStringLiteral(":/dreiecke.svg"));
+}
 
 // ---------------------------------------------------------------------------
 
@@ -145,21 +180,27 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     QFont Schrift(QStringLiteral("Liberation Sans"));
     Schrift.setPixelSize(11);
     setFont(Schrift);
+    setWindowIcon(ProgrammSymbol());
     resize(1030, 745);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, width(), height());
+    auto* Ganz = new QVBoxLayout(this);
+    Ganz->setContentsMargins(0, 0, 0, 0);
+    Ganz->addWidget(PageControl1);
     AufgabenTS = new QWidget;
     AufgabenTS->setObjectName(QStringLiteral("AufgabenTS"));
     FehlendeGroessenTS = new QWidget;
     FehlendeGroessenTS->setObjectName(QStringLiteral("FehlendeGroessenTS"));
-    PageControl1->addTab(AufgabenTS, T("Aufgaben"));
-    PageControl1->addTab(FehlendeGroessenTS, T("Fehlende Größen"));
+    AufgabenSA = RollendeSeite(AufgabenTS, "AufgabenSA");
+    FehlendeGroessenSA = RollendeSeite(FehlendeGroessenTS, "FehlendeGroessenSA");
+    PageControl1->addTab(AufgabenSA, T("Aufgaben"));
+    PageControl1->addTab(FehlendeGroessenSA, T("Fehlende Größen"));
     PageControl1->setCurrentIndex(0);
 
     BaueAufgabenSeite();
     BaueFehlendeGroessenSeite();
+    BenenneFuerVorleser();
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -167,6 +208,10 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
 
     FormCreate();
+    LeseEinstellungen();
+    // Made anew at its new size: the page width follows, the lines are drawn again.
+    connect(Image1, &TBild::Neu, this, &THauptForm::LoesungsbildNeu);
+    Image1->SetzeGroesseFolgen(true);
 }
 
 THauptForm::~THauptForm()
@@ -178,65 +223,106 @@ THauptForm::~THauptForm()
     PrintDialog1 = nullptr;
 }
 
+
 void THauptForm::BaueAufgabenSeite()
 {
+    // The left column: the type group, the example row, the instructions
+    // (which take the column's extra height) and the row of "Sätze
+    // erläutern" and "Lösung drucken". Beside it the figure, below both the
+    // solution with its scroll bar at the window's edge.
     QWidget* S = AufgabenTS;
-
-    Image2 = new TBild(FigurBreite, FigurHoehe, S);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->move(272, -4);
-
-    Label1 = new QLabel(T("Beispiel"), S);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    // Sized to its caption like an auto-sized label; at least the 36 pixels of
-    // the original face, wider where the stand-in face needs it.
-    Label1->setGeometry(8, 216, std::max(36, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 1), 13);
-
-    Image1 = new TBild(LoesungBreite, LoesungHoehe, S);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->move(0, 416);
 
     QStringList Typen;
     for (const TAufgabentyp& Typ : Katalog)
         Typen << QString::fromUtf8(Typ.Name.data(), static_cast<qsizetype>(Typ.Name.size()));
     TypRG = new TRadioGruppe(T("Aufgabentyp"), Typen, S);
     TypRG->setObjectName(QStringLiteral("TypRG"));
-    TypRG->SetzeGeometrie(0, 12, 265, TypRGHoehe(static_cast<int>(Katalog.size())));
+    const int Hoehe = TypRGHoehe(static_cast<int>(Katalog.size()));
+    TypRG->SetzeGeometrie(0, 12, 265, Hoehe);
+    TypRG->setFixedSize(265, Hoehe);
     TypRG->SetzeItemIndex(0);
 
-    BeispielSE = new TSpinEdit(S);
+    QWidget* BeispielZeile = FesteGruppe("BeispielZeile", 265, 25);
+    BeispielSE = new TSpinEdit(BeispielZeile);
     BeispielSE->setObjectName(QStringLiteral("BeispielSE"));
-    BeispielSE->setGeometry(56, 207, 41, 22);
+    BeispielSE->setGeometry(56, 3, 41, 22);
     BeispielSE->setRange(1, GroessteBeispielzahl());
     BeispielSE->setValue(1);
 
-    ZeichnenButton = new QPushButton(T("Dreieck zeichnen"), S);
+    Label1 = new QLabel(T("Beispiel"), BeispielZeile);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // Sized to its caption like an auto-sized label; at least the 36 pixels of
+    // the original face, wider where the stand-in face needs it. Its text
+    // stands level with the spin edit's.
+    Label1->setGeometry(8, 3, std::max(36, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 1), 22);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setBuddy(BeispielSE);
+
+    ZeichnenButton = new QPushButton(T("Dreieck zeichnen"), BeispielZeile);
     ZeichnenButton->setObjectName(QStringLiteral("ZeichnenButton"));
-    ZeichnenButton->setGeometry(112, 204, 147, 25);
-
-    DruckenButton = new QPushButton(T("Lösung drucken"), S);
-    DruckenButton->setObjectName(QStringLiteral("DruckenButton"));
-    DruckenButton->setGeometry(104, 388, 155, 25);
-
-    Image1SB = new QScrollBar(Qt::Vertical, S);
-    Image1SB->setObjectName(QStringLiteral("Image1SB"));
-    Image1SB->setGeometry(984, 416, 16, 269);
-    Image1SB->setRange(0, 0);
-    Image1SB->setPageStep(0);
-    Image1SB->setFocusPolicy(Qt::StrongFocus);
+    ZeichnenButton->setGeometry(112, 0, 147, 25);
 
     AnleitungRE = new QTextEdit(S);
     AnleitungRE->setObjectName(QStringLiteral("AnleitungRE"));
-    AnleitungRE->setGeometry(8, 248, 249, 137);
+    AnleitungRE->setFixedWidth(249);
+    AnleitungRE->setMinimumHeight(137);
+    AnleitungRE->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     AnleitungRE->setReadOnly(true);
     AnleitungRE->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     AnleitungRE->setFocusPolicy(Qt::StrongFocus);
     AnleitungRE->setTabChangesFocus(true);
 
-    // Created last so that it lies over the lower right corner of TypRG.
-    SaetzeButton = new QPushButton(T("Sätze erläutern"), S);
+    // "Sätze erläutern" left of "Lösung drucken", no longer over the type group.
+    QWidget* KnopfZeile = FesteGruppe("KnopfZeile", 265, 25);
+    SaetzeButton = new QPushButton(T("Sätze erläutern"), KnopfZeile);
     SaetzeButton->setObjectName(QStringLiteral("SaetzeButton"));
-    SaetzeButton->setGeometry(168, 152, 89, 25);
+    SaetzeButton->setGeometry(8, 0, 89, 25);
+    DruckenButton = new QPushButton(T("Lösung drucken"), KnopfZeile);
+    DruckenButton->setObjectName(QStringLiteral("DruckenButton"));
+    DruckenButton->setGeometry(104, 0, 155, 25);
+
+    auto* Links = new QVBoxLayout;
+    Links->setContentsMargins(0, 12, 0, 0);
+    Links->setSpacing(0);
+    Links->addWidget(TypRG);
+    Links->addSpacing(15);
+    Links->addWidget(BeispielZeile);
+    Links->addSpacing(19);
+    Links->addWidget(AnleitungRE, 1, Qt::AlignHCenter);
+    Links->addSpacing(3);
+    Links->addWidget(KnopfZeile);
+
+    // The figure keeps its size in centimetres and stands centred in what it is given.
+    Image2 = new TBild(FigurBreite, FigurHoehe, S);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    Image1 = new TBild(LoesungBreite, LoesungHoehe, S);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    Image1SB = new QScrollBar(Qt::Vertical, S);
+    Image1SB->setObjectName(QStringLiteral("Image1SB"));
+    Image1SB->setFixedWidth(16);
+    Image1SB->setMinimumHeight(269);
+    Image1SB->setRange(0, 0);
+    Image1SB->setPageStep(0);
+    Image1SB->setFocusPolicy(Qt::StrongFocus);
+
+    auto* Oben = new QHBoxLayout;
+    Oben->setSpacing(7);
+    Oben->addLayout(Links);
+    Oben->addWidget(Image2, 1);
+    auto* Unten = new QHBoxLayout;
+    Unten->setSpacing(7);
+    Unten->addWidget(Image1, 1);
+    Unten->addWidget(Image1SB);
+    // The solution takes two thirds of the extra height: more lines to read.
+    auto* Seite = new TAnteilLayout(S);
+    Seite->setContentsMargins(0, 0, 0, 0);
+    Seite->setSpacing(3);
+    Seite->FuegeHinzu(Oben, 1);
+    Seite->FuegeHinzu(Unten, 2);
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
@@ -257,23 +343,27 @@ void THauptForm::BaueAufgabenSeite()
 
 void THauptForm::BaueFehlendeGroessenSeite()
 {
+    // The grid, its buttons and the unit keep their places and sizes; the
+    // sketch beside them takes all the room the window gives.
     QWidget* S = FehlendeGroessenTS;
+    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 225);
 
     Image5 = new QLabel(S);
     Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setGeometry(336, 8, 569, 433);
+    Image5->setMinimumSize(569, 433);
+    Image5->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     Image5->setScaledContents(true);
     // The sketch is drawn when its page is first shown, not at start.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Seite) {
-        if (PageControl1->widget(Seite) == FehlendeGroessenTS && Image5->pixmap().isNull())
+        if (PageControl1->widget(Seite) == FehlendeGroessenSA && Image5->pixmap().isNull())
             Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
     });
 
     // Rows and columns come after the headers are hidden: a visible header
     // measures its captions for every new section.
-    StringGrid1 = new QTableWidget(S);
+    StringGrid1 = new QTableWidget(Rechner);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(0, 8, 329, 89);
+    StringGrid1->setGeometry(0, 0, 329, 89);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setRowCount(3);
@@ -307,18 +397,25 @@ void THauptForm::BaueFehlendeGroessenSeite()
     }
     StringGrid1->setCurrentCell(1, 1);
 
-    AusfuellenButton = new QPushButton(T("fehlende Felder ausfüllen"), S);
+    AusfuellenButton = new QPushButton(T("fehlende Felder ausfüllen"), Rechner);
     AusfuellenButton->setObjectName(QStringLiteral("AusfuellenButton"));
-    AusfuellenButton->setGeometry(8, 112, 161, 25);
+    AusfuellenButton->setGeometry(8, 104, 161, 25);
 
-    LoeschenButton = new QPushButton(T("löschen"), S);
+    LoeschenButton = new QPushButton(T("löschen"), Rechner);
     LoeschenButton->setObjectName(QStringLiteral("LoeschenButton"));
-    LoeschenButton->setGeometry(256, 112, 75, 25);
+    LoeschenButton->setGeometry(256, 104, 75, 25);
 
-    WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, S);
+    WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, Rechner);
     WinkelRG->setObjectName(QStringLiteral("WinkelRG"));
-    WinkelRG->SetzeGeometrie(8, 168, 129, 65);
+    WinkelRG->SetzeGeometrie(8, 160, 129, 65);
     WinkelRG->SetzeItemIndex(1);
+
+    auto* Raster = new QGridLayout(S);
+    Raster->setContentsMargins(0, 8, 0, 0);
+    Raster->setHorizontalSpacing(5);
+    Raster->addWidget(Rechner, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    Raster->addWidget(Image5, 0, 1);
+    Raster->setColumnStretch(1, 1);
 
     QWidget::setTabOrder(StringGrid1, AusfuellenButton);
     QWidget::setTabOrder(AusfuellenButton, LoeschenButton);
@@ -329,10 +426,38 @@ void THauptForm::BaueFehlendeGroessenSeite()
     connect(LoeschenButton, &QPushButton::clicked, this, &THauptForm::LoeschenButtonClick);
 }
 
-void THauptForm::resizeEvent(QResizeEvent* Ereignis)
+void THauptForm::BenenneFuerVorleser()
 {
-    QWidget::resizeEvent(Ereignis);
-    PageControl1->setGeometry(rect());
+    // Captioned buttons and groups speak for themselves; these say what they are.
+    const struct {
+        QWidget* Teil;
+        const char* Name;
+        const char* Beschreibung;
+    } Namen[] = {
+        {Image2, "Figur", "Das Dreieck in Zentimetern. Ein Klick auf eine rote Beschriftung bietet die Sätze an, "
+                          "die diese Größe liefern."},
+        {Image1, "Lösung", "Die gegebenen Größen und die Lösungsschritte."},
+        {Image1SB, "Lösung rollen", ""},
+        {AnleitungRE, "Anleitung", ""},
+        {BeispielSE, "Beispiel", "Nummer des Beispiels, 1 bis 4."},
+        {StringGrid1, "Seiten und Winkel", "Zeile Seiten: a, b, c. Zeile Winkel: Alpha, Beta, Gamma."},
+        {Image5, "Skizze", "Dreieck mit den Ecken A, B, C, den Seiten a, b, c und den Winkeln Alpha, Beta, Gamma."},
+    };
+    for (const auto& N : Namen) {
+        N.Teil->setAccessibleName(T(N.Name));
+        N.Teil->setAccessibleDescription(T(N.Beschreibung));
+    }
+    for (QPushButton* K : {ZeichnenButton, DruckenButton, SaetzeButton, AusfuellenButton, LoeschenButton})
+        K->setAccessibleName(K->text());
+    for (TRadioGruppe* G : {TypRG, WinkelRG})
+        G->setAccessibleName(G->title());
+}
+
+QSize THauptForm::GroesseOhneRollen() const
+{
+    // The window around a page: the tab bar and the frames.
+    const QSize Rand = size() - PageControl1->currentWidget()->size();
+    return (AufgabenTS->minimumSizeHint().expandedTo(FehlendeGroessenTS->minimumSizeHint()) + Rand);
 }
 
 void THauptForm::FormCreate()
@@ -400,5 +525,52 @@ void THauptForm::LoeschenButtonClick()
 
 void THauptForm::SaetzeButtonClick()
 {
-    OeffneUrl(QUrl::fromLocalFile(QDir(ProgrammOrdner()).filePath(QStringLiteral("HTML/index.html"))));
+    const QString Seite = QDir(ProgrammOrdner()).filePath(QStringLiteral("HTML/index.html"));
+    if (!QFileInfo(Seite).isFile()) {
+        Meldung(QMessageBox::Warning,
+            T("Die Erläuterungen der Sätze wurden nicht gefunden. Sie gehören in den Ordner \"HTML\" neben dem "
+              "Programm:\n%1").arg(QDir::toNativeSeparators(Seite)));
+        return;
+    }
+    if (OeffneUrl(QUrl::fromLocalFile(Seite)))
+        return;
+    // No browser could be started: the program shows the pages itself.
+    if (!Saetze) {
+        Saetze = new TSaetzeFenster(this);
+        Saetze->setObjectName(QStringLiteral("SaetzeFenster"));
+    }
+    Saetze->Zeige(Seite);
+}
+
+void THauptForm::SetzePixelVerhaeltnis(qreal Verhaeltnis)
+{
+    Image1->SetzePixelVerhaeltnis(Verhaeltnis);
+    Image2->SetzePixelVerhaeltnis(Verhaeltnis);
+    AufgabenseiteEinrichten();
+}
+
+void THauptForm::LeseEinstellungen()
+{
+    QSettings E;
+    if (const QByteArray G = E.value(QStringLiteral("Fenster/Geometrie")).toByteArray(); !G.isEmpty())
+        restoreGeometry(G);
+    const int Typ = E.value(QStringLiteral("Aufgabe/Typ"), 0).toInt();
+    if (Typ >= 0 && Typ < static_cast<int>(TypRG->Knoepfe().size()))
+        TypRG->SetzeItemIndex(Typ);
+    BeispielSE->setValue(E.value(QStringLiteral("Aufgabe/Beispiel"), 1).toInt());
+}
+
+void THauptForm::SchreibeEinstellungen()
+{
+    QSettings E;
+    E.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+    E.setValue(QStringLiteral("Aufgabe/Typ"), TypRG->ItemIndex());
+    E.setValue(QStringLiteral("Aufgabe/Beispiel"), BeispielNummer());
+}
+
+void THauptForm::closeEvent(QCloseEvent* Ereignis)
+{
+    if (EinstellungenMerken)
+        SchreibeEinstellungen();
+    QWidget::closeEvent(Ereignis);
 }

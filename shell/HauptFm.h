@@ -6,6 +6,7 @@
 #include "triangles/Aufgabe.h"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QSpinBox>
@@ -24,11 +25,16 @@ class QPrintDialog;
 class QPoint;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
 class TBild;
+class TSaetzeFenster;
+
+// The program's icon (the window's and every dialog's).
+QIcon ProgrammSymbol();
 
 // A group box of radio buttons, one of which is chosen (or none: -1).
 class TRadioGruppe : public QGroupBox {
@@ -65,7 +71,8 @@ protected:
 // the popup menu and the print dialog.
 // Meldung shows a modal box with one OK button.
 extern std::function<void(QMessageBox::Icon Art, const QString& Text)> Meldung;
-extern std::function<void(const QUrl& Adresse)> OeffneUrl;
+// Opens a page in the user's browser; false when no browser could be started.
+extern std::function<bool(const QUrl& Adresse)> OeffneUrl;
 extern std::function<QString()> ProgrammOrdner;
 // Opens the popup menu at a screen point without waiting for the choice.
 extern std::function<void(QMenu* Menue, const QPoint& Ort)> MenueOeffnen;
@@ -103,7 +110,22 @@ public:
     // The exercise on Image1 (solution) and Image2 (figure).
     std::unique_ptr<TAufgabe> Aufgabe;
 
+    // Whether closing the window remembers its size, place, type and example.
+    bool EinstellungenMerken = true;
+
+    // The smallest window in which neither page has to scroll; the frame
+    // around the pages is measured, so ask once the window has been shown.
+    QSize GroesseOhneRollen() const;
+
+    // Device pixels per screen unit of both pictures; made anew and set up
+    // again, so call it before an exercise is drawn.
+    void SetzePixelVerhaeltnis(qreal Verhaeltnis);
+
     QTabWidget* PageControl1 = nullptr;
+    // Each page scrolls its components (on AufgabenTS, FehlendeGroessenTS)
+    // when the window is smaller than they need.
+    QScrollArea* AufgabenSA = nullptr;
+    QScrollArea* FehlendeGroessenSA = nullptr;
     QWidget* AufgabenTS = nullptr;
     QWidget* FehlendeGroessenTS = nullptr;
 
@@ -129,6 +151,8 @@ public:
     std::unique_ptr<QPrinter> Drucker;
     QPrintDialog* PrintDialog1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    // The theorem pages when no browser can show them; made on first need.
+    TSaetzeFenster* Saetze = nullptr;
 
 public slots:
     void FormCreate();
@@ -142,10 +166,16 @@ public slots:
     void DruckenButtonClick();
 
 protected:
-    void resizeEvent(QResizeEvent* Ereignis) override;
+    void closeEvent(QCloseEvent* Ereignis) override;
 
 private:
     void BaueAufgabenSeite();
+    void BenenneFuerVorleser();
+    // Size, place, exercise type and example of the last run.
+    void LeseEinstellungen();
+    void SchreibeEinstellungen();
+    // The solution picture has a new size: the page is as large as it is now.
+    void LoesungsbildNeu();
     void BaueFehlendeGroessenSeite();
     // The exercise on Image1 and Image2.
     void AufgabenseiteEinrichten();

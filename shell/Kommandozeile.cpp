@@ -197,6 +197,20 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
     return A;
 }
 
+namespace {
+
+// Names for the settings and for the desktop's menu entry; the icon of every window.
+void AnwendungBenennen()
+{
+    QApplication::setOrganizationName(QStringLiteral("Dreiecke"));
+    QApplication::setApplicationName(QStringLiteral("dreiecke"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8("Dreiecke lösen"));
+    QApplication::setDesktopFileName(QStringLiteral("de.dreiecke.Dreiecke"));
+    QApplication::setWindowIcon(ProgrammSymbol());
+}
+
+} // namespace
+
 int DreieckeStarten(int argc, char** argv)
 {
     std::vector<std::string> Argumente(argv + 1, argv + argc);
@@ -214,6 +228,7 @@ int DreieckeStarten(int argc, char** argv)
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         int QtArgc = 1;
         QApplication App(QtArgc, argv);
+        AnwendungBenennen();
         return DruckeAlsPdf(A);
     }
     case TAufruf::TArt::Fenster:
@@ -221,10 +236,14 @@ int DreieckeStarten(int argc, char** argv)
     }
     int QtArgc = 1;
     QApplication App(QtArgc, argv);
+    AnwendungBenennen();
     THauptForm HauptForm;
     TNachErstemBild Beender;
-    if (A.BeendenNachErstemBild)
+    if (A.BeendenNachErstemBild) {
+        // A measuring run leaves the user's remembered window alone.
+        HauptForm.EinstellungenMerken = false;
         HauptForm.installEventFilter(&Beender);
+    }
     HauptForm.show();
     return App.exec();
 }

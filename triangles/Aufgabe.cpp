@@ -35,6 +35,9 @@ void TAufgabe::Einrichten()
 {
     AusgabeCanvas = &Loesung;
     GrafikCanvas = &Figur;
+    // The solution picture may have been made anew in another size.
+    Seitenbreite = Loesung.Breite();
+    Seitenhoehe = Loesung.Hoehe();
     ::Massstab = Massstab;
 }
 

@@ -5,27 +5,47 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-// 96 pixels per inch, so centimetre scales and point sizes match the screen.
-constexpr int PunkteProMeter = 3780;
-}
+#include <cmath>
 
-QImage BildschirmBild(int Breite, int Hoehe)
+namespace {
+// 96 pixels per inch at ratio 1, so centimetre scales and point sizes match the screen.
+constexpr double PunkteProMeter = 96 / 0.0254;
+} // namespace
+
+QImage BildschirmBild(int Breite, int Hoehe, qreal Verhaeltnis)
 {
-    QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
-    Bild.setDotsPerMeterX(PunkteProMeter);
-    Bild.setDotsPerMeterY(PunkteProMeter);
+    QImage Bild(static_cast<int>(std::lround(Breite * Verhaeltnis)), static_cast<int>(std::lround(Hoehe * Verhaeltnis)),
+        QImage::Format_RGB32);
+    const int Dichte = static_cast<int>(std::lround(PunkteProMeter * Verhaeltnis));
+    Bild.setDotsPerMeterX(Dichte);
+    Bild.setDotsPerMeterY(Dichte);
+    Bild.setDevicePixelRatio(Verhaeltnis);
     Bild.fill(Qt::white);
     return Bild;
 }
 
-TBild::TBild(int Breite, int Hoehe, QWidget* Eltern) : QWidget(Eltern), Inhalt(BildschirmBild(Breite, Hoehe))
+TBild::TBild(int Breite, int Hoehe, QWidget* Eltern)
+    : QWidget(Eltern), Groesse(Breite, Hoehe), Verhaeltnis(devicePixelRatioF())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(Groesse);
+    NeuesBild(Groesse);
     resize(Breite, Hoehe);
 }
 
 TBild::~TBild() = default;
+
+void TBild::NeuesBild(QSize Einheiten)
+{
+    // The painter of the old picture ends before the picture goes.
+    if (Leinwand)
+        Leinwand->Beenden();
+    Bildgroesse = Einheiten;
+    Inhalt = BildschirmBild(Einheiten.width(), Einheiten.height(), Verhaeltnis);
+    if (Leinwand)
+        Leinwand->GeraetGeaendert();
+    update();
+}
 
 TQtCanvas& TBild::Canvas()
 {
@@ -44,14 +64,66 @@ void TBild::Loeschen()
     update();
 }
 
+void TBild::SetzePixelVerhaeltnis(qreal Neu)
+{
+    if (Neu <= 0 || Neu == Verhaeltnis)
+        return;
+    Verhaeltnis = Neu;
+    NeuesBild(Bildgroesse);
+    emit this->Neu();
+}
+
+void TBild::SetzeGroesseFolgen(bool F)
+{
+    Folgen = F;
+    if (Folgen && size() != Bildgroesse) {
+        NeuesBild(size());
+        emit Neu();
+    }
+}
+
+void TBild::resizeEvent(QResizeEvent*)
+{
+    if (Folgen && size() != Bildgroesse) {
+        NeuesBild(size());
+        emit Neu();
+    }
+}
+
+QPointF TBild::Versatz() const
+{
+    // Whole screen units, so the picture's pixels meet the screen's.
+    return QPoint(std::max(0, (width() - Bildgroesse.width()) / 2), std::max(0, (height() - Bildgroesse.height()) / 2));
+}
+
+QPoint TBild::WidgetPunkt(QPoint P) const
+{
+    return (Versatz() + QPointF(P) / Verhaeltnis).toPoint();
+}
+
+QPoint TBild::Bildpunkt(QPointF WidgetOrt) const
+{
+    const QPointF P = (WidgetOrt - Versatz()) * Verhaeltnis;
+    return {static_cast<int>(std::floor(P.x())), static_cast<int>(std::floor(P.y()))};
+}
+
 void TBild::paintEvent(QPaintEvent*)
 {
     QPainter Maler(this);
-    Maler.drawImage(0, 0, Inhalt);
+    const QPointF Ecke = Versatz();
+    const QRectF Flaeche(Ecke, QSizeF(Inhalt.size()) / Verhaeltnis);
+    // White around a picture that keeps its size.
+    if (Flaeche.toAlignedRect() != rect()) {
+        QRegion Rand(rect());
+        Rand -= Flaeche.toAlignedRect();
+        for (const QRect& R : Rand)
+            Maler.fillRect(R, Qt::white);
+    }
+    Maler.drawImage(Ecke, Inhalt);
 }
 
 void TBild::mousePressEvent(QMouseEvent* Ereignis)
 {
-    const QPoint P = Ereignis->position().toPoint();
+    const QPoint P = Bildpunkt(Ereignis->position());
     emit Gedrueckt(P.x(), P.y());
 }

@@ -1,6 +1,11 @@
 #pragma once
-// A picture component: a white QImage of exactly the widget's size at 96
-// pixels per inch, painted 1:1. Mouse presses are reported in picture pixels.
+// A picture component: a white QImage at 96 pixels per inch times the
+// screen's device pixel ratio, with that ratio set, so lines and text are
+// drawn in the screen's own pixels and a centimetre stays a centimetre.
+//
+// The picture either keeps the size it was made with and stands centred in a
+// widget that may grow (the figure), or follows the widget's size (the
+// solution). Mouse presses are reported in picture pixels.
 
 #include <QImage>
 #include <QWidget>
@@ -9,17 +14,20 @@
 
 class TQtCanvas;
 
-// A white picture of that size at 96 pixels per inch, as the screen's
-// pictures are: centimetre scales and point sizes come out as on the screen.
-QImage BildschirmBild(int Breite, int Hoehe);
+// A white picture of Breite x Hoehe screen units at 96 pixels per inch times
+// Verhaeltnis, with that device pixel ratio, as the screen's pictures are:
+// centimetre scales and point sizes come out as on the screen.
+QImage BildschirmBild(int Breite, int Hoehe, qreal Verhaeltnis = 1.0);
 
 class TBild : public QWidget {
     Q_OBJECT
 public:
+    // Breite x Hoehe in screen units (pixels at ratio 1): the picture's size
+    // and the widget's minimum.
     TBild(int Breite, int Hoehe, QWidget* Eltern = nullptr);
     ~TBild() override;
 
-    // The picture itself; the model draws on it through a canvas over it.
+    // The picture itself, in device pixels; the model draws on it through a canvas over it.
     QImage& Bild() { return Inhalt; }
     const QImage& Bild() const { return Inhalt; }
 
@@ -30,16 +38,42 @@ public:
     // Fills the whole picture white and repaints it.
     void Loeschen();
 
-    QSize sizeHint() const override { return Inhalt.size(); }
+    // Device pixels per screen unit. Setting another ratio makes the picture
+    // anew, white; its owner draws it again.
+    qreal PixelVerhaeltnis() const { return Verhaeltnis; }
+    void SetzePixelVerhaeltnis(qreal Neu);
+
+    // Whether the picture follows the widget's size (made anew, white, on
+    // every change) instead of keeping its own, centred.
+    void SetzeGroesseFolgen(bool Folgen);
+
+    // Where picture pixel P lies in the widget, and which picture pixel lies
+    // under a widget point.
+    QPoint WidgetPunkt(QPoint P) const;
+    QPoint Bildpunkt(QPointF WidgetOrt) const;
+
+    QSize sizeHint() const override { return Groesse; }
+    QSize minimumSizeHint() const override { return Groesse; }
 
 signals:
     void Gedrueckt(int X, int Y);
+    // The picture was made anew (new size or ratio) and is white.
+    void Neu();
 
 protected:
     void paintEvent(QPaintEvent* Ereignis) override;
     void mousePressEvent(QMouseEvent* Ereignis) override;
+    void resizeEvent(QResizeEvent* Ereignis) override;
 
 private:
+    // Top left corner of the picture in the widget.
+    QPointF Versatz() const;
+    void NeuesBild(QSize Einheiten);
+
+    QSize Groesse;
+    QSize Bildgroesse;
+    qreal Verhaeltnis = 1.0;
+    bool Folgen = false;
     QImage Inhalt;
     // Declared after the image: its painter ends before the image goes.
     std::unique_ptr<TQtCanvas> Leinwand;

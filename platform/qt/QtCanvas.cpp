@@ -49,6 +49,15 @@ bool TQtCanvas::Beenden()
     return true;
 }
 
+void TQtCanvas::GeraetGeaendert()
+{
+    Beenden();
+    Aktuell = nullptr;
+    Schriften.clear();
+    AnzahlTexte = 0;
+    SchriftGeaendert();
+}
+
 QPaintDevice* TQtCanvas::Geraet() const
 {
     if (BildZeiger)
@@ -60,6 +69,10 @@ QPainter& TQtCanvas::Maler()
 {
     if (!Painter.isActive() && Geraet() && !(BildZeiger && BildZeiger->isNull())) {
         Painter.begin(Geraet());
+        // A painter on an image with a ratio works in screen units; the canvas
+        // works in the image's pixels.
+        if (const qreal R = Geraet()->devicePixelRatio(); R != 1.0)
+            Painter.setWorldTransform(QTransform::fromScale(1.0 / R, 1.0 / R));
         Painter.setRenderHint(QPainter::Antialiasing, false);
         Painter.setRenderHint(QPainter::TextAntialiasing, true);
     }
@@ -161,7 +174,12 @@ void TQtCanvas::SetzeTextGlaettung(bool An)
 void TQtCanvas::LinienStift()
 {
     QPen Stift(Qt::black);
-    Stift.setWidth(StiftBreite > 1 ? StiftBreite : 0); // 0: exactly one pixel
+    // The thinnest line is one pixel of the screen, not of the image: on a fine
+    // screen it keeps its look. Wider pens come in image pixels already.
+    const int Breite = StiftBreite <= 1 && BildZeiger
+                           ? static_cast<int>(std::lround(BildZeiger->devicePixelRatio()))
+                           : StiftBreite;
+    Stift.setWidth(Breite > 1 ? Breite : 0); // 0: exactly one pixel
     Stift.setCapStyle(Qt::RoundCap);
     Stift.setJoinStyle(Qt::RoundJoin);
     QPainter& P = Maler();

@@ -5,6 +5,9 @@
 // figure is drawn with many small calls; Beenden() closes it (before the image
 // is reallocated, or to finish a print job).
 //
+// On an image with a device pixel ratio the canvas still draws in the image's
+// own pixels (at its dots per inch), and pens grow with the ratio.
+//
 // Lines are drawn without antialiasing in black, so that the label search can
 // count pixels that are exactly RGB 0, 0, 0. Text is drawn in the font colour,
 // smoothed unless SetzeTextGlaettung(false). While the face is "Symbol",
@@ -50,6 +53,9 @@ public:
     // Closes the painter; the next drawing call opens a new one. False if
     // closing failed (a print job that could not be finished).
     bool Beenden();
+    // The image was made anew (size, resolution or ratio): the painter ends and
+    // every measured text is forgotten; the font settings stay.
+    void GeraetGeaendert();
     // The family used for drawing (also while the face reads "Symbol").
     QString Familie() const { return Schrift.family(); }
 

@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +33,9 @@ struct TOeffnung {
     std::vector<std::string> Beschriftungen;
 };
 
-class AufgabenTest : public ::testing::Test {
+// Every case runs on pictures at device pixel ratios from 1 to 2: the figure and
+// the solution are drawn in the screen's own pixels, clicks still hit labels.
+class AufgabenTest : public ::testing::TestWithParam<qreal> {
 protected:
     void SetUp() override
     {
@@ -44,8 +48,12 @@ protected:
             Oeffnungen.push_back(O);
         };
         Form = std::make_unique<THauptForm>();
+        Form->SetzePixelVerhaeltnis(R);
         Meldungen.clear(); // a missing instruction file is not this test's business
     }
+
+    // A length given in pixels at ratio 1, in the pictures' pixels.
+    int Px(int Pixel) const { return static_cast<int>(std::lround(Pixel * R)); }
 
     void TearDown() override
     {
@@ -70,11 +78,13 @@ protected:
         Teil<QPushButton>("ZeichnenButton")->click();
     }
 
+    // A click on picture pixel (X, Y), at its place in the widget.
     void Klicke(int X, int Y)
     {
         TBild* Bild = Teil<TBild>("Image2");
-        QMouseEvent Druck(QEvent::MouseButtonPress, QPointF(X, Y), Bild->mapToGlobal(QPointF(X, Y)),
-            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        const QPointF Ort = Bild->WidgetPunkt(QPoint(X, Y));
+        QMouseEvent Druck(
+            QEvent::MouseButtonPress, Ort, Bild->mapToGlobal(Ort), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Bild, &Druck);
     }
 
@@ -109,7 +119,9 @@ protected:
         if (Oeffnungen.size() == Vorher)
             return {};
         EXPECT_EQ(Oeffnungen.size(), Vorher + 1);
-        EXPECT_EQ(Oeffnungen.back().Ort, Form->Image2->mapToGlobal(QPoint(P.x() + 20, P.y())));
+        // 20 screen units right of the clicked point.
+        const QPoint Geklickt = Form->Image2->WidgetPunkt(Form->Image2->Bildpunkt(Form->Image2->WidgetPunkt(P)));
+        EXPECT_EQ(Oeffnungen.back().Ort, Form->Image2->mapToGlobal(Geklickt + QPoint(20, 0)));
         return Oeffnungen.back().Beschriftungen;
     }
 
@@ -135,14 +147,17 @@ protected:
     std::unique_ptr<THauptForm> Form;
     std::vector<std::string> Meldungen;
     std::vector<TOeffnung> Oeffnungen;
+    const qreal R = GetParam();
 };
 
-TEST_F(AufgabenTest, WindowSetsUpOutputAndFigure)
+TEST_P(AufgabenTest, WindowSetsUpOutputAndFigure)
 {
     EXPECT_EQ(AusgabeCanvas, &Form->Image1->Canvas());
     EXPECT_EQ(GrafikCanvas, &Form->Image2->Canvas());
-    EXPECT_EQ(Seitenbreite, 977);
-    EXPECT_EQ(Seitenhoehe, 273);
+    EXPECT_EQ(Seitenbreite, Px(977));
+    EXPECT_EQ(Seitenhoehe, Px(273));
+    EXPECT_EQ(AusgabeCanvas->PixelsPerInch(), Px(96));
+    EXPECT_EQ(GrafikCanvas->PixelsPerInch(), Px(96));
     EXPECT_EQ(Massstab.X, 1.0L);
     EXPECT_EQ(Massstab.Y, 1.0L);
     Form.reset();
@@ -151,28 +166,51 @@ TEST_F(AufgabenTest, WindowSetsUpOutputAndFigure)
     EXPECT_EQ(GrafikCanvas, nullptr);
 }
 
-class JedeAufgabeImFenster : public AufgabenTest, public ::testing::WithParamInterface<TAufgabenWahl> {};
-
-INSTANTIATE_TEST_SUITE_P(Katalog, JedeAufgabeImFenster, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
-
-TEST_P(JedeAufgabeImFenster, IsDrawn)
+TEST_P(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
 {
-    Zeichne(GetParam().Typ + 1, GetParam().Nr);
-    ASSERT_GE(BildschirmZeilen.size(), 3u);
-    EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
-    EXPECT_EQ(SBMaximum(), static_cast<int>(BildschirmZeilen.size()));
-    EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
-    EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, FigurBreite - 1, FigurHoehe - 1), 500);
-    // Every label lies inside the figure picture, where it can be clicked.
-    for (const PGroesse& G : Form->Aufgabe->Groessen()) {
-        EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
-        EXPECT_LT(G->MarkenRect.Rechts, FigurBreite) << G->Name;
-        EXPECT_GE(G->MarkenRect.Oben, 0) << G->Name;
-        EXPECT_LT(G->MarkenRect.Unten, FigurHoehe) << G->Name;
+    for (const TAufgabenWahl& A : AlleAufgaben()) {
+        SCOPED_TRACE(testing::Message() << "Typ " << A.Typ + 1 << " Beispiel " << A.Nr);
+        Zeichne(A.Typ + 1, A.Nr);
+        ASSERT_GE(BildschirmZeilen.size(), 3u);
+        EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
+        EXPECT_EQ(SBMaximum(), static_cast<int>(BildschirmZeilen.size()));
+        EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
+        EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, Px(FigurBreite) - 1, Px(FigurHoehe) - 1),
+            Px(500));
+        // Every label lies inside the figure picture, where it can be clicked.
+        for (const PGroesse& G : Form->Aufgabe->Groessen()) {
+            EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
+            EXPECT_LT(G->MarkenRect.Rechts, Px(FigurBreite)) << G->Name;
+            EXPECT_GE(G->MarkenRect.Oben, 0) << G->Name;
+            EXPECT_LT(G->MarkenRect.Unten, Px(FigurHoehe)) << G->Name;
+        }
     }
 }
 
-TEST_F(AufgabenTest, LabelsOfferTheirTheorems)
+// Type 3, example 1 has c = 10 lying level at the bottom of the figure: its
+// longest black run measures 10 cm on a 96 dpi screen, whatever the ratio.
+TEST_P(AufgabenTest, TenCentimetresStayTenCentimetres)
+{
+    Zeichne(3, 1);
+    ASSERT_NEAR(static_cast<double>(Groesse("c")->Wert), 10.0, 1e-12);
+    const QImage& B = Form->Image2->Bild();
+    EXPECT_EQ(B.devicePixelRatio(), R);
+    int Laengste = 0;
+    for (int Y = 0; Y < B.height(); ++Y) {
+        int Lauf = 0;
+        for (int X = 0; X < B.width(); ++X) {
+            Lauf = B.pixel(X, Y) == qRgb(0, 0, 0) ? Lauf + 1 : 0;
+            Laengste = std::max(Laengste, Lauf);
+        }
+    }
+    const double Zentimeter = Laengste / R / 96.0 * 2.54;
+    EXPECT_NEAR(Zentimeter, 10.0, 0.05) << Laengste << " pixels";
+    // Drawn in the screen's pixels: labels are R times as large.
+    const TRechteck& M = Groesse("c")->MarkenRect;
+    EXPECT_NEAR(M.Unten - M.Oben, R * 19, R * 3);
+}
+
+TEST_P(AufgabenTest, LabelsOfferTheirTheorems)
 {
     Zeichne(2, 3);
     EXPECT_EQ(KlickeMarke("beta"), std::vector<std::string>{"Winkelsumme 180° auf  alpha . anwenden"});
@@ -184,16 +222,16 @@ TEST_F(AufgabenTest, LabelsOfferTheirTheorems)
     EXPECT_TRUE(KlickeMarke(".").empty());
 }
 
-TEST_F(AufgabenTest, ClickBetweenLabelsOpensNoMenu)
+TEST_P(AufgabenTest, ClickBetweenLabelsOpensNoMenu)
 {
     Zeichne(2, 3);
     ASSERT_FALSE(KlickeMarke("c").empty());
-    Klicke(690, 20); // top right corner of the figure: white paper
+    Klicke(Px(690), Px(20)); // top right corner of the figure: white paper
     EXPECT_EQ(Oeffnungen.size(), 1u);
     EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());
 }
 
-TEST_F(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
+TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
 {
     Zeichne(2, 3);
     const std::size_t Zeilen = BildschirmZeilen.size();
@@ -216,7 +254,7 @@ TEST_F(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
             Gruen += qGreen(P) > 60 && qRed(P) < 60 && qBlue(P) < 60;
             Rot += qRed(P) > 150 && qGreen(P) < 90;
         }
-    EXPECT_GT(Gruen, 3);
+    EXPECT_GT(Gruen, Px(3));
     EXPECT_EQ(Rot, 0);
 
     // Now c is an input: b is offered by more theorems, c by none.
@@ -226,7 +264,7 @@ TEST_F(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
 }
 
-TEST_F(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
+TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
 {
     Zeichne(3, 1);
     const QImage Figur = Form->Image2->Bild().copy();
@@ -241,7 +279,7 @@ TEST_F(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
     EXPECT_FALSE(Groesse("b")->Bekannt);
 }
 
-TEST_F(AufgabenTest, ScrollingPastTheEndOfAShorterExercise)
+TEST_P(AufgabenTest, ScrollingPastTheEndOfAShorterExercise)
 {
     Zeichne(5, 1);
     Wende("phi");
@@ -264,7 +302,7 @@ TEST_F(AufgabenTest, ScrollingPastTheEndOfAShorterExercise)
 
 // The picture always shows the lines from the scroll bar's position on, also
 // right after a theorem was applied while the solution was scrolled.
-TEST_F(AufgabenTest, ApplyingWhileScrolledRedrawsFromThePosition)
+TEST_P(AufgabenTest, ApplyingWhileScrolledRedrawsFromThePosition)
 {
     Zeichne(5, 1);
     QScrollBar* SB = Teil<QScrollBar>("Image1SB");
@@ -287,7 +325,7 @@ TEST_F(AufgabenTest, ApplyingWhileScrolledRedrawsFromThePosition)
     EXPECT_EQ(Form->Image1->Bild(), Neu);
 }
 
-TEST_F(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)
+TEST_P(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)
 {
     Teil<TRadioGruppe>("TypRG")->Knoepfe()[3]->click();
     auto* Eingabe = Form->BeispielSE->findChild<QLineEdit*>();
@@ -307,24 +345,29 @@ namespace {
 // Saves the exercise page with type 3, example 1, before and after four
 // applied theorems, as PNG, and its printout as PDF, into the folder named by
 // DREIECKE_BILDSCHIRMFOTO.
-TEST_F(AufgabenTest, Bildschirmfoto)
+TEST_P(AufgabenTest, Bildschirmfoto)
 {
     const QByteArray Ordner = qgetenv("DREIECKE_BILDSCHIRMFOTO");
     if (Ordner.isEmpty())
         GTEST_SKIP() << "DREIECKE_BILDSCHIRMFOTO not set";
+    const QString Vorsatz = QString::fromLocal8Bit(Ordner) + QString("/aufgabe-%1-").arg(R);
     Form->show();
     Zeichne(3, 1);
     QApplication::processEvents();
-    EXPECT_TRUE(Form->grab().save(QString::fromLocal8Bit(Ordner) + "/aufgabe-vorher.png"));
+    EXPECT_TRUE(Form->Image2->grab().save(Vorsatz + "figur.png"));
+    EXPECT_TRUE(Form->grab().save(Vorsatz + "vorher.png"));
     for (const char* Name : {"b", "alpha", "h", "q"})
         Wende(Name);
     QApplication::processEvents();
-    EXPECT_TRUE(Form->grab().save(QString::fromLocal8Bit(Ordner) + "/aufgabe-nachher.png"));
+    EXPECT_TRUE(Form->grab().save(Vorsatz + "nachher.png"));
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
-    Drucker.setOutputFileName(QString::fromLocal8Bit(Ordner) + "/aufgabe.pdf");
+    Drucker.setOutputFileName(Vorsatz + "druck.pdf");
     Drucker.setPageSize(QPageSize(QPageSize::A4));
     EXPECT_NO_THROW(Form->Drucke(Drucker));
 }
+
+INSTANTIATE_TEST_SUITE_P(Verhaeltnis, AufgabenTest, ::testing::Values(1.0, 1.25, 1.5, 2.0),
+    [](const ::testing::TestParamInfo<qreal>& I) { return "Mal" + std::to_string(static_cast<int>(I.param * 100)); });
 
 } // namespace

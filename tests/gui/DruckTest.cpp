@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -281,6 +282,13 @@ struct TLauf {
     QString Aus, Fehler;
 };
 
+// The started program's settings go to a folder of the test's, never the user's.
+const QTemporaryDir& ProgrammEinstellungen()
+{
+    static const QTemporaryDir Ordner;
+    return Ordner;
+}
+
 TLauf Starte(const QStringList& Argumente)
 {
     QProcess P;
@@ -288,6 +296,7 @@ TLauf Starte(const QStringList& Argumente)
     P.setArguments(Argumente);
     QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
     Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), ProgrammEinstellungen().path());
     P.setProcessEnvironment(Umgebung);
     P.start();
     TLauf L;
@@ -333,8 +342,9 @@ TEST(Kommandozeile, ArgumentsAndExitStatus)
             EXPECT_TRUE(L.Aus.isEmpty());
         }
     }
-    // The hidden option is not advertised.
+    // The hidden option is not advertised, and its measuring run remembers nothing.
     EXPECT_FALSE(Starte({"--help"}).Aus.contains("beenden"));
+    EXPECT_TRUE(QDir(ProgrammEinstellungen().path()).isEmpty());
     EXPECT_FALSE(QFile::exists(Datei));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
+#include "shell/SaetzeFenster.h"
 #include "tests/support/FensterUmgebung.h"
 #include "triangles/Beispiele.h"
 
@@ -17,7 +18,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTextBrowser>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -25,6 +29,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +48,10 @@ protected:
     {
         AlterArbeitsordner = QDir::currentPath();
         Meldung = [this](QMessageBox::Icon Art, const QString& Text) { Meldungen.push_back({Art, Text}); };
-        OeffneUrl = [this](const QUrl& U) { Adressen.push_back(U); };
+        OeffneUrl = [this](const QUrl& U) {
+            Adressen.push_back(U);
+            return BrowserDa;
+        };
         Form = std::make_unique<THauptForm>();
         SetzeDezimalTrennzeichen(",");
     }
@@ -80,6 +88,7 @@ protected:
     std::unique_ptr<THauptForm> Form;
     std::vector<TMeldung> Meldungen;
     std::vector<QUrl> Adressen;
+    bool BrowserDa = true;
 
 private:
     QString AlterArbeitsordner;
@@ -124,29 +133,56 @@ QStringList Tabfolge(QWidget* Start, const QStringList& Namen)
     return Folge;
 }
 
+// Shows the window at the given size and lets the layouts settle.
+void ZeigeIn(THauptForm& Form, QSize Groesse)
+{
+    Form.show();
+    Form.resize(Groesse);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+}
+
+// W's rectangle on its page's components (AufgabenTS or FehlendeGroessenTS).
+QRect AufSeite(QWidget* W, QWidget* Seite)
+{
+    return QRect(W->mapTo(Seite, QPoint(0, 0)), W->size());
+}
+
+const char* const AufgabenTeile[] = {"Image2", "Label1", "Image1", "TypRG", "BeispielSE", "ZeichnenButton",
+    "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton"};
+const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
+
+// At the smallest size that needs no scrolling, everything stands where the
+// form puts it and has the form's size; larger windows only add room.
 TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
 {
     EXPECT_EQ(Form->windowTitle(), QString::fromUtf8("Dreiecke lösen"));
     EXPECT_EQ(Form->size(), QSize(1030, 745));
     EXPECT_EQ(Form->font().family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(Form->font().pixelSize(), 11);
+    EXPECT_FALSE(Form->windowIcon().pixmap(32).isNull());
+    EXPECT_EQ(Form->PageControl1->currentIndex(), 0);
 
+    ZeigeIn(*Form, {1030, 745});
+    ZeigeIn(*Form, Form->GroesseOhneRollen());
     struct TFall {
         const char* Name;
         int X, Y, B, H;
         const char* Text;
     } Faelle[] = {
-        {"Image2", 272, -4, 705, 413, ""},
-        {"Label1", 8, 216, -36, 13, "Beispiel"}, // at least 36 wide: sized to its caption
+        // The figure from the page's top (the form hid its top 4 pixels), as
+        // wide as the room above the solution and its scroll bar.
+        {"Image2", 272, 0, 728, 413, ""},
+        {"Label1", 8, 207, -36, 22, "Beispiel"}, // at least 36 wide: sized to its caption
         {"Image1", 0, 416, 977, 273, ""},
         {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
         {"BeispielSE", 56, 207, 41, 22, ""},
         {"ZeichnenButton", 112, 204, 147, 25, "Dreieck zeichnen"},
         {"DruckenButton", 104, 388, 155, 25, "Lösung drucken"},
-        {"Image1SB", 984, 416, 16, 269, ""},
+        {"Image1SB", 984, 416, 16, 273, ""}, // as high as the solution, at the window's edge
         {"AnleitungRE", 8, 248, 249, 137, ""},
-        {"SaetzeButton", 168, 152, 89, 25, "Sätze erläutern"},
-        {"Image5", 336, 8, 569, 433, ""},
+        {"SaetzeButton", 8, 388, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
+        {"Image5", 336, 8, -569, -433, ""}, // at least: the exercise page sets the window's size
         {"StringGrid1", 0, 8, 329, 89, ""},
         {"AusfuellenButton", 8, 112, 161, 25, "fehlende Felder ausfüllen"},
         {"LoeschenButton", 256, 112, 75, 25, "löschen"},
@@ -155,29 +191,154 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     for (const auto& F : Faelle) {
         QWidget* W = Teil(F.Name);
         ASSERT_NE(W, nullptr);
+        QWidget* Seite = Form->AufgabenTS->isAncestorOf(W) ? Form->AufgabenTS : Form->FehlendeGroessenTS;
+        Form->PageControl1->setCurrentIndex(Seite == Form->AufgabenTS ? 0 : 1);
+        QApplication::processEvents();
+        const QRect R = AufSeite(W, Seite);
         if (F.B < 0) {
-            EXPECT_EQ(W->pos(), QPoint(F.X, F.Y)) << F.Name;
-            EXPECT_EQ(W->height(), F.H) << F.Name;
-            EXPECT_GE(W->width(), -F.B) << F.Name;
+            EXPECT_EQ(R.topLeft(), QPoint(F.X, F.Y)) << F.Name;
+            if (F.H < 0)
+                EXPECT_GE(R.height(), -F.H) << F.Name;
+            else
+                EXPECT_EQ(R.height(), F.H) << F.Name;
+            EXPECT_GE(R.width(), -F.B) << F.Name;
         } else {
-            EXPECT_EQ(W->geometry(), QRect(F.X, F.Y, F.B, F.H)) << F.Name;
+            EXPECT_EQ(R, QRect(F.X, F.Y, F.B, F.H)) << F.Name;
         }
         EXPECT_EQ(Beschriftung(W), QString::fromUtf8(F.Text)) << F.Name;
     }
     EXPECT_LT(Form->Label1->geometry().right(), Form->BeispielSE->x());
+    // The figure's picture keeps the form's size.
+    EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
 
     // Pages: exercise page first and active.
     auto* Seiten = Teil<QTabWidget>("PageControl1");
     ASSERT_EQ(Seiten->count(), 2);
     EXPECT_EQ(Seiten->tabText(0), QStringLiteral("Aufgaben"));
     EXPECT_EQ(Seiten->tabText(1), QString::fromUtf8("Fehlende Größen"));
-    EXPECT_EQ(Seiten->currentIndex(), 0);
-    EXPECT_EQ(Form->Image2->parentWidget(), Seiten->widget(0));
-    EXPECT_EQ(Form->StringGrid1->parentWidget(), Seiten->widget(1));
+    EXPECT_TRUE(Seiten->widget(0)->isAncestorOf(Form->Image2));
+    EXPECT_TRUE(Seiten->widget(1)->isAncestorOf(Form->StringGrid1));
 
     EXPECT_NE(Form->findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr);
     // The print dialog comes with the first print (DruckTest).
     EXPECT_EQ(Form->PrintDialog1, nullptr);
+}
+
+struct TFenstergroesse {
+    const char* Name;
+    QSize Groesse; // empty: the smallest without scrolling
+};
+
+class FenstergroesseTest : public HauptFmTest, public ::testing::WithParamInterface<TFenstergroesse> {
+protected:
+    QSize Groesse()
+    {
+        if (!GetParam().Groesse.isEmpty())
+            return GetParam().Groesse;
+        ZeigeIn(*Form, {1030, 745}); // the frame around the pages is known once shown
+        return Form->GroesseOhneRollen();
+    }
+};
+
+// Every component lies whole inside the window and its page, nothing needs
+// scrolling, and what grows has at least the form's size.
+TEST_P(FenstergroesseTest, EveryComponentIsWhollyVisible)
+{
+    const QSize Fenster = Groesse();
+    ZeigeIn(*Form, Fenster);
+    ASSERT_EQ(Form->size(), Fenster);
+    const struct {
+        int Seite;
+        QScrollArea* Rollen;
+        const char* const* Namen;
+        std::size_t Anzahl;
+    } Seiten[] = {{0, Form->AufgabenSA, AufgabenTeile, std::size(AufgabenTeile)},
+        {1, Form->FehlendeGroessenSA, RechnerTeile, std::size(RechnerTeile)}};
+    for (const auto& S : Seiten) {
+        Form->PageControl1->setCurrentIndex(S.Seite);
+        QApplication::processEvents();
+        EXPECT_FALSE(S.Rollen->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(S.Rollen->verticalScrollBar()->isVisible());
+        const QRect Sicht(S.Rollen->viewport()->mapTo(Form.get(), QPoint(0, 0)), S.Rollen->viewport()->size());
+        EXPECT_TRUE(Form->rect().contains(Sicht));
+        std::vector<QRect> Belegt;
+        for (std::size_t I = 0; I < S.Anzahl; ++I) {
+            QWidget* W = Teil(S.Namen[I]);
+            ASSERT_NE(W, nullptr);
+            EXPECT_TRUE(W->isVisible()) << S.Namen[I];
+            const QRect R(W->mapTo(Form.get(), QPoint(0, 0)), W->size());
+            EXPECT_TRUE(Sicht.contains(R)) << S.Namen[I];
+            for (const QRect& Anderer : Belegt)
+                EXPECT_FALSE(R.intersects(Anderer)) << S.Namen[I];
+            Belegt.push_back(R);
+        }
+    }
+    // The figure stands centred at its true size.
+    TBild* Figur = Form->Image2;
+    EXPECT_EQ(Figur->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
+    EXPECT_EQ(Figur->WidgetPunkt(QPoint(0, 0)),
+        QPoint((Figur->width() - 705) / 2, (Figur->height() - 413) / 2));
+    // The solution picture fills its place; its page is as wide as it is.
+    EXPECT_EQ(Form->Image1->Bild().deviceIndependentSize().toSize(), Form->Image1->size());
+    EXPECT_EQ(Form->Image1SB->height(), Form->Image1->height());
+    EXPECT_GE(Form->AnleitungRE->height(), 137);
+    EXPECT_GE(Form->Image5->width(), 569);
+    EXPECT_GE(Form->Image5->height(), 433);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, FenstergroesseTest,
+    ::testing::Values(TFenstergroesse{"Kleinste", {}}, TFenstergroesse{"Vorgabe", {1030, 745}},
+        TFenstergroesse{"Gross", {1600, 1000}}),
+    [](const ::testing::TestParamInfo<TFenstergroesse>& I) { return I.param.Name; });
+
+// A larger window gives its room to the solution, the figure's place and
+// the instructions; the grid keeps its cells, the sketch grows.
+TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
+{
+    const auto Zeige = [this](QSize Groesse) {
+        ZeigeIn(*Form, Groesse);
+        Form->PageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        Form->PageControl1->setCurrentIndex(0);
+        QApplication::processEvents();
+    };
+    Zeige({1030, 745});
+    const QSize Loesung = Form->Image1->size(), Figur = Form->Image2->size(), Skizze = Form->Image5->size();
+    const int Anleitung = Form->AnleitungRE->height();
+    const QRect Raster = Form->StringGrid1->geometry();
+    Zeige({1600, 1000});
+    EXPECT_GT(Form->Image1->width(), Loesung.width() + 500);
+    EXPECT_GT(Form->Image1->height(), Loesung.height() + 100);
+    EXPECT_GT(Form->Image2->width(), Figur.width() + 500);
+    EXPECT_GT(Form->Image2->height(), Figur.height() + 50);
+    EXPECT_GT(Form->AnleitungRE->height(), Anleitung + 50);
+    // The height above the smallest is shared 1 : 2 between the figure's row and the solution.
+    const int FigurZuschlag = Form->Image2->height() - 413, LoesungZuschlag = Form->Image1->height() - 273;
+    EXPECT_NEAR(2 * FigurZuschlag, LoesungZuschlag, 2);
+    EXPECT_EQ(Form->AnleitungRE->height() - 137, FigurZuschlag);
+    EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
+    EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
+    EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
+    // The solution's page is the new picture: more lines fit.
+    EXPECT_EQ(Seitenbreite, Form->Image1->Bild().width());
+    EXPECT_EQ(Seitenhoehe, Form->Image1->Bild().height());
+}
+
+// Below the smallest size the pages scroll: nothing shrinks under the form's size.
+TEST_F(HauptFmTest, ASmallWindowScrollsInsteadOfCutting)
+{
+    ZeigeIn(*Form, {800, 600});
+    EXPECT_EQ(Form->size(), QSize(800, 600));
+    EXPECT_TRUE(Form->AufgabenSA->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Form->AufgabenSA->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Form->Image1->size(), QSize(977, 273));
+    EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
+    // Scrolled to the end, the solution's scroll bar comes into view whole.
+    Form->AufgabenSA->horizontalScrollBar()->setValue(Form->AufgabenSA->horizontalScrollBar()->maximum());
+    Form->AufgabenSA->verticalScrollBar()->setValue(Form->AufgabenSA->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    QWidget* Sicht = Form->AufgabenSA->viewport();
+    EXPECT_TRUE(Sicht->rect().contains(QRect(Form->Image1SB->mapTo(Sicht, QPoint(0, 0)), Form->Image1SB->size())));
 }
 
 TEST_F(HauptFmTest, EveryCaptionFitsItsComponent)
@@ -288,6 +449,15 @@ TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
     QApplication::sendEvent(Form->Image2, &Druck);
     ASSERT_EQ(Gedrueckt.size(), 1u);
     EXPECT_EQ(Gedrueckt[0], QPoint(30, 40));
+
+    // At ratio 2 the same place is twice as many picture pixels from the corner.
+    Form->SetzePixelVerhaeltnis(2);
+    EXPECT_EQ(Form->Image2->Bild().size(), QSize(1410, 826));
+    EXPECT_EQ(Form->Image2->Bild().dotsPerMeterX(), 7559);
+    EXPECT_EQ(GrafikCanvas->PixelsPerInch(), 192);
+    QApplication::sendEvent(Form->Image2, &Druck);
+    ASSERT_EQ(Gedrueckt.size(), 2u);
+    EXPECT_EQ(Gedrueckt[1], QPoint(60, 80));
 
     // The calculator's sketch: black lines on white, shown stretched; drawn
     // when its page is first shown.
@@ -415,12 +585,139 @@ TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
 
 TEST_F(HauptFmTest, TheoremPagesOpenFromTheProgramFolderAtEveryPress)
 {
-    ProgrammOrdner = [] { return QStringLiteral("/opt/dreiecke"); };
+    const QString Ordner = QCoreApplication::applicationDirPath();
+    ProgrammOrdner = [Ordner] { return Ordner; };
     Form->SaetzeButton->click();
     Form->SaetzeButton->click();
     ASSERT_EQ(Adressen.size(), 2u);
-    EXPECT_EQ(Adressen[0], QUrl::fromLocalFile("/opt/dreiecke/HTML/index.html"));
+    EXPECT_EQ(Adressen[0], QUrl::fromLocalFile(Ordner + "/HTML/index.html"));
     EXPECT_EQ(Adressen[1], Adressen[0]);
+    EXPECT_TRUE(Meldungen.empty());
+    EXPECT_EQ(Form->Saetze, nullptr);
+}
+
+TEST_F(HauptFmTest, MissingTheoremPagesAreReportedInGerman)
+{
+    QTemporaryDir Leer;
+    ASSERT_TRUE(Leer.isValid());
+    const QString Ordner = Leer.path();
+    ProgrammOrdner = [Ordner] { return Ordner; };
+    Form->SaetzeButton->click();
+    EXPECT_TRUE(Adressen.empty());
+    EXPECT_EQ(Form->Saetze, nullptr);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_EQ(Meldungen[0].Art, QMessageBox::Warning);
+    EXPECT_TRUE(Meldungen[0].Text.startsWith(QString::fromUtf8("Die Erläuterungen der Sätze wurden nicht gefunden.")))
+        << Meldungen[0].Text.toStdString();
+    EXPECT_TRUE(Meldungen[0].Text.contains(QDir::toNativeSeparators(Ordner + "/HTML/index.html")));
+}
+
+// No browser can be started: the pages open in a window of the program, with
+// their figures drawn, and links lead from page to page.
+TEST_F(HauptFmTest, WithoutABrowserThePagesOpenInTheProgram)
+{
+    BrowserDa = false;
+    const QString Ordner = QCoreApplication::applicationDirPath();
+    ProgrammOrdner = [Ordner] { return Ordner; };
+    Form->SaetzeButton->click();
+    ASSERT_EQ(Adressen.size(), 1u);
+    EXPECT_TRUE(Meldungen.empty());
+    ASSERT_NE(Form->Saetze, nullptr);
+    EXPECT_TRUE(Form->Saetze->isVisible());
+    EXPECT_FALSE(Form->Saetze->windowIcon().isNull());
+    QTextBrowser* Seite = Form->Saetze->Browser();
+    EXPECT_TRUE(Seite->toPlainText().contains(QString::fromUtf8("Sätze am Dreieck")));
+    EXPECT_FALSE(Seite->toHtml().contains("<svg"));
+
+    // The figure: drawn at its size, with dark lines on white.
+    const QImage Figur = Seite->document()->resource(QTextDocument::ImageResource, QUrl("svg:0")).value<QImage>();
+    ASSERT_FALSE(Figur.isNull());
+    EXPECT_EQ(Figur.size() / Figur.devicePixelRatio(), QSize(360, 230));
+    int Dunkel = 0;
+    for (int Y = 0; Y < Figur.height(); ++Y)
+        for (int X = 0; X < Figur.width(); ++X)
+            Dunkel += qGray(Figur.pixel(X, Y)) < 100;
+    EXPECT_GT(Dunkel, 500);
+
+    Seite->setSource(QUrl::fromLocalFile(Ordner + "/HTML/pythagoras.html"));
+    EXPECT_TRUE(Seite->toPlainText().contains(QString::fromUtf8("Satz des Pythagoras")));
+    EXPECT_FALSE(Seite->document()->resource(QTextDocument::ImageResource, QUrl("svg:0")).value<QImage>().isNull());
+
+    // A second press shows the same window again.
+    TSaetzeFenster* Fenster = Form->Saetze;
+    Form->SaetzeButton->click();
+    EXPECT_EQ(Form->Saetze, Fenster);
+}
+
+TEST(SvgAlsBilder, EveryFigureBecomesAPictureOfItsSize)
+{
+    const QString Stil = "body { margin: 0 }\nsvg .linie { fill: none; stroke: #000; stroke-width: 4 }\n";
+    const QString Html = "<p>vor</p><svg viewBox=\"0 0 100 50\" width=\"100\" height=\"50\" aria-label=\"Strich\">"
+                         "<line x1=\"0\" y1=\"25\" x2=\"100\" y2=\"25\" class=\"linie\"/></svg><p>nach</p>"
+                         "<svg width=\"20\" height=\"10\"></svg>";
+    QList<QImage> Bilder;
+    const QString Ergebnis = SvgAlsBilder(Html, Stil, 2.0, Bilder);
+    EXPECT_EQ(Ergebnis, "<p>vor</p><img src=\"svg:0\" width=\"100\" height=\"50\" alt=\"Strich\"><p>nach</p>"
+                        "<img src=\"svg:1\" width=\"20\" height=\"10\" alt=\"\">");
+    ASSERT_EQ(Bilder.size(), 2);
+    EXPECT_EQ(Bilder[0].size(), QSize(200, 100));
+    EXPECT_EQ(Bilder[0].devicePixelRatio(), 2.0);
+    // The line takes its stroke from the page's style sheet.
+    EXPECT_LT(qGray(Bilder[0].pixel(100, 50)), 50);
+    EXPECT_EQ(Bilder[0].pixel(100, 10), qRgb(255, 255, 255));
+}
+
+// Size, place, type and example come back at the next start; settings go
+// to the tests' own folder (see QtTestMain).
+TEST_F(HauptFmTest, TheWindowRemembersItsSizeAndExercise)
+{
+    QSettings().clear();
+    Form->resize(1200, 800);
+    Form->TypRG->SetzeItemIndex(3);
+    Form->BeispielSE->setValue(2);
+    Form->close();
+
+    THauptForm Neu;
+    EXPECT_EQ(Neu.size(), QSize(1200, 800));
+    EXPECT_EQ(Neu.TypRG->ItemIndex(), 3);
+    EXPECT_EQ(Neu.BeispielSE->value(), 2);
+
+    QSettings().clear();
+    THauptForm Frisch;
+    EXPECT_EQ(Frisch.size(), QSize(1030, 745));
+    EXPECT_EQ(Frisch.TypRG->ItemIndex(), 0);
+    EXPECT_EQ(Frisch.BeispielSE->value(), 1);
+}
+
+TEST_F(HauptFmTest, ControlsHaveAccessibleNames)
+{
+    for (QWidget* W : Form->findChildren<QWidget*>()) {
+        const bool Bedienelement = qobject_cast<QAbstractButton*>(W) || qobject_cast<QGroupBox*>(W)
+                                   || qobject_cast<TBild*>(W) || qobject_cast<QAbstractSpinBox*>(W)
+                                   || qobject_cast<QTableWidget*>(W) || qobject_cast<QTextEdit*>(W)
+                                   || qobject_cast<QScrollBar*>(W) == Form->Image1SB || W == Form->Image5;
+        if (!Bedienelement || W->objectName().isEmpty())
+            continue;
+        const QString Name = W->accessibleName().isEmpty() ? Beschriftung(W) : W->accessibleName();
+        EXPECT_FALSE(Name.isEmpty()) << W->objectName().toStdString();
+    }
+    EXPECT_EQ(Form->Image2->accessibleName(), QStringLiteral("Figur"));
+    EXPECT_EQ(Form->Image1->accessibleName(), QString::fromUtf8("Lösung"));
+    EXPECT_EQ(Form->StringGrid1->accessibleName(), QStringLiteral("Seiten und Winkel"));
+    EXPECT_EQ(Form->Label1->buddy(), Form->BeispielSE);
+}
+
+// Run with QT_SCALE_FACTOR=2 (a second CTest entry): the pictures take the screen's ratio.
+TEST_F(HauptFmTest, PicturesTakeTheScreensRatio)
+{
+    const qreal Verhaeltnis = Form->devicePixelRatioF();
+    for (TBild* B : {Form->Image1, Form->Image2}) {
+        EXPECT_EQ(B->PixelVerhaeltnis(), Verhaeltnis);
+        EXPECT_EQ(B->Bild().devicePixelRatio(), Verhaeltnis);
+        EXPECT_EQ(B->Bild().width(), qRound(B->minimumSizeHint().width() * Verhaeltnis));
+    }
+    EXPECT_EQ(GrafikCanvas->PixelsPerInch(), qRound(96 * Verhaeltnis));
+    EXPECT_EQ(Massstab.X, 1.0L);
 }
 
 TEST_F(HauptFmTest, TheoremPagesLieBesideTheProgram)
@@ -489,18 +786,52 @@ TEST_F(HauptFmTest, ExampleNumberIsBroughtIntoRange)
     }
 }
 
-// Saves both pages as PNG into the folder named by DREIECKE_BILDSCHIRMFOTO.
+// Saves both pages, with type 3 example 1 drawn and two theorems applied, as
+// PNG at the smallest size, the default and 1600 x 1000, and the theorem
+// pages in the program's window, into the folder named
+// by DREIECKE_BILDSCHIRMFOTO (at the screen's ratio: QT_SCALE_FACTOR).
 TEST_F(HauptFmTest, Bildschirmfoto)
 {
     const QByteArray Ordner = qgetenv("DREIECKE_BILDSCHIRMFOTO");
     if (Ordner.isEmpty())
         GTEST_SKIP() << "DREIECKE_BILDSCHIRMFOTO not set";
-    Form->show();
-    for (int Seite = 0; Seite < 2; ++Seite) {
-        Form->PageControl1->setCurrentIndex(Seite);
-        QApplication::processEvents();
-        EXPECT_TRUE(Form->grab().save(QString::fromLocal8Bit(Ordner) + QString("/seite%1.png").arg(Seite + 1)));
+    ZeigeIn(*Form, {1030, 745});
+    Form->TypRG->SetzeItemIndex(2);
+    Form->ZeichnenButton->click();
+    MenueOeffnen = [](QMenu*, const QPoint&) {};
+    for (const std::string Name : {"b", "alpha"}) {
+        PGroesse G;
+        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count() && !G; ++I)
+            for (const auto& S : Form->Aufgabe->Dreiecke[I].Stuecke)
+                if (S && S->Name == Name)
+                    G = S;
+        ASSERT_TRUE(G) << Name;
+        const TRechteck& M = G->MarkenRect;
+        Form->Image2MouseDown((M.Links + M.Rechts) / 2, (M.Oben + M.Unten) / 2);
+        ASSERT_FALSE(Form->PopupMenu1->actions().isEmpty()) << Name;
+        Form->PopupMenu1->actions().front()->trigger();
     }
+    const struct {
+        const char* Name;
+        QSize Groesse;
+    } Groessen[] = {{"kleinste", Form->GroesseOhneRollen()}, {"vorgabe", {1030, 745}}, {"gross", {1600, 1000}}};
+    for (const auto& G : Groessen)
+        for (int Seite = 0; Seite < 2; ++Seite) {
+            ZeigeIn(*Form, G.Groesse);
+            Form->PageControl1->setCurrentIndex(Seite);
+            QApplication::processEvents();
+            EXPECT_TRUE(Form->grab().save(
+                QString::fromLocal8Bit(Ordner) + QString("/%1-seite%2.png").arg(G.Name).arg(Seite + 1)));
+        }
+
+    // The theorem pages in the program's own window.
+    BrowserDa = false;
+    const QString Programm = QCoreApplication::applicationDirPath();
+    ProgrammOrdner = [Programm] { return Programm; };
+    Form->SaetzeButton->click();
+    ASSERT_NE(Form->Saetze, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->Saetze->grab().save(QString::fromLocal8Bit(Ordner) + "/saetze.png"));
 }
 
 } // namespace
