@@ -8,6 +8,8 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 enum class TWinkelmass { Gon = 0, Grad = 1 }; // = index of the radio group WinkelRG
 
@@ -53,6 +55,58 @@ void LeseTabelle(const TTabellenTexte& Texte, const std::string& Dezimal, TDreie
 // 0 gives "".
 void SchreibeTabelle(const TDreieckWerte& W, const std::string& Dezimal, TTabellenTexte& Texte);
 
-// The press of "fehlende Felder ausfüllen": read, fill until a pass fills
-// nothing, write. On any exception Texte is left as it was.
-void FehlendeFelderAusfuellen(TTabellenTexte& Texte, TWinkelmass Einheit, const std::string& Dezimal);
+// A value cell: Zeile 0 = sides, 1 = angles; Spalte 0..2 = a, b, c resp. α, β, γ.
+struct TZelle {
+    int Zeile;
+    int Spalte;
+    bool operator==(const TZelle&) const = default;
+};
+
+// Input the calculator refuses, with a German message naming the cells that
+// caused it (the window selects them).
+struct ERechnerFehler : std::runtime_error {
+    ERechnerFehler(const std::string& Meldung, std::vector<TZelle> Zellen)
+        : std::runtime_error(Meldung), Zellen(std::move(Zellen)) {}
+    std::vector<TZelle> Zellen;
+};
+
+// One triangle that fits the grid.
+struct TLoesung {
+    // The values behind the written grid: the typed ones as typed, the others computed.
+    TDreieckWerte Tabelle;
+    // The triangle as computed from three of the typed values: all six values
+    // positive, the angles add up to the half turn, the law of cosines holds.
+    TDreieckWerte Dreieck;
+};
+
+struct TFuellung {
+    // One triangle, or two where two sides and a non-included angle allow two;
+    // the first (the acute angle from the arcsine) is the one written.
+    std::vector<TLoesung> Loesungen;
+    // Why there are two; empty for one.
+    std::string Hinweis;
+};
+
+// The press of "fehlende Felder ausfüllen": read and check the grid, fill it
+// with the rules until a pass fills nothing, check the result, write.
+// Values that fit within 1e-9 relative plus half a unit of the seventh
+// decimal (carried through the computation) count as equal. A grid is only
+// written if a second press would leave it as it is.
+// Throws ERechnerFehler and leaves Texte as it was on any refused grid.
+TFuellung FehlendeFelderAusfuellen(TTabellenTexte& Texte, TWinkelmass Einheit, const std::string& Dezimal);
+
+// An angle in the other unit.
+long double WinkelUmrechnen(long double Winkel, TWinkelmass Von, TWinkelmass Nach);
+
+// What a pupil looks up about a filled triangle, from the values in the grid.
+struct TKenngroessen {
+    long double Umfang = 0;
+    long double Flaeche = 0;
+    long double Hoehe[3] = {0, 0, 0}; // on a, b, c
+    long double Inkreisradius = 0;
+    long double Umkreisradius = 0;
+    // "spitzwinklig", "rechtwinklig" or "stumpfwinklig", followed by
+    // ", gleichschenklig" or ", gleichseitig" where that holds.
+    std::string Art;
+};
+TKenngroessen Kenngroessen(const TDreieckWerte& W, TWinkelmass Einheit);

@@ -1,10 +1,10 @@
 #include "shell/HauptFm.h"
 
-#include "calculator/ReelleDreiecke.h"
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/RtfLeser.h"
 #include "shell/AnteilLayout.h"
+#include "shell/Rechnerseite.h"
 #include "shell/SaetzeFenster.h"
 #include "shell/Skizze.h"
 #include "triangles/Beispiele.h"
@@ -346,7 +346,9 @@ void THauptForm::BaueFehlendeGroessenSeite()
     // The grid, its buttons and the unit keep their places and sizes; the
     // sketch beside them takes all the room the window gives.
     QWidget* S = FehlendeGroessenTS;
-    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 225);
+    // Below the unit: the switch between two solutions, why there are two, and
+    // the results of a fill (TRechnerseite).
+    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470);
 
     Image5 = new QLabel(S);
     Image5->setObjectName(QStringLiteral("Image5"));
@@ -363,10 +365,11 @@ void THauptForm::BaueFehlendeGroessenSeite()
     // measures its captions for every new section.
     StringGrid1 = new QTableWidget(Rechner);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(0, 0, 329, 89);
+    // Four rows: the side names, the sides, the angle names, the angles.
+    StringGrid1->setGeometry(0, 0, 329, 114);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
-    StringGrid1->setRowCount(3);
+    StringGrid1->setRowCount(4);
     StringGrid1->setColumnCount(4);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
@@ -374,8 +377,8 @@ void THauptForm::BaueFehlendeGroessenSeite()
     const int Breiten[4] = {58, 85, 90, 82};
     for (int Spalte = 0; Spalte < 4; ++Spalte)
         StringGrid1->setColumnWidth(Spalte, Breiten[Spalte]);
-    const int Hoehen[3] = {24, 25, 24};
-    for (int Zeile = 0; Zeile < 3; ++Zeile)
+    const int Hoehen[4] = {24, 25, 24, 25};
+    for (int Zeile = 0; Zeile < 4; ++Zeile)
         StringGrid1->setRowHeight(Zeile, Hoehen[Zeile]);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -383,10 +386,10 @@ void THauptForm::BaueFehlendeGroessenSeite()
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     StringGrid1->setTabKeyNavigation(false);
     StringGrid1->setShowGrid(true);
-    for (int Zeile = 0; Zeile < 3; ++Zeile) {
+    for (int Zeile = 0; Zeile < 4; ++Zeile) {
         for (int Spalte = 0; Spalte < 4; ++Spalte) {
             auto* Zelle = new QTableWidgetItem;
-            if (Zeile == 0 || Spalte == 0) {
+            if (Zeile == 0 || Zeile == 2 || Spalte == 0) {
                 // Fixed cells: not editable, not selectable, drawn like buttons.
                 Zelle->setFlags(Qt::ItemIsEnabled);
                 Zelle->setBackground(palette().button());
@@ -399,15 +402,15 @@ void THauptForm::BaueFehlendeGroessenSeite()
 
     AusfuellenButton = new QPushButton(T("fehlende Felder ausfüllen"), Rechner);
     AusfuellenButton->setObjectName(QStringLiteral("AusfuellenButton"));
-    AusfuellenButton->setGeometry(8, 104, 161, 25);
+    AusfuellenButton->setGeometry(8, 129, 161, 25);
 
     LoeschenButton = new QPushButton(T("löschen"), Rechner);
     LoeschenButton->setObjectName(QStringLiteral("LoeschenButton"));
-    LoeschenButton->setGeometry(256, 104, 75, 25);
+    LoeschenButton->setGeometry(256, 129, 75, 25);
 
     WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, Rechner);
     WinkelRG->setObjectName(QStringLiteral("WinkelRG"));
-    WinkelRG->SetzeGeometrie(8, 160, 129, 65);
+    WinkelRG->SetzeGeometrie(8, 185, 129, 65);
     WinkelRG->SetzeItemIndex(1);
 
     auto* Raster = new QGridLayout(S);
@@ -424,6 +427,8 @@ void THauptForm::BaueFehlendeGroessenSeite()
 
     connect(AusfuellenButton, &QPushButton::clicked, this, &THauptForm::AusfuellenButtonClick);
     connect(LoeschenButton, &QPushButton::clicked, this, &THauptForm::LoeschenButtonClick);
+
+    Rechnerseite = new TRechnerseite(*this, Rechner);
 }
 
 void THauptForm::BenenneFuerVorleser()
@@ -464,11 +469,13 @@ void THauptForm::FormCreate()
 {
     AufgabenseiteEinrichten();
 
-    StringGrid1->item(1, 0)->setText(T("Seiten"));
-    StringGrid1->item(2, 0)->setText(T("Winkel"));
-    StringGrid1->item(0, 1)->setText(T("a"));
-    StringGrid1->item(0, 2)->setText(T("b"));
-    StringGrid1->item(0, 3)->setText(T("c"));
+    StringGrid1->item(ZeileSeiten, 0)->setText(T("Seiten"));
+    StringGrid1->item(ZeileWinkel, 0)->setText(T("Winkel"));
+    const char* const Namen[2][3] = {{"a", "b", "c"}, {"α", "β", "γ"}};
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) {
+        StringGrid1->item(ZeileSeiten - 1, Spalte)->setText(T(Namen[0][Spalte - 1]));
+        StringGrid1->item(ZeileWinkel - 1, Spalte)->setText(T(Namen[1][Spalte - 1]));
+    }
 
     LadeAnleitung();
 }
@@ -494,33 +501,6 @@ int THauptForm::BeispielNummer()
 {
     BeispielSE->interpretText();
     return BeispielSE->value();
-}
-
-// --- calculator page ---------------------------------------------------------
-
-void THauptForm::AusfuellenButtonClick()
-{
-    TTabellenTexte Texte;
-    for (int Spalte = 1; Spalte <= 3; ++Spalte)
-        for (int Zeile = 1; Zeile <= 2; ++Zeile)
-            Texte[Zeile - 1][Spalte - 1] = StringGrid1->item(Zeile, Spalte)->text().toStdString();
-    const TWinkelmass Einheit = WinkelRG->ItemIndex() == 0 ? TWinkelmass::Gon : TWinkelmass::Grad;
-    try {
-        FehlendeFelderAusfuellen(Texte, Einheit, DezimalTrennzeichen());
-    } catch (const std::exception& Fehler) {
-        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
-        return;
-    }
-    for (int Spalte = 1; Spalte <= 3; ++Spalte)
-        for (int Zeile = 1; Zeile <= 2; ++Zeile)
-            StringGrid1->item(Zeile, Spalte)->setText(QString::fromStdString(Texte[Zeile - 1][Spalte - 1]));
-}
-
-void THauptForm::LoeschenButtonClick()
-{
-    for (int Spalte = 1; Spalte <= 3; ++Spalte)
-        for (int Zeile = 1; Zeile <= 2; ++Zeile)
-            StringGrid1->item(Zeile, Spalte)->setText(QString());
 }
 
 void THauptForm::SaetzeButtonClick()

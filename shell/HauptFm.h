@@ -31,6 +31,7 @@ class QTabWidget;
 class QTableWidget;
 class QTextEdit;
 class TBild;
+class TRechnerseite;
 class TSaetzeFenster;
 
 // The program's icon (the window's and every dialog's).
@@ -145,6 +146,8 @@ public:
     QPushButton* AusfuellenButton = nullptr;
     QPushButton* LoeschenButton = nullptr;
     TRadioGruppe* WinkelRG = nullptr;
+    // The rest of the calculator page and its handlers (a child object).
+    TRechnerseite* Rechnerseite = nullptr;
 
     // Made on the first "Lösung drucken" (a printer asks the print system on
     // creation, which would slow the start), then kept with the user's choices.

@@ -2,6 +2,8 @@
 // The fixed drawing beside the calculator grid: a triangle with its angles
 // and sides named as the grid names them.
 
+#include "calculator/ReelleDreiecke.h"
+
 #include <QImage>
 
 constexpr int SkizzenGroesse = 350;
@@ -10,3 +12,7 @@ constexpr int SkizzenGroesse = 350;
 // lower left, β at the lower right, γ at the top; a on the right, b on the
 // left, c at the bottom.
 QImage ZeichneDreieckSkizze();
+
+// The triangle of the grid's values, scaled into the same picture and
+// labelled in the same places: c at the bottom, α left, β right.
+QImage ZeichneDreieck(const TDreieckWerte& W);

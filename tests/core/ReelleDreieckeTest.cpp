@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <ostream>
+#include <vector>
 #include <random>
 #include <string>
 
@@ -50,7 +54,6 @@ TEST(ReelleDreiecke, BeispieleFuellenDieErwartetenTexte)
         TTabellenTexte Eingabe;
         TTabellenTexte Erwartet;
     } Faelle[] = {
-        {Grad, {{{"", "", ""}, {"", "", ""}}}, {{{"", "", ""}, {"", "", ""}}}},
         {Grad, {{{"3", "4", ""}, {"", "", "90"}}},
          {{{"3,0000000", "4,0000000", "5,0000000"}, {"36,8698976", "53,1301024", "90,0000000"}}}},
         {Gon, {{{"3", "4", ""}, {"", "", "100"}}},
@@ -63,14 +66,9 @@ TEST(ReelleDreiecke, BeispieleFuellenDieErwartetenTexte)
          {{{"5,0000000", "4,1954982", "6,5270364"}, {"50,0000000", "40,0000000", "90,0000000"}}}},
         {Grad, {{{"", "", "10"}, {"30", "60", ""}}},
          {{{"5,0000000", "8,6602540", "10,0000000"}, {"30,0000000", "60,0000000", "90,0000000"}}}},
-        {Grad, {{{"", "", ""}, {"100", "100", ""}}}, {{{"", "", ""}, {"100,0000000", "100,0000000", "-20,0000000"}}}},
-        // "0" is unknown: it receives a value, or comes back empty.
-        {Grad, {{{"0", "4", "5"}, {"", "", "90"}}},
+        // A fully known grid that fits is only reformatted.
+        {Grad, {{{"3", "4", "5"}, {"36,8698976", "53,1301024", "90"}}},
          {{{"3,0000000", "4,0000000", "5,0000000"}, {"36,8698976", "53,1301024", "90,0000000"}}}},
-        {Grad, {{{"0", "", ""}, {"0", "", "0"}}}, {{{"", "", ""}, {"", "", ""}}}},
-        // A fully known grid is only reformatted, even when it is inconsistent.
-        {Grad, {{{"1", "2", "3,25"}, {"10", "20", "30"}}},
-         {{{"1,0000000", "2,0000000", "3,2500000"}, {"10,0000000", "20,0000000", "30,0000000"}}}},
     };
     for (const auto& F : Faelle) {
         TTabellenTexte T = F.Eingabe;
@@ -81,12 +79,12 @@ TEST(ReelleDreiecke, BeispieleFuellenDieErwartetenTexte)
 
 TEST(ReelleDreiecke, BenutztDasUebergebeneDezimaltrennzeichen)
 {
-    TTabellenTexte T = {{{"3.5", "", ""}, {"", "", ""}}};
+    TTabellenTexte T = {{{"3.5", "4", "5"}, {"", "", ""}}};
     FehlendeFelderAusfuellen(T, Grad, ".");
     EXPECT_EQ(T[0][0], "3.5000000");
 
-    T = {{{"3.5", "", ""}, {"", "", ""}}};
-    EXPECT_THROW(FehlendeFelderAusfuellen(T, Grad, ","), EKonvertierungsFehler);
+    T = {{{"3.5", "4", "5"}, {"", "", ""}}};
+    EXPECT_THROW(FehlendeFelderAusfuellen(T, Grad, ","), ERechnerFehler);
 }
 
 TEST(ReelleDreiecke, RechterWinkelOhneToleranz)
@@ -171,10 +169,6 @@ TEST(ReelleDreiecke, ErgebnisNullBeendetDieDurchgaenge)
     EXPECT_EQ(ZahlAlsText(W.Seiten[1], ","), "5,0000000");
     EXPECT_EQ(W.Winkel[2], 0);
 
-    // The angle sum gives 0 for the third angle: it stays empty.
-    TTabellenTexte T = {{{"", "", ""}, {"100", "80", ""}}};
-    FehlendeFelderAusfuellen(T, Grad, ",");
-    EXPECT_EQ(T[1][2], "");
 }
 
 // The arcsine of the law of sines is acute; with the third side or angle known the
@@ -210,54 +204,6 @@ TEST(ReelleDreiecke, StumpferWinkelAusDreiSeitenUndAusZweiSeitenMitWinkel)
         EXPECT_FALSE(RegelSinussatz(W, Grad));
         EXPECT_EQ(W.Winkel[1], 0);
     }
-}
-
-TEST(ReelleDreiecke, GleitkommafehlerLassenDieTabelleUnveraendert)
-{
-    const struct {
-        TTabellenTexte Eingabe;
-        TWinkelmass Einheit;
-        const char* Text;
-    } Faelle[] = {
-        // leg longer than the hypotenuse
-        {{{{"5", "", "3"}, {"", "", "90"}}}, Grad, "Ungültige Gleitkommaoperation"},
-        {{{{"5", "", "3"}, {"", "", "100"}}}, Gon, "Ungültige Gleitkommaoperation"},
-        // no triangle for the law of sines
-        {{{{"1", "3", ""}, {"60", "", ""}}}, Grad, "Ungültige Gleitkommaoperation"},
-        // triangle inequality broken
-        {{{{"1", "1", "5"}, {"", "", ""}}}, Grad, "Ungültige Gleitkommaoperation"},
-        // fills in the first pass, fails in a later one
-        {{{{"", "1", "2"}, {"120", "60", ""}}}, Grad, "Ungültige Gleitkommaoperation"},
-        // the angle is so small that its radians and its sine are exactly 0
-        {{{{"1", "", ""}, {"1e-4950", "", "90"}}}, Grad, "Gleitkommadivision durch Null"},
-        {{{{"1", "", ""}, {"1e-4950", "", "100"}}}, Gon, "Gleitkommadivision durch Null"},
-        {{{{"1e4000", "1", ""}, {"", "", "90"}}}, Grad, "Gleitkommaüberlauf"},
-        {{{{"1e3000", "1e3000", ""}, {"", "", "20"}}}, Grad, "Gleitkommaüberlauf"},
-        {{{{"1", "", ""}, {"1e4932", "", "90"}}}, Grad, "Gleitkommaüberlauf"},
-    };
-    for (const auto& F : Faelle) {
-        TTabellenTexte T = F.Eingabe;
-        try {
-            FehlendeFelderAusfuellen(T, F.Einheit, ",");
-            ADD_FAILURE() << "no error for\n" << Zeige(F.Eingabe) << "gave\n" << Zeige(T);
-        } catch (const EGleitkommaFehler& E) {
-            EXPECT_EQ(std::string(E.what()), F.Text) << Zeige(F.Eingabe);
-        }
-        EXPECT_EQ(T, F.Eingabe);
-    }
-}
-
-TEST(ReelleDreiecke, KeineZahlLaesstDieTabelleUnveraendert)
-{
-    const TTabellenTexte Eingabe = {{{"3", "4", ""}, {"", "abc", "90"}}};
-    TTabellenTexte T = Eingabe;
-    try {
-        FehlendeFelderAusfuellen(T, Grad, ",");
-        ADD_FAILURE() << "no error";
-    } catch (const EKonvertierungsFehler& E) {
-        EXPECT_EQ(std::string(E.what()), "'abc' ist kein gültiger Gleitkommawert");
-    }
-    EXPECT_EQ(T, Eingabe);
 }
 
 TEST(ZahlAlsText, SiebenNachkommastellenOderFuenfzehnStellen)
@@ -307,8 +253,8 @@ TEST(ReelleDreiecke, LesenUndSchreibenDerTabelle)
     EXPECT_EQ(T, Erwartet);
 }
 
-// Random grids: every press ends, and either writes only finite numbers or throws
-// one of the two errors with the grid untouched.
+// Random grids: every press ends, and either writes six positive numbers that a
+// second press leaves as they are, or refuses with the grid untouched.
 TEST(ReelleDreiecke, ZufaelligeTabellen)
 {
     std::mt19937 Zufall(20240611);
@@ -354,22 +300,381 @@ TEST(ReelleDreiecke, ZufaelligeTabellen)
         try {
             FehlendeFelderAusfuellen(T, Einheit, Dezimal);
             ++Erfolge;
-            for (const auto& Zeile : T) {
-                for (const auto& Zelle : Zeile) {
-                    if (!Zelle.empty()) {
-                        EXPECT_TRUE(std::isfinite(TextAlsZahl(Zelle, Dezimal))) << Zelle;
-                    }
-                }
-            }
-        } catch (const EGleitkommaFehler&) {
+            for (const auto& Zeile : T)
+                for (const auto& Zelle : Zeile)
+                    EXPECT_GT(TextAlsZahl(Zelle, Dezimal), 0) << Zelle;
+            TTabellenTexte Zweiter = T;
+            FehlendeFelderAusfuellen(Zweiter, Einheit, Dezimal);
+            EXPECT_EQ(Zweiter, T) << Zeige(Eingabe);
+        } catch (const ERechnerFehler& E) {
             ++Fehler;
             EXPECT_EQ(T, Eingabe);
-        } catch (const EKonvertierungsFehler&) {
-            ++Fehler;
-            EXPECT_EQ(T, Eingabe);
+            EXPECT_FALSE(E.Zellen.empty()) << E.what();
         }
     }
     // Both outcomes occur, so the test exercises both paths.
-    EXPECT_GT(Erfolge, 500);
+    EXPECT_GT(Erfolge, 100);
     EXPECT_GT(Fehler, 500);
+}
+
+// --- refused grids ---------------------------------------------------------------
+
+namespace {
+
+struct TAbgelehnt {
+    const char* Name;
+    TWinkelmass Einheit;
+    TTabellenTexte Eingabe;
+    const char* Meldung;
+    std::vector<TZelle> Zellen;
+};
+
+void PrintTo(const TAbgelehnt& F, std::ostream* Aus)
+{
+    *Aus << F.Name;
+}
+
+class Abgelehnt : public ::testing::TestWithParam<TAbgelehnt> {};
+
+const TZelle A{0, 0}, B{0, 1}, C{0, 2}, Alpha{1, 0}, Beta{1, 1}, Gamma{1, 2};
+
+} // namespace
+
+TEST_P(Abgelehnt, MeldungNenntDieZellenUndDieTabelleBleibt)
+{
+    const TAbgelehnt& F = GetParam();
+    TTabellenTexte T = F.Eingabe;
+    try {
+        FehlendeFelderAusfuellen(T, F.Einheit, ",");
+        ADD_FAILURE() << "filled:\n" << Zeige(T);
+    } catch (const ERechnerFehler& E) {
+        EXPECT_EQ(std::string(E.what()), F.Meldung);
+        EXPECT_EQ(E.Zellen, F.Zellen);
+    }
+    EXPECT_EQ(T, F.Eingabe);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, Abgelehnt, ::testing::Values(
+    TAbgelehnt{"WinkelsummeUeber180", Grad, {{{"5", "", ""}, {"100", "90", ""}}},
+        "Die Winkel α = 100° und β = 90° ergeben zusammen 190°; im Dreieck müssen zwei Winkel zusammen kleiner "
+        "als 180° sein.", {Alpha, Beta}},
+    TAbgelehnt{"WinkelsummeGleich180", Grad, {{{"", "", "5"}, {"90", "90", ""}}},
+        "Die Winkel α = 90° und β = 90° ergeben zusammen 180°; im Dreieck müssen zwei Winkel zusammen kleiner "
+        "als 180° sein.", {Alpha, Beta}},
+    TAbgelehnt{"WinkelsummeGon", Gon, {{{"", "", "5"}, {"", "120,5", "79,5"}}},
+        "Die Winkel β = 120,5 gon und γ = 79,5 gon ergeben zusammen 200 gon; im Dreieck müssen zwei Winkel "
+        "zusammen kleiner als 200 gon sein.", {Beta, Gamma}},
+    TAbgelehnt{"DreiWinkelOhne180", Grad, {{{"2", "", ""}, {"60", "60", "61"}}},
+        "Die Winkel α, β und γ ergeben zusammen 181°; im Dreieck sind es immer 180°.", {Alpha, Beta, Gamma}},
+    TAbgelehnt{"NegativeSeite", Grad, {{{"-3", "4", "5"}, {"", "", ""}}},
+        "Eine Seite muss größer als 0 sein (Zelle a).", {A}},
+    TAbgelehnt{"NullBleibtUndWirdAbgelehnt", Grad, {{{"0", "4", "5"}, {"", "", "90"}}},
+        "Eine Seite muss größer als 0 sein (Zelle a).", {A}},
+    TAbgelehnt{"ZweiSeitenNull", Grad, {{{"3", "0", "-0"}, {"", "", ""}}},
+        "Eine Seite muss größer als 0 sein (Zellen b und c).", {B, C}},
+    TAbgelehnt{"WinkelNull", Grad, {{{"3", "4", ""}, {"", "", "0"}}},
+        "Ein Winkel muss größer als 0° und kleiner als 180° sein (Zelle γ).", {Gamma}},
+    TAbgelehnt{"WinkelHalbeDrehungGon", Gon, {{{"3", "4", ""}, {"", "200", ""}}},
+        "Ein Winkel muss größer als 0 gon und kleiner als 200 gon sein (Zelle β).", {Beta}},
+    TAbgelehnt{"WertZuKleinFuerSiebenStellen", Grad, {{{"3", "4", ""}, {"", "", "1e-9"}}},
+        "Ein Wert unter 0,00000005 lässt sich mit sieben Nachkommastellen nicht zeigen (Zelle γ).", {Gamma}},
+    TAbgelehnt{"DreiecksungleichungVerletzt", Grad, {{{"1", "2", "10"}, {"", "", ""}}},
+        "Die Seiten 1, 2 und 10 bilden kein Dreieck: 1 + 2 ist nicht größer als 10.", {A, B, C}},
+    TAbgelehnt{"DreiecksungleichungGenauGleich", Grad, {{{"2,5", "1", "1,5"}, {"", "", ""}}},
+        "Die Seiten 2,5, 1 und 1,5 bilden kein Dreieck: 1 + 1,5 ist nicht größer als 2,5.", {A, B, C}},
+    TAbgelehnt{"LeereTabelle", Grad, {{{"", "", ""}, {"", "", ""}}},
+        "Es werden drei Angaben gebraucht, darunter mindestens eine Seite.", {A, B, C, Alpha, Beta, Gamma}},
+    TAbgelehnt{"ZweiWerte", Grad, {{{"3", "4", ""}, {"", "", ""}}},
+        "Es werden drei Angaben gebraucht, darunter mindestens eine Seite. Eingetragen sind erst a und b.",
+        {C, Alpha, Beta, Gamma}},
+    TAbgelehnt{"EinWert", Grad, {{{"", "", ""}, {"", "  ", "30"}}},
+        "Es werden drei Angaben gebraucht, darunter mindestens eine Seite. Eingetragen ist erst γ.",
+        {A, B, C, Alpha, Beta}},
+    TAbgelehnt{"DreiWinkelOhneSeite", Grad, {{{"", "", ""}, {"60", "60", "60"}}},
+        "Drei Winkel legen die Größe des Dreiecks nicht fest: es wird mindestens eine Seite gebraucht.",
+        {A, B, C}},
+    TAbgelehnt{"SinusUeberEins", Grad, {{{"1", "3", ""}, {"60", "", ""}}},
+        "Mit a = 1, b = 3 und α = 60° gibt es kein Dreieck: sin β müsste 2,5980762 sein, ein Sinus ist aber "
+        "höchstens 1.", {A, B, Alpha}},
+    TAbgelehnt{"KatheteLaengerAlsHypotenuse", Grad, {{{"5", "", "3"}, {"", "", "90"}}},
+        "Mit a = 5, c = 3 und γ = 90° gibt es kein Dreieck: dem rechten Winkel γ muss die längste Seite "
+        "gegenüberliegen, c ist aber nicht länger als a.", {A, C, Gamma}},
+    TAbgelehnt{"KatheteLaengerAlsHypotenuseGon", Gon, {{{"5", "", "3"}, {"", "", "100"}}},
+        "Mit a = 5, c = 3 und γ = 100 gon gibt es kein Dreieck: dem rechten Winkel γ muss die längste Seite "
+        "gegenüberliegen, c ist aber nicht länger als a.", {A, C, Gamma}},
+    // A second press used to empty c and γ here: the acute β makes γ = 0.
+    TAbgelehnt{"StumpferWinkelGegenueberKuerzererSeite", Grad, {{{"8", "8", ""}, {"149", "", ""}}},
+        "Mit a = 8, b = 8 und α = 149° gibt es kein Dreieck: dem stumpfen Winkel α muss die längste Seite "
+        "gegenüberliegen, a ist aber nicht länger als b.", {A, B, Alpha}},
+    TAbgelehnt{"ZusatzwertPasstNicht", Grad, {{{"3", "4", "5"}, {"50", "", ""}}},
+        "α = 50° passt nicht zu a, b und c: daraus folgt α = 36,8698976°.", {Alpha}},
+    TAbgelehnt{"ZusatzwertKnappDaneben", Grad, {{{"3", "4", "5"}, {"36,87", "", ""}}},
+        "α = 36,87° passt nicht zu a, b und c: daraus folgt α = 36,8698976°.", {Alpha}},
+    TAbgelehnt{"ZusatzseitePasstNicht", Gon, {{{"3", "4", "6"}, {"", "", "100"}}},
+        "γ = 100 gon passt nicht zu a, b und c: daraus folgt γ = 130,3106808 gon.", {Gamma}},
+    TAbgelehnt{"KeineZahl", Grad, {{{"3", "abc", ""}, {"", "", "90"}}},
+        "'abc' ist keine Zahl (Zelle b).", {B}},
+    TAbgelehnt{"PunktStattKomma", Grad, {{{"3", " 4.5 ", ""}, {"", "", "90"}}},
+        "' 4.5 ' ist keine Zahl (Zelle b). Das Dezimaltrennzeichen ist hier das Komma: gemeint ist wohl 4,5.",
+        {B}},
+    // Too small for seven decimals: a second press would read c as nothing.
+    TAbgelehnt{"ErgebnisZuKlein", Grad, {{{"", "", "1"}, {"0,0000001", "90", ""}}},
+        "a wäre 1,75E-9 und lässt sich mit sieben Nachkommastellen nicht zeigen: das Dreieck ist zu klein oder "
+        "zu flach.", {A}},
+    // So flat that the rounded sides no longer form a triangle; a second press used to fail.
+    TAbgelehnt{"ZuFlachFuerSiebenStellen", Grad,
+        {{{"7,04057833856470909918", "7,04068576926438582974", "0,000107430699787308150615"}, {"", "", ""}}},
+        "γ wäre 3,27E-8° und lässt sich mit sieben Nachkommastellen nicht zeigen: das Dreieck ist zu klein oder "
+        "zu flach.", {Gamma}},
+    TAbgelehnt{"Ueberlauf", Grad, {{{"1e3000", "1e3000", ""}, {"", "", "20"}}},
+        "Mit diesen Werten lässt sich nicht rechnen: Gleitkommaüberlauf.", {A, B, Gamma}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ReelleDreiecke, KommaStattPunktWirdVorgeschlagen)
+{
+    TTabellenTexte T = {{{"3", "4,5", ""}, {"", "", "90"}}};
+    try {
+        FehlendeFelderAusfuellen(T, Grad, ".");
+        ADD_FAILURE();
+    } catch (const ERechnerFehler& E) {
+        EXPECT_EQ(std::string(E.what()),
+                  "'4,5' ist keine Zahl (Zelle b). Das Dezimaltrennzeichen ist hier der Punkt: gemeint ist wohl 4.5.");
+    }
+}
+
+// --- random solvable triangles against the triangle that made them -------------
+
+namespace {
+
+std::string Volltext(long double X)
+{
+    char Puffer[64];
+    std::snprintf(Puffer, sizeof Puffer, "%.21Lg", X);
+    std::string T = Puffer;
+    const auto P = T.find('.');
+    if (P != std::string::npos)
+        T[P] = ',';
+    return T;
+}
+
+struct TZufallsdreieck {
+    long double Seiten[3];
+    long double Winkel[3]; // in the unit of the test
+};
+
+// Angles of at least 5 degrees, sides from the law of sines with a random circumradius.
+TZufallsdreieck Zufallsdreieck(std::mt19937& Zufall, TWinkelmass Einheit)
+{
+    std::uniform_real_distribution<double> Erster(5, 170), Umkreis(0.05, 500);
+    TZufallsdreieck D;
+    const long double W0 = Erster(Zufall);
+    const long double W1 = std::uniform_real_distribution<double>(5, 175 - static_cast<double>(W0))(Zufall);
+    const long double Grad_[3] = {W0, W1, 180 - W0 - W1};
+    const long double R = Umkreis(Zufall);
+    for (int K = 0; K < 3; ++K) {
+        D.Seiten[K] = 2 * R * std::sin(Grad_[K] * std::numbers::pi_v<long double> / 180);
+        D.Winkel[K] = Einheit == Gon ? Grad_[K] * 200 / 180 : Grad_[K];
+    }
+    return D;
+}
+
+} // namespace
+
+TEST(ReelleDreiecke, ZufaelligeLoesbareDreieckeAllerFuenfArten)
+{
+    std::mt19937 Zufall(4711);
+    const char* const Arten[] = {"SSS", "SWS", "WSW", "SWW", "SSW"};
+    int Zweite = 0;
+    for (int Fall = 0; Fall < 2000; ++Fall) {
+        const TWinkelmass Einheit = Fall % 2 ? Grad : Gon;
+        const int Art = Fall / 2 % 5;
+        const TZufallsdreieck D = Zufallsdreieck(Zufall, Einheit);
+        // Role k is index (E + k) mod 3: every place in the grid.
+        const int E = std::uniform_int_distribution<int>(0, 2)(Zufall);
+        const int I = E, J = (E + 1) % 3, K = (E + 2) % 3;
+        TTabellenTexte T;
+        const auto Seite = [&](int X) { T[0][X] = Volltext(D.Seiten[X]); };
+        const auto Winkel = [&](int X) { T[1][X] = Volltext(D.Winkel[X]); };
+        switch (Art) {
+        case 0: Seite(I), Seite(J), Seite(K); break;
+        case 1: Seite(I), Seite(J), Winkel(K); break;
+        case 2: Winkel(I), Winkel(J), Seite(K); break;
+        case 3: Winkel(I), Winkel(J), Seite(I); break;
+        default: Seite(I), Seite(J), Winkel(I); break;
+        }
+        const TTabellenTexte Eingabe = T;
+        TFuellung F;
+        try {
+            F = FehlendeFelderAusfuellen(T, Einheit, ",");
+        } catch (const ERechnerFehler& Fehler) {
+            ADD_FAILURE() << Arten[Art] << ": " << Fehler.what() << "\n" << Zeige(Eingabe);
+            continue;
+        }
+        // Two sides and a non-included angle: the generating triangle is one of the solutions.
+        const bool ZweiMoeglich = Art == 4 && D.Seiten[I] < D.Seiten[J];
+        ASSERT_EQ(F.Loesungen.size(), ZweiMoeglich ? 2u : 1u) << Zeige(Eingabe);
+        std::size_t Passend = 0;
+        if (ZweiMoeglich && std::fabs(F.Loesungen[1].Dreieck.Winkel[J] - D.Winkel[J]) <
+                                std::fabs(F.Loesungen[0].Dreieck.Winkel[J] - D.Winkel[J]))
+            Passend = 1;
+        Zweite += Passend;
+        TTabellenTexte Geschrieben;
+        SchreibeTabelle(F.Loesungen[Passend].Tabelle, ",", Geschrieben);
+        if (Passend == 0)
+            EXPECT_EQ(Geschrieben, T);
+        TDreieckWerte Gelesen;
+        LeseTabelle(Geschrieben, ",", Gelesen);
+        for (int X = 0; X < 3; ++X) {
+            EXPECT_NEAR(static_cast<double>(Gelesen.Seiten[X]), static_cast<double>(D.Seiten[X]),
+                        5.1e-8 + 1e-12 * static_cast<double>(D.Seiten[X]))
+                << Arten[Art] << "\n" << Zeige(Eingabe);
+            EXPECT_NEAR(static_cast<double>(Gelesen.Winkel[X]), static_cast<double>(D.Winkel[X]), 5.1e-8)
+                << Arten[Art] << "\n" << Zeige(Eingabe);
+        }
+        // A second press changes nothing, on either solution.
+        for (const TLoesung& L : F.Loesungen) {
+            TTabellenTexte Vorher;
+            SchreibeTabelle(L.Tabelle, ",", Vorher);
+            TTabellenTexte Nachher = Vorher;
+            FehlendeFelderAusfuellen(Nachher, Einheit, ",");
+            EXPECT_EQ(Nachher, Vorher) << Arten[Art];
+        }
+    }
+    // The obtuse solution was the generating one in some cases.
+    EXPECT_GT(Zweite, 10);
+}
+
+// --- two sides and a non-included angle -------------------------------------------
+
+TEST(ReelleDreiecke, ZweiSeitenUndGegenwinkelNullEinsOderZweiLoesungen)
+{
+    const struct {
+        const char* A;
+        const char* B;
+        const char* Alpha;
+        TWinkelmass Einheit;
+        std::vector<const char*> Beta; // one per solution
+    } Faelle[] = {
+        {"1", "3", "60", Grad, {}},                             // sine above 1
+        {"1", "2", "30", Grad, {"90,0000000"}},                 // touching: one right triangle
+        {"5", "7", "30", Grad, {"44,4270040", "135,5729960"}},  // the case
+        {"7", "5", "30", Grad, {"20,9248324"}},                 // opposite side longer: one
+        {"5", "5", "30", Grad, {"30,0000000"}},                 // isosceles: the obtuse one degenerates
+        {"7", "5", "120", Grad, {"38,2132107"}},                // obtuse angle opposite the longer side
+        {"5", "7", "120", Grad, {}},                            // obtuse angle opposite the shorter side
+        {"5", "7", "33,3333333333333", Gon, {"49,3633378", "150,6366622"}},
+    };
+    for (const auto& F : Faelle) {
+        TTabellenTexte T = {{{F.A, F.B, ""}, {F.Alpha, "", ""}}};
+        std::vector<std::string> Beta;
+        std::string Hinweis;
+        try {
+            const TFuellung Fuellung = FehlendeFelderAusfuellen(T, F.Einheit, ",");
+            for (const TLoesung& L : Fuellung.Loesungen)
+                Beta.push_back(ZahlAlsText(L.Tabelle.Winkel[1], ","));
+            Hinweis = Fuellung.Hinweis;
+            EXPECT_EQ(T[1][1], Beta[0]);
+        } catch (const ERechnerFehler&) {
+        }
+        EXPECT_EQ(Beta, std::vector<std::string>(F.Beta.begin(), F.Beta.end())) << F.A << " " << F.B << " " << F.Alpha;
+        EXPECT_EQ(Hinweis.empty(), F.Beta.size() != 2) << Hinweis;
+    }
+
+    TTabellenTexte T = {{{"5", "7", ""}, {"30", "", ""}}};
+    const TFuellung F = FehlendeFelderAusfuellen(T, Grad, ",");
+    EXPECT_EQ(F.Hinweis, "Zwei Dreiecke passen: a ist kürzer als b und α ist spitz, darum kann β = 44,4270040° "
+                         "oder β = 135,5729960° sein (beide haben denselben Sinus).");
+    TTabellenTexte Zweite;
+    SchreibeTabelle(F.Loesungen[1].Tabelle, ",", Zweite);
+    const TTabellenTexte Erwartet = {{{"5,0000000", "7,0000000", "2,4914636"}, {"30,0000000", "135,5729960", "14,4270040"}}};
+    EXPECT_EQ(Zweite, Erwartet);
+    // One extra value settles which triangle is meant.
+    T = {{{"5", "7", "2,4914636"}, {"30", "", ""}}};
+    const TFuellung Eine = FehlendeFelderAusfuellen(T, Grad, ",");
+    EXPECT_EQ(Eine.Loesungen.size(), 1u);
+    EXPECT_NEAR(double(TextAlsZahl(T[1][1], ",")), 135.572996, 1e-6);
+}
+
+TEST(ReelleDreiecke, PassendeZusatzwerteWerdenAngenommen)
+{
+    const TTabellenTexte Faelle[] = {
+        {{{"3", "4", "5"}, {"36,8698976", "", ""}}},
+        {{{"3", "4", "5"}, {"36,869897645844", "53,130102354156", "90"}}},
+        {{{"", "4", "5"}, {"36,8698976", "", "90"}}},
+        {{{"3", "4", "5,7001696"}, {"30", "41,8103149", "108,1896851"}}},
+    };
+    for (const TTabellenTexte& Eingabe : Faelle) {
+        TTabellenTexte T = Eingabe;
+        EXPECT_NO_THROW(FehlendeFelderAusfuellen(T, Grad, ",")) << Zeige(Eingabe);
+        // The typed values stay, reformatted.
+        for (int Z = 0; Z < 2; ++Z)
+            for (int S = 0; S < 3; ++S)
+                if (!Eingabe[Z][S].empty())
+                    EXPECT_EQ(T[Z][S], ZahlAlsText(TextAlsZahl(Eingabe[Z][S], ","), ","));
+    }
+}
+
+// --- derived quantities --------------------------------------------------------------
+
+TEST(ReelleDreiecke, KenngroessenNachgerechnet)
+{
+    const long double W3 = std::sqrt(3.0L);
+    const struct {
+        const char* Name;
+        TDreieckWerte W;
+        TWinkelmass Einheit;
+        long double Umfang, Flaeche, Ha, Hb, Hc, Inkreis, Umkreis;
+        const char* Art;
+    } Faelle[] = {
+        // 3-4-5: A = 3*4/2, r = A/s, R = c/2
+        {"345", Werte(3, 4, 5, 36.8698976L, 53.1301024L, 90), Grad, 12, 6, 4, 3, 2.4L, 1, 2.5L, "rechtwinklig"},
+        {"345gon", Werte(3, 4, 5, 40.9665529L, 59.0334471L, 100), Gon, 12, 6, 4, 3, 2.4L, 1, 2.5L, "rechtwinklig"},
+        // equilateral with side 2: h = sqrt 3, A = sqrt 3, r = h/3, R = 2h/3
+        {"gleichseitig", Werte(2, 2, 2, 60, 60, 60), Grad, 6, W3, W3, W3, W3, W3 / 3, 2 * W3 / 3, "spitzwinklig, gleichseitig"},
+        // 1, 1, sqrt 3 with 120 degrees at the top: A = sin 120 / 2, h_c = cos 60 = 1/2, R = 1
+        {"stumpf", Werte(1, 1, W3, 30, 30, 120), Grad, 2 + W3, W3 / 4, W3 / 2, W3 / 2, 0.5L, W3 / 2 / (2 + W3), 1,
+         "stumpfwinklig, gleichschenklig"},
+        // right isosceles with legs 1: A = 1/2, h_c = sqrt(2)/2, R = sqrt(2)/2
+        {"rechtGleichschenklig", Werte(1, 1, std::sqrt(2.0L), 45, 45, 90), Grad, 2 + std::sqrt(2.0L), 0.5L, 1, 1,
+         std::sqrt(2.0L) / 2, 1 / (2 + std::sqrt(2.0L)), std::sqrt(2.0L) / 2, "rechtwinklig, gleichschenklig"},
+    };
+    for (const auto& F : Faelle) {
+        const TKenngroessen K = Kenngroessen(F.W, F.Einheit);
+        const double Tol = 1e-15;
+        EXPECT_NEAR(double(K.Umfang), double(F.Umfang), Tol) << F.Name;
+        EXPECT_NEAR(double(K.Flaeche), double(F.Flaeche), Tol) << F.Name;
+        EXPECT_NEAR(double(K.Hoehe[0]), double(F.Ha), Tol) << F.Name;
+        EXPECT_NEAR(double(K.Hoehe[1]), double(F.Hb), Tol) << F.Name;
+        EXPECT_NEAR(double(K.Hoehe[2]), double(F.Hc), Tol) << F.Name;
+        EXPECT_NEAR(double(K.Inkreisradius), double(F.Inkreis), Tol) << F.Name;
+        EXPECT_NEAR(double(K.Umkreisradius), double(F.Umkreis), Tol) << F.Name;
+        EXPECT_EQ(K.Art, F.Art) << F.Name;
+    }
+}
+
+// --- angle unit -------------------------------------------------------------------------
+
+TEST(ReelleDreiecke, WinkelmassHinUndZurueck)
+{
+    for (const long double X : {30.0L, 36.8698976L, 0.0000001L, 179.9999999L, 1e-30L}) {
+        const long double Gon_ = WinkelUmrechnen(X, Grad, Gon);
+        EXPECT_NEAR(double(Gon_), double(X * 10 / 9), double(X) * 1e-18);
+        EXPECT_EQ(ZahlAlsText(WinkelUmrechnen(Gon_, Gon, Grad), ","), ZahlAlsText(X, ","));
+    }
+    EXPECT_EQ(WinkelUmrechnen(90, Grad, Gon), 100);
+    EXPECT_EQ(WinkelUmrechnen(100, Gon, Grad), 90);
+    EXPECT_EQ(WinkelUmrechnen(42, Gon, Gon), 42);
+
+    // A grid filled in degrees and converted to gon fills in gon as it stands.
+    TTabellenTexte T = {{{"3", "4", ""}, {"30", "", ""}}};
+    TFuellung F = FehlendeFelderAusfuellen(T, Grad, ",");
+    TDreieckWerte W = F.Loesungen[0].Tabelle;
+    for (long double& X : W.Winkel)
+        X = WinkelUmrechnen(X, Grad, Gon);
+    TTabellenTexte InGon;
+    SchreibeTabelle(W, ",", InGon);
+    EXPECT_EQ(InGon[1][0], "33,3333333");
+    TTabellenTexte Nochmal = InGon;
+    FehlendeFelderAusfuellen(Nochmal, Gon, ",");
+    EXPECT_EQ(Nochmal, InGon);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
+#include "shell/Rechnerseite.h"
 #include "shell/SaetzeFenster.h"
 #include "tests/support/FensterUmgebung.h"
 #include "triangles/Beispiele.h"
@@ -79,7 +80,7 @@ protected:
     std::vector<QString> Datenzellen()
     {
         std::vector<QString> Z;
-        for (int Zeile = 1; Zeile <= 2; ++Zeile)
+        for (int Zeile : {ZeileSeiten, ZeileWinkel})
             for (int Spalte = 1; Spalte <= 3; ++Spalte)
                 Z.push_back(Zelle(Spalte, Zeile));
         return Z;
@@ -183,10 +184,11 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         {"AnleitungRE", 8, 248, 249, 137, ""},
         {"SaetzeButton", 8, 388, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
         {"Image5", 336, 8, -569, -433, ""}, // at least: the exercise page sets the window's size
-        {"StringGrid1", 0, 8, 329, 89, ""},
-        {"AusfuellenButton", 8, 112, 161, 25, "fehlende Felder ausfüllen"},
-        {"LoeschenButton", 256, 112, 75, 25, "löschen"},
-        {"WinkelRG", 8, 168, 129, 65, "Winkelmaß"},
+        // A fourth row names the angles; what lies below moved down by its height.
+        {"StringGrid1", 0, 8, 329, 114, ""},
+        {"AusfuellenButton", 8, 137, 161, 25, "fehlende Felder ausfüllen"},
+        {"LoeschenButton", 256, 137, 75, 25, "löschen"},
+        {"WinkelRG", 8, 193, 129, 65, "Winkelmaß"},
     };
     for (const auto& F : Faelle) {
         QWidget* W = Teil(F.Name);
@@ -399,25 +401,28 @@ TEST_F(HauptFmTest, ComponentSettings)
     // The grid: 4 x 3, the first row and column fixed: not editable.
     QTableWidget* G = Form->StringGrid1;
     ASSERT_EQ(G->columnCount(), 4);
-    ASSERT_EQ(G->rowCount(), 3);
+    ASSERT_EQ(G->rowCount(), 4);
     EXPECT_TRUE(G->horizontalHeader()->isHidden());
     EXPECT_TRUE(G->verticalHeader()->isHidden());
     const int Breiten[] = {58, 85, 90, 82};
     for (int S = 0; S < 4; ++S)
         EXPECT_EQ(G->columnWidth(S), Breiten[S]) << S;
-    const int Hoehen[] = {24, 25, 24};
-    for (int Z = 0; Z < 3; ++Z)
+    const int Hoehen[] = {24, 25, 24, 25};
+    for (int Z = 0; Z < 4; ++Z)
         EXPECT_EQ(G->rowHeight(Z), Hoehen[Z]) << Z;
-    for (int Z = 0; Z < 3; ++Z)
+    for (int Z = 0; Z < 4; ++Z)
         for (int S = 0; S < 4; ++S) {
-            const bool Fest = Z == 0 || S == 0;
+            const bool Fest = Z == 0 || Z == 2 || S == 0;
             EXPECT_EQ(bool(G->item(Z, S)->flags() & Qt::ItemIsEditable), !Fest) << Z << "," << S;
         }
     EXPECT_EQ(Zelle(0, 1), QStringLiteral("Seiten"));
-    EXPECT_EQ(Zelle(0, 2), QStringLiteral("Winkel"));
+    EXPECT_EQ(Zelle(0, 3), QStringLiteral("Winkel"));
     EXPECT_EQ(Zelle(1, 0), QStringLiteral("a"));
     EXPECT_EQ(Zelle(2, 0), QStringLiteral("b"));
     EXPECT_EQ(Zelle(3, 0), QStringLiteral("c"));
+    EXPECT_EQ(Zelle(1, 2), QString::fromUtf8("α"));
+    EXPECT_EQ(Zelle(2, 2), QString::fromUtf8("β"));
+    EXPECT_EQ(Zelle(3, 2), QString::fromUtf8("γ"));
 }
 
 TEST_F(HauptFmTest, TabOrderOfBothPages)
@@ -478,16 +483,17 @@ TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
 TEST_F(HauptFmTest, LoeschenEmptiesTheDataCellsOnly)
 {
     for (int S = 1; S <= 3; ++S)
-        for (int Z = 1; Z <= 2; ++Z)
+        for (int Z : {ZeileSeiten, ZeileWinkel})
             SetzeZelle(S, Z, "7");
     Form->WinkelRG->SetzeItemIndex(0);
     Form->LoeschenButton->click();
     for (const QString& Z : Datenzellen())
         EXPECT_TRUE(Z.isEmpty());
     EXPECT_EQ(Zelle(0, 1), QStringLiteral("Seiten"));
-    EXPECT_EQ(Zelle(0, 2), QStringLiteral("Winkel"));
+    EXPECT_EQ(Zelle(0, 3), QStringLiteral("Winkel"));
     EXPECT_EQ(Zelle(1, 0), QStringLiteral("a"));
     EXPECT_EQ(Zelle(3, 0), QStringLiteral("c"));
+    EXPECT_EQ(Zelle(3, 2), QString::fromUtf8("γ"));
     EXPECT_EQ(Form->WinkelRG->ItemIndex(), 0);
 }
 
@@ -510,11 +516,11 @@ TEST_F(HauptFmTest, FillThroughTheButtonUsesUnitAndSeparator)
         Form->WinkelRG->SetzeItemIndex(F.Einheit);
         SetzeZelle(1, 1, "3");
         SetzeZelle(2, 1, "4");
-        SetzeZelle(3, 2, F.Gamma);
+        SetzeZelle(3, ZeileWinkel, F.Gamma);
         Form->AusfuellenButton->click();
         EXPECT_TRUE(Meldungen.empty());
         EXPECT_EQ(Zelle(3, 1).toStdString(), F.C) << F.Gamma;
-        EXPECT_EQ(Zelle(1, 2).toStdString(), F.Alpha) << F.Gamma;
+        EXPECT_EQ(Zelle(1, ZeileWinkel).toStdString(), F.Alpha) << F.Gamma;
         EXPECT_EQ(Zelle(1, 1).toStdString(), std::string("3") + F.Trenner + "0000000");
     }
 }
@@ -523,13 +529,13 @@ TEST_F(HauptFmTest, BadCellLeavesTheGridUnchangedAndReports)
 {
     SetzeZelle(1, 1, "3");
     SetzeZelle(2, 1, "abc");
-    SetzeZelle(3, 2, "90");
+    SetzeZelle(3, ZeileWinkel, "90");
     const auto Vorher = Datenzellen();
     Form->AusfuellenButton->click();
     EXPECT_EQ(Datenzellen(), Vorher);
     ASSERT_EQ(Meldungen.size(), 1u);
-    EXPECT_EQ(Meldungen[0].Art, QMessageBox::Critical);
-    EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("'abc' ist kein gültiger Gleitkommawert"));
+    EXPECT_EQ(Meldungen[0].Art, QMessageBox::Warning);
+    EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("'abc' ist keine Zahl (Zelle b)."));
 }
 
 TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)

@@ -1,0 +1,258 @@
+#include "shell/Rechnerseite.h"
+
+#include "platform/Anbindung.h"
+#include "platform/ZahlText.h"
+#include "shell/HauptFm.h"
+#include "shell/Skizze.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+QString T(const char* Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+QString Text(const std::string& Utf8)
+{
+    return QString::fromUtf8(Utf8.c_str());
+}
+
+int GitterZeile(int Zeile)
+{
+    return Zeile == 0 ? ZeileSeiten : ZeileWinkel;
+}
+
+QString KenngroessenText(const TKenngroessen& K)
+{
+    const std::string& D = DezimalTrennzeichen();
+    const auto Zeile = [&](const char* Name, const char* Zeichen, long double Wert) {
+        return T("<tr><td>") + T(Name) + T("</td><td>") + T(Zeichen) + T(" = </td><td align=\"right\">") +
+               Text(ZahlAlsText(Wert, D)) + T("</td></tr>");
+    };
+    return T("<table cellspacing=\"2\">") + Zeile("Umfang", "u", K.Umfang) + Zeile("Flächeninhalt", "A", K.Flaeche) +
+           Zeile("Höhe auf a", "h<sub>a</sub>", K.Hoehe[0]) + Zeile("Höhe auf b", "h<sub>b</sub>", K.Hoehe[1]) +
+           Zeile("Höhe auf c", "h<sub>c</sub>", K.Hoehe[2]) + Zeile("Inkreisradius", "ρ", K.Inkreisradius) +
+           Zeile("Umkreisradius", "r", K.Umkreisradius) + T("<tr><td>Art</td><td colspan=\"2\">") + Text(K.Art) +
+           T("</td></tr></table>");
+}
+
+} // namespace
+
+TRechnerseite::TRechnerseite(THauptForm& F, QWidget* S) : QObject(&F), Form(F), Einheit(GewaehlteEinheit())
+{
+
+    LoesungRG = new TRadioGruppe(T("Lösungen"), {T("1. Lösung"), T("2. Lösung")}, S);
+    LoesungRG->setObjectName(QStringLiteral("LoesungRG"));
+    LoesungRG->SetzeGeometrie(150, 185, 181, 65);
+    LoesungRG->hide();
+
+    LoesungHinweis = new QLabel(S);
+    LoesungHinweis->setObjectName(QStringLiteral("LoesungHinweis"));
+    LoesungHinweis->setGeometry(8, 258, 323, 44);
+    LoesungHinweis->setWordWrap(true);
+    LoesungHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LoesungHinweis->hide();
+
+    KenngroessenLabel = new QLabel(S);
+    KenngroessenLabel->setObjectName(QStringLiteral("KenngroessenLabel"));
+    KenngroessenLabel->setGeometry(8, 308, 323, 160);
+    KenngroessenLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KenngroessenLabel->setTextFormat(Qt::RichText);
+    KenngroessenLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    for (int I = 0; I < 2; ++I)
+        connect(LoesungRG->Knoepfe()[static_cast<std::size_t>(I)], &QRadioButton::toggled, this, [this, I](bool An) {
+            if (An && static_cast<std::size_t>(I) < Fuellung.Loesungen.size())
+                ZeigeLoesung(static_cast<std::size_t>(I));
+        });
+    for (int I = 0; I < 2; ++I)
+        connect(Form.WinkelRG->Knoepfe()[static_cast<std::size_t>(I)], &QRadioButton::toggled, this, [this](bool An) {
+            if (An)
+                EinheitGewechselt(GewaehlteEinheit());
+        });
+    connect(Form.StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Zelle) {
+        if (!Schreibt && Zelle->row() > 0 && Zelle->column() > 0)
+            Veraltet();
+    });
+    // Enter in a cell that is being edited: the delegate commits the text
+    // and closes the editor with this hint; the fill then reads the new text.
+    connect(Form.StringGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint Hinweis) {
+                if (Hinweis == QAbstractItemDelegate::SubmitModelCache)
+                    Ausfuellen();
+            });
+    Form.StringGrid1->installEventFilter(this);
+}
+
+TWinkelmass TRechnerseite::GewaehlteEinheit() const
+{
+    return Form.WinkelRG->ItemIndex() == 0 ? TWinkelmass::Gon : TWinkelmass::Grad;
+}
+
+bool TRechnerseite::eventFilter(QObject* Ziel, QEvent* Ereignis)
+{
+    // Only while the grid itself has the focus: an open editor keeps its keys.
+    if (Ziel == Form.StringGrid1 && Ereignis->type() == QEvent::KeyPress &&
+        QApplication::focusWidget() == Form.StringGrid1) {
+        auto* Taste = static_cast<QKeyEvent*>(Ereignis);
+        if (Taste->key() == Qt::Key_Return || Taste->key() == Qt::Key_Enter) {
+            Ausfuellen();
+            return true;
+        }
+        if (Taste->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(TabellenText());
+            return true;
+        }
+    }
+    return QObject::eventFilter(Ziel, Ereignis);
+}
+
+QString TRechnerseite::TabellenText() const
+{
+    QString Ergebnis;
+    const QTableWidget* G = Form.StringGrid1;
+    for (int Zeile = 0; Zeile < G->rowCount(); ++Zeile) {
+        QStringList Zellen;
+        for (int Spalte = 0; Spalte < G->columnCount(); ++Spalte)
+            Zellen << G->item(Zeile, Spalte)->text();
+        Ergebnis += Zellen.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return Ergebnis;
+}
+
+TTabellenTexte TRechnerseite::LiesTabelle() const
+{
+    TTabellenTexte Texte;
+    for (int Zeile = 0; Zeile < 2; ++Zeile)
+        for (int Spalte = 0; Spalte < 3; ++Spalte)
+            Texte[Zeile][Spalte] = Form.StringGrid1->item(GitterZeile(Zeile), Spalte + 1)->text().toStdString();
+    return Texte;
+}
+
+void TRechnerseite::SchreibeTabelle(const TDreieckWerte& Werte)
+{
+    ::SchreibeTabelle(Werte, DezimalTrennzeichen(), GeschriebeneTexte);
+    GenaueWerte = Werte;
+    Schreibt = true;
+    for (int Zeile = 0; Zeile < 2; ++Zeile)
+        for (int Spalte = 0; Spalte < 3; ++Spalte)
+            Form.StringGrid1->item(GitterZeile(Zeile), Spalte + 1)
+                ->setText(QString::fromStdString(GeschriebeneTexte[Zeile][Spalte]));
+    Schreibt = false;
+}
+
+void TRechnerseite::Ausfuellen()
+{
+    TTabellenTexte Texte = LiesTabelle();
+    const TWinkelmass E = GewaehlteEinheit();
+    try {
+        Fuellung = FehlendeFelderAusfuellen(Texte, E, DezimalTrennzeichen());
+    } catch (const ERechnerFehler& Fehler) {
+        QTableWidget* G = Form.StringGrid1;
+        G->clearSelection();
+        for (std::size_t I = 0; I < Fehler.Zellen.size(); ++I) {
+            const TZelle Z = Fehler.Zellen[I];
+            const QModelIndex Ort = G->model()->index(GitterZeile(Z.Zeile), Z.Spalte + 1);
+            G->selectionModel()->select(Ort, QItemSelectionModel::Select);
+            if (I == 0)
+                G->selectionModel()->setCurrentIndex(Ort, QItemSelectionModel::NoUpdate);
+        }
+        Meldung(QMessageBox::Warning, QString::fromUtf8(Fehler.what()));
+        return;
+    }
+    Einheit = E;
+    const bool Zwei = Fuellung.Loesungen.size() == 2;
+    LoesungRG->setVisible(Zwei);
+    LoesungHinweis->setVisible(Zwei);
+    LoesungHinweis->setText(Text(Fuellung.Hinweis));
+    {
+        // Choosing the first solution must not redraw before the grid is written.
+        const QSignalBlocker Still(LoesungRG->Knoepfe()[0]);
+        LoesungRG->SetzeItemIndex(0);
+    }
+    ZeigeLoesung(0);
+}
+
+void TRechnerseite::ZeigeLoesung(std::size_t Nr)
+{
+    SchreibeTabelle(Fuellung.Loesungen[Nr].Tabelle);
+    // What the grid shows, read back, so a second press shows the same.
+    TDreieckWerte Gezeigt;
+    ::LeseTabelle(GeschriebeneTexte, DezimalTrennzeichen(), Gezeigt);
+    KenngroessenLabel->setText(KenngroessenText(Kenngroessen(Gezeigt, Einheit)));
+    Form.Image5->setPixmap(QPixmap::fromImage(ZeichneDreieck(Gezeigt)));
+}
+
+void TRechnerseite::Veraltet()
+{
+    if (Fuellung.Loesungen.empty())
+        return;
+    Fuellung = {};
+    LoesungRG->hide();
+    LoesungHinweis->hide();
+    KenngroessenLabel->clear();
+    Form.Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
+}
+
+void TRechnerseite::EinheitGewechselt(TWinkelmass Neu)
+{
+    if (Neu == Einheit)
+        return;
+    const TWinkelmass Alt = Einheit;
+    Einheit = Neu;
+    for (TLoesung& L : Fuellung.Loesungen)
+        for (int K = 0; K < 3; ++K) {
+            L.Tabelle.Winkel[K] = WinkelUmrechnen(L.Tabelle.Winkel[K], Alt, Neu);
+            L.Dreieck.Winkel[K] = WinkelUmrechnen(L.Dreieck.Winkel[K], Alt, Neu);
+        }
+    // Sides stay; every angle that is a number is converted, anything else is left as typed.
+    const std::string& D = DezimalTrennzeichen();
+    const TTabellenTexte Texte = LiesTabelle();
+    Schreibt = true;
+    for (int K = 0; K < 3; ++K) {
+        const std::string& Zelle = Texte[1][K];
+        long double Wert = 0;
+        if (!Zelle.empty() && Zelle == GeschriebeneTexte[1][K]) {
+            // A text the program wrote stands for its exact value.
+            Wert = GenaueWerte.Winkel[K];
+        } else {
+            try {
+                Wert = TextAlsZahl(Zelle, D);
+            } catch (const EKonvertierungsFehler&) {
+                continue;
+            }
+        }
+        const long double Umgerechnet = WinkelUmrechnen(Wert, Alt, Neu);
+        if (Wert == 0 || !std::isfinite(Umgerechnet))
+            continue;
+        GenaueWerte.Winkel[K] = Umgerechnet;
+        GeschriebeneTexte[1][K] = ZahlAlsText(Umgerechnet, D);
+        Form.StringGrid1->item(ZeileWinkel, K + 1)->setText(QString::fromStdString(GeschriebeneTexte[1][K]));
+    }
+    Schreibt = false;
+}
+
+// --- the handlers of the page's buttons ----------------------------------------
+
+void THauptForm::AusfuellenButtonClick()
+{
+    Rechnerseite->Ausfuellen();
+}
+
+void THauptForm::LoeschenButtonClick()
+{
+    for (int Spalte = 1; Spalte <= 3; ++Spalte)
+        for (const int Zeile : {ZeileSeiten, ZeileWinkel})
+            StringGrid1->item(Zeile, Spalte)->setText(QString());
+}
