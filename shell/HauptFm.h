@@ -105,8 +105,12 @@ public:
     // Fills the whole picture white on its own canvas.
     void LoescheBild(TBild* Bild);
 
-    // The print job of the exercise on a ready printer (DruckeAufgabe).
-    void Drucke(QPrinter& Drucker);
+    // The print job of the exercise on a ready printer or PDF writer
+    // (DruckeAufgabe).
+    void Drucke(QPagedPaintDevice& Seiten);
+    // The same job into the PDF file Pfad, on the page of Vorbild, written
+    // whole or not at all (DruckeAufgabeInPdf).
+    void DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild);
 
     // The exercise on Image1 (solution) and Image2 (figure).
     std::unique_ptr<TAufgabe> Aufgabe;
