@@ -1,9 +1,11 @@
 #include "bench/BenchHilfen.h"
 
 #include "output/Ausgabe.h"
+#include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "shell/HauptFm.h"
 #include "triangles/Beispiele.h"
+#include "triangles/Aufgabe.h"
 #include "triangles/Dreiecke.h"
 #include "typeset/folienT.h"
 
@@ -24,49 +26,21 @@
 
 extern char** environ;
 
-const std::vector<TAufgabe>& AlleAufgaben()
+const std::vector<TAufgabenWahl>& AlleAufgaben()
 {
-    static const std::vector<TAufgabe> Liste = [] {
-        std::vector<TAufgabe> L;
-        for (int Typ = 0; Typ < 5; ++Typ)
-            for (int Nr = 1; Nr <= 4; ++Nr)
+    static const std::vector<TAufgabenWahl> Liste = [] {
+        std::vector<TAufgabenWahl> L;
+        for (int Typ = 0; Typ < static_cast<int>(Katalog.size()); ++Typ)
+            for (int Nr = 1; Nr <= Katalog[static_cast<std::size_t>(Typ)].Beispielzahl; ++Nr)
                 L.push_back({Typ, Nr});
         return L;
     }();
     return Liste;
 }
 
-std::string AufgabenName(TAufgabe A)
+std::string AufgabenName(TAufgabenWahl A)
 {
     return "Typ " + std::to_string(A.Typ) + " Nr " + std::to_string(A.Nr);
-}
-
-std::vector<PGroesse> GroessenDerAufgabe()
-{
-    std::vector<PGroesse> Liste;
-    std::set<const TGroesse*> Gesehen;
-    auto Nimm = [&](const PGroesse& G) {
-        if (G && Gesehen.insert(G.get()).second)
-            Liste.push_back(G);
-    };
-    auto NimmDreieck = [&](const TDreieck& D) {
-        for (const auto& G : D.Stuecke)
-            Nimm(G);
-    };
-    for (int I = 0; I < AlleDreiecke.Count(); ++I) {
-        const TDreieck& D = AlleDreiecke[I];
-        NimmDreieck(D);
-        if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
-            for (const auto& G : {H->Hoehe, H->AbschnittP, H->AbschnittQ, H->TeilwinkelDelta, H->TeilwinkelEpsilon,
-                                  H->RechterWinkel1, H->RechterWinkel2})
-                Nimm(G);
-            if (H->Teildreieck1)
-                NimmDreieck(*H->Teildreieck1);
-            if (H->Teildreieck2)
-                NimmDreieck(*H->Teildreieck2);
-        }
-    }
-    return Liste;
 }
 
 TFigur::TFigur() = default;
@@ -82,27 +56,22 @@ void WaehleFigur(TFigur& F)
 std::vector<TFigur> ZeichneFiguren()
 {
     std::vector<TFigur> Figuren;
-    for (const TAufgabe& A : AlleAufgaben()) {
+    QImage LoesungsBild = BildschirmBild(LoesungBreite, LoesungHoehe);
+    TQtCanvas Loesung(LoesungsBild);
+    for (const TAufgabenWahl& A : AlleAufgaben()) {
         TFigur F;
         F.Aufgabe = A;
-        // Image2's picture: 705 x 413 at 96 pixels per inch.
-        F.Bild = std::make_unique<QImage>(705, 413, QImage::Format_RGB32);
-        F.Bild->fill(Qt::white);
-        F.Bild->setDotsPerMeterX(3780);
-        F.Bild->setDotsPerMeterY(3780);
+        F.Bild = std::make_unique<QImage>(BildschirmBild(FigurBreite, FigurHoehe));
         F.Canvas = std::make_unique<TQtCanvas>(*F.Bild);
-        WaehleFigur(F);
-        BerechneMassstab(705, 413);
-        Generatoren[A.Typ](A.Nr);
-        AlleDreiecke.ZeichneAlle();
-        for (const PGroesse& G : GroessenDerAufgabe())
+        // Only the sides and arcs: the labels are what the search benchmarks place.
+        TAufgabe Aufgabe(Loesung, *F.Canvas);
+        Katalog[static_cast<std::size_t>(A.Typ)].Generator(Aufgabe.Dreiecke, A.Nr);
+        Aufgabe.Dreiecke.ZeichneAlle();
+        for (const PGroesse& G : Aufgabe.Groessen())
             if (G->AutoPlatz)
                 F.Marken.push_back({G->Name, G->MarkeX, G->MarkeY});
         Figuren.push_back(std::move(F));
     }
-    AlleDreiecke.Clear();
-    GrafikCanvas = nullptr;
-    AusgabeCanvas = &GeraeteloserCanvas();
     return Figuren;
 }
 
@@ -171,7 +140,7 @@ void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, 
     R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
 }
 
-void Zeichne(THauptForm& Form, TAufgabe A)
+void Zeichne(THauptForm& Form, TAufgabenWahl A)
 {
     Form.TypRG->SetzeItemIndex(A.Typ);
     Form.BeispielSE->setValue(A.Nr);
@@ -184,7 +153,7 @@ int Loese(THauptForm& Form)
     std::set<const TGroesse*> Gesperrt;
     for (bool Weiter = true; Weiter;) {
         Weiter = false;
-        for (const PGroesse& G : GroessenDerAufgabe()) {
+        for (const PGroesse& G : Form.Aufgabe->Groessen()) {
             if (G->Bekannt || G->Name == "." || Gesperrt.count(G.get()))
                 continue;
             const TRechteck& R = G->MarkenRect;
@@ -192,9 +161,9 @@ int Loese(THauptForm& Form)
             const QList<QAction*> Punkte = Form.PopupMenu1->actions();
             if (Punkte.isEmpty())
                 continue;
-            const size_t Vorher = AngewandteFormeln.size();
+            const size_t Vorher = Form.Aufgabe->AngewandteFormeln.size();
             Punkte.front()->trigger();
-            if (AngewandteFormeln.size() > Vorher) {
+            if (Form.Aufgabe->AngewandteFormeln.size() > Vorher) {
                 ++Zeilen;
                 Weiter = true;
             } else {

@@ -15,19 +15,16 @@
 class THauptForm;
 class TQtCanvas;
 
-// One exercise: type 0..4 (index of TypRG and Generatoren), example 1..4.
-struct TAufgabe {
+// One exercise: type (index of Katalog and TypRG) and example.
+struct TAufgabenWahl {
     int Typ;
     int Nr;
 };
 
 // The twenty exercises in catalogue order.
-const std::vector<TAufgabe>& AlleAufgaben();
+const std::vector<TAufgabenWahl>& AlleAufgaben();
 // "Typ 3 Nr 2" style, for the table.
-std::string AufgabenName(TAufgabe A);
-
-// Every quantity of the current exercise once, in triangle order.
-std::vector<PGroesse> GroessenDerAufgabe();
+std::string AufgabenName(TAufgabenWahl A);
 
 // Where a label's search starts: the point Zeichne put in MarkeX, MarkeY.
 struct TMarkenStart {
@@ -39,7 +36,7 @@ struct TMarkenStart {
 // An exercise's figure (sides and arcs, no labels) on its own picture of
 // Image2's size, with the start points of every searched label.
 struct TFigur {
-    TAufgabe Aufgabe;
+    TAufgabenWahl Aufgabe;
     std::unique_ptr<QImage> Bild;
     std::unique_ptr<TQtCanvas> Canvas;
     std::vector<TMarkenStart> Marken;
@@ -73,7 +70,7 @@ void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY);
 // "Dreieck zeichnen". Loese: click every unknown label and choose the first
 // offered application until a whole round offers nothing; gives the number
 // of applied lines.
-void Zeichne(THauptForm& Form, TAufgabe A);
+void Zeichne(THauptForm& Form, TAufgabenWahl A);
 int Loese(THauptForm& Form);
 
 // Kilobytes of the field ("VmRSS", "VmHWM") of /proc/self/status; -1 if absent.

@@ -12,9 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +28,14 @@ namespace {
 THauptForm* Form = nullptr;
 
 // The exercise with the most solution lines; solving and printing use it.
-TAufgabe Schwerste{0, 1};
+TAufgabenWahl Schwerste{0, 1};
 int SchwersteZeilen = 0;
 
 // --- Drawing ---------------------------------------------------------------
 
 void BM_Zeichnen(benchmark::State& State)
 {
-    const TAufgabe A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
+    const TAufgabenWahl A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
     for (auto _ : State)
         Zeichne(*Form, A);
 }
@@ -184,9 +183,10 @@ void BM_Drucken(benchmark::State& State)
 {
     Zeichne(*Form, Schwerste);
     Loese(*Form);
+    QTemporaryDir Ordner;
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
-    Drucker.setOutputFileName(QDir::temp().filePath(QStringLiteral("dreiecke_bench.pdf")));
+    Drucker.setOutputFileName(Ordner.filePath(QStringLiteral("dreiecke_bench.pdf")));
     for (auto _ : State) {
         try {
             Form->Drucke(Drucker);
@@ -195,7 +195,6 @@ void BM_Drucken(benchmark::State& State)
             break;
         }
     }
-    QFile::remove(Drucker.outputFileName());
 }
 
 // --- Start -----------------------------------------------------------------
@@ -429,7 +428,7 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
 void Vorbereiten()
 {
     int Meiste = -1;
-    for (const TAufgabe& A : AlleAufgaben()) {
+    for (const TAufgabenWahl& A : AlleAufgaben()) {
         Zeichne(*Form, A);
         const int Zeilen = Loese(*Form);
         if (Zeilen > Meiste) {

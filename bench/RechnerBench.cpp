@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -36,7 +37,7 @@ std::vector<TGitter> ZufallsGitter()
         const long double Umkreis = Seite(Zufall);
         long double S[3];
         for (int K = 0; K < 3; ++K)
-            S[K] = 2 * Umkreis * std::sin(W[K] * Pi / 180);
+            S[K] = 2 * Umkreis * std::sin(W[K] * std::numbers::pi_v<long double> / 180);
 
         const TWinkelmass Einheit = I % 2 ? TWinkelmass::Grad : TWinkelmass::Gon;
         const long double Faktor = Einheit == TWinkelmass::Gon ? 200.0L / 180 : 1;

@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     long Runde100 = -1, Gehalten100 = -1;
     for (int Runde = 1; Runde <= Runden; ++Runde) {
-        for (const TAufgabe& A : AlleAufgaben()) {
+        for (const TAufgabenWahl& A : AlleAufgaben()) {
             Zeichne(Form, A);
             Loese(Form);
             // What the event loop does between two commands (repaints, deferred deletes).
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
                          "zeilen %zu formeln %zu\n",
                          Runde, SpeicherKB("VmRSS"), SpeicherKB("RssAnon"), SpeicherKB("RssFile"), MallocKB(),
                          GehaltenBytes(), static_cast<long long>(Form.PopupMenu1->children().size()),
-                         BildschirmZeilen.size(), AngewandteFormeln.size());
+                         BildschirmZeilen.size(), Form.Aufgabe->AngewandteFormeln.size());
     }
     if (LiegenLassen)
         std::_Exit(0);

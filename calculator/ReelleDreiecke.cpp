@@ -9,8 +9,6 @@
 #include <numbers>
 #include <optional>
 
-const long double Pi = 3.14159265358979323851L;
-
 const std::array<TAnordnung, 6> Anordnungen = {{
     {0, 1, 2}, // a, b, c
     {0, 2, 1}, // a, c, b
@@ -92,12 +90,12 @@ bool Fuelle(long double& Ziel, long double Wert)
 
 long double ImBogenmass(long double X, TWinkelmass Einheit)
 {
-    return Durch(Mal(X, Pi), HalbeDrehung(Einheit));
+    return Durch(Mal(X, std::numbers::pi_v<long double>), HalbeDrehung(Einheit));
 }
 
 long double AusBogenmass(long double X, TWinkelmass Einheit)
 {
-    return Durch(Mal(X, HalbeDrehung(Einheit)), Pi);
+    return Durch(Mal(X, HalbeDrehung(Einheit)), std::numbers::pi_v<long double>);
 }
 
 bool IstRechterWinkel(long double X, TWinkelmass Einheit)
@@ -225,49 +223,6 @@ bool Ergaenze(TDreieckWerte& W, TWinkelmass Einheit)
         }
     }
     return Gefuellt;
-}
-
-std::string ZahlAlsText(long double X, const std::string& Dezimal)
-{
-    if (std::isnan(X))
-        return "NAN";
-    if (std::isinf(X))
-        return X < 0 ? "-INF" : "INF";
-
-    // 15 significant digits tell how many digits stand before the separator.
-    char Puffer[64];
-    auto R = std::to_chars(Puffer, Puffer + sizeof Puffer, X, std::chars_format::scientific, 14);
-    const std::string Wissenschaftlich(Puffer, R.ptr);
-    const bool Negativ = Wissenschaftlich[0] == '-';
-    std::string Ziffern; // the 15 significant digits
-    std::size_t I = Negativ ? 1 : 0;
-    for (; I < Wissenschaftlich.size() && Wissenschaftlich[I] != 'e'; ++I)
-        if (Wissenschaftlich[I] != '.')
-            Ziffern += Wissenschaftlich[I];
-    const int Exponent = std::stoi(Wissenschaftlich.substr(I + 1));
-    const std::string Vorzeichen = Negativ ? "-" : "";
-
-    if (Exponent >= 15) {
-        // More than 15 digits before the separator: scientific notation.
-        std::string Rest = Ziffern.substr(1);
-        while (!Rest.empty() && Rest.back() == '0')
-            Rest.pop_back();
-        return Vorzeichen + Ziffern[0] + (Rest.empty() ? "" : Dezimal + Rest) + "E+" + std::to_string(Exponent);
-    }
-    if (Exponent >= 7) {
-        // 15 significant digits are fewer than 7 decimals would keep; the
-        // missing decimals print as 0.
-        std::string Nachkomma = Ziffern.substr(Exponent + 1);
-        Nachkomma.resize(7, '0');
-        return Vorzeichen + Ziffern.substr(0, Exponent + 1) + Dezimal + Nachkomma;
-    }
-
-    R = std::to_chars(Puffer, Puffer + sizeof Puffer, X, std::chars_format::fixed, 7);
-    std::string Fest(Puffer, R.ptr);
-    if (Fest.find_first_of("123456789") == std::string::npos && Fest[0] == '-')
-        Fest.erase(0, 1); // a tiny negative number rounds to a plain 0
-    const std::size_t Punkt = Fest.find('.');
-    return Fest.substr(0, Punkt) + Dezimal + Fest.substr(Punkt + 1);
 }
 
 void LeseTabelle(const TTabellenTexte& Texte, const std::string& Dezimal, TDreieckWerte& W)

@@ -3,6 +3,7 @@
 // angles of a triangle it fills in the others, in floating point.
 
 #include "platform/Gleitkommafehler.h"
+#include "platform/ZahlText.h"
 
 #include <array>
 #include <stdexcept>
@@ -21,8 +22,6 @@ struct TDreieckWerte {
 
 bool operator==(const TDreieckWerte& L, const TDreieckWerte& R);
 
-
-extern const long double Pi;
 
 // A permutation of the indexes 0..2; side role k of the arranged record is side P[k].
 using TAnordnung = std::array<int, 3>;
@@ -48,12 +47,6 @@ bool RegelSinussatz(TDreieckWerte& W, TWinkelmass Einheit);
 bool Schritt(TDreieckWerte& W, TWinkelmass Einheit);
 // One pass over the six arrangements; true if any value was filled.
 bool Ergaenze(TDreieckWerte& W, TWinkelmass Einheit);
-
-// Fixed point with 7 decimals, rounded to 7 decimals or 15 significant digits,
-// whichever keeps fewer; digits past the 15th significant one print as 0.
-// More than 15 digits before the separator: 15 significant digits without
-// trailing zeros and a decimal exponent, e.g. "1,23456789012346E+20".
-std::string ZahlAlsText(long double X, const std::string& Dezimal);
 
 // The grid's six value cells: [0] = row "Seiten" (a, b, c), [1] = row "Winkel".
 using TTabellenTexte = std::array<std::array<std::string, 3>, 2>;

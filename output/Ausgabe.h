@@ -2,7 +2,7 @@
 // The solution as typeset lines: pieces are collected into the current line,
 // lines are broken at the right margin and kept for the screen or the
 // printer, then drawn from a scroll position or printed with page breaks.
-// Also the output settings shared by all writers and the Greek name table.
+// Also the output settings shared by all writers.
 
 #include <cstdint>
 #include <memory>
@@ -10,9 +10,17 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ZahlText.h"
 #include "typeset/folienT.h"
 
 class TCanvas;
+
+// The output context of the one exercise being worked on. It stays global
+// because every writer (quantities, theorem applications, "Gegeben:") and
+// every foil writes and measures through it; TAufgabe points it at its own
+// canvases at the start of every call and gives the screen back after
+// printing, so nothing outside the exercise object sets it. Handing it down
+// as an object is the next step.
 
 // Type size in points of all solution output, quantity names and labels.
 extern int Grundgroesse;
@@ -34,9 +42,6 @@ extern bool DruckModus;
 // everything else 0 / false. For the start of a test.
 void AusgabeZuruecksetzen();
 
-// Code of a Greek letter name ("alpha" -> 1097, 1000 + its Symbol byte); 0 otherwise.
-std::uint16_t GriechischerCode(const std::string& Name);
-
 // Makes Bild the output surface: AusgabeCanvas points at it and takes over
 // the font of the previous one, the page size is Bild's, Bild is filled white.
 void AusgabeBeginnen(TCanvas& Bild);
@@ -46,10 +51,6 @@ void NeueZeile();
 // Appends F to the current line, breaking the line first when F would pass
 // the right margin; an F as wide as the page is dropped. Null does nothing.
 void FolieAusgeben(std::unique_ptr<TFolie> F);
-
-// A number with 4 decimals and the user's separator; trailing zeros are
-// dropped when the text gives back the value as a double («2,5», «0,3333»).
-std::string ZahlText(long double X);
 
 // What Schreibe takes: an integer, a number or a text with markup.
 using TAusgabeWert = std::variant<std::int64_t, long double, std::string>;

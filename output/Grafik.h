@@ -41,8 +41,9 @@ struct TMassstab {
     long double X, Y;
 };
 
-
 extern const TFenster Fenster;
+// The figure's part of the output context (see output/Ausgabe.h): the scale
+// of the exercise (TAufgabe keeps its own and sets this one) and its canvas.
 extern TMassstab Massstab;
 // The canvas the figure is drawn on (the figure picture, the printer while printing).
 extern TCanvas* GrafikCanvas;

@@ -1,24 +1,8 @@
 #include "platform/Anbindung.h"
 
 namespace {
-TAnbindung* Installiert = nullptr;
+// One process, one user: set once by the window at start.
 std::string Trennzeichen = ",";
-}
-
-TAufzeichnendeAnbindung& StandardAnbindung()
-{
-    static TAufzeichnendeAnbindung Recorder;
-    return Recorder;
-}
-
-TAnbindung& Anbindung()
-{
-    return Installiert ? *Installiert : StandardAnbindung();
-}
-
-void SetzeAnbindung(TAnbindung* A)
-{
-    Installiert = A;
 }
 
 const std::string& DezimalTrennzeichen()

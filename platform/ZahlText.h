@@ -1,5 +1,6 @@
 #pragma once
-// Reading numbers that the user typed, with the user's decimal separator.
+// Number texts: reading numbers that the user typed, and writing numbers
+// for the solution and for the calculator grid, with the user's decimal separator.
 
 #include <locale.h>
 
@@ -18,6 +19,16 @@ struct EKonvertierungsFehler : std::runtime_error {
 // A value too small for long double becomes 0 or the nearest subnormal.
 // The empty text is rejected as well; callers that mean 0 by it check for it first.
 long double TextAlsZahl(const std::string& Text, const std::string& Dezimal);
+
+// A number with 4 decimals and the user's separator; trailing zeros are
+// dropped when the text gives back the value as a double («2,5», «0,3333»).
+std::string ZahlText(long double X);
+
+// Fixed point with 7 decimals, rounded to 7 decimals or 15 significant digits,
+// whichever keeps fewer; digits past the 15th significant one print as 0.
+// More than 15 digits before the separator: 15 significant digits without
+// trailing zeros and a decimal exponent, e.g. "1,23456789012346E+20".
+std::string ZahlAlsText(long double X, const std::string& Dezimal);
 
 // The "C" locale: the window sets the process locale from the user (a German
 // one writes and reads "2,5"), and number texts made or read for the program's

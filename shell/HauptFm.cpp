@@ -1,11 +1,13 @@
 #include "shell/HauptFm.h"
 
+#include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/RtfLeser.h"
 #include "shell/AnteilLayout.h"
 #include "shell/Rechnerseite.h"
 #include "shell/SaetzeFenster.h"
 #include "shell/Skizze.h"
+#include "triangles/Beispiele.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,12 @@ namespace {
 
 const QString Titel = QString::fromUtf8("Dreiecke lösen");
 const QString AnleitungsDatei = QStringLiteral("Anleitung.rtf");
+
+// The exercise type group: its frame and 33 pixels a type, 177 for five.
+constexpr int TypRGHoehe(int Typen)
+{
+    return 12 + 33 * Typen;
+}
 
 QString T(const char* Utf8)
 {
@@ -197,7 +205,6 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
-    SetzeAnbindung(this);
     SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
 
     FormCreate();
@@ -209,9 +216,8 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
 
 THauptForm::~THauptForm()
 {
-    if (&Anbindung() == this)
-        SetzeAnbindung(nullptr);
-    AufgabenseiteAbbauen();
+    // The exercise's canvases go with the pictures.
+    Aufgabe.reset();
     // The dialog refers to the printer, which goes before the child widgets.
     delete PrintDialog1;
     PrintDialog1 = nullptr;
@@ -226,20 +232,21 @@ void THauptForm::BaueAufgabenSeite()
     // solution with its scroll bar at the window's edge.
     QWidget* S = AufgabenTS;
 
-    TypRG = new TRadioGruppe(T("Aufgabentyp"),
-        {T("Rechtwinkliges Dreieck"), T("Rechtwinkliges Dreieck mit Winkeln"),
-            T("Rechtwinkliges Dreieck mit Winkeln und Höhe"), T("Allgemeines Dreieck"), T("Unterteiltes Dreieck")},
-        S);
+    QStringList Typen;
+    for (const TAufgabentyp& Typ : Katalog)
+        Typen << QString::fromUtf8(Typ.Name.data(), static_cast<qsizetype>(Typ.Name.size()));
+    TypRG = new TRadioGruppe(T("Aufgabentyp"), Typen, S);
     TypRG->setObjectName(QStringLiteral("TypRG"));
-    TypRG->SetzeGeometrie(0, 12, 265, 177);
-    TypRG->setFixedSize(265, 177);
+    const int Hoehe = TypRGHoehe(static_cast<int>(Katalog.size()));
+    TypRG->SetzeGeometrie(0, 12, 265, Hoehe);
+    TypRG->setFixedSize(265, Hoehe);
     TypRG->SetzeItemIndex(0);
 
     QWidget* BeispielZeile = FesteGruppe("BeispielZeile", 265, 25);
     BeispielSE = new TSpinEdit(BeispielZeile);
     BeispielSE->setObjectName(QStringLiteral("BeispielSE"));
     BeispielSE->setGeometry(56, 3, 41, 22);
-    BeispielSE->setRange(1, 4);
+    BeispielSE->setRange(1, GroessteBeispielzahl());
     BeispielSE->setValue(1);
 
     Label1 = new QLabel(T("Beispiel"), BeispielZeile);
@@ -286,11 +293,11 @@ void THauptForm::BaueAufgabenSeite()
     Links->addWidget(KnopfZeile);
 
     // The figure keeps its size in centimetres and stands centred in what it is given.
-    Image2 = new TBild(705, 413, S);
+    Image2 = new TBild(FigurBreite, FigurHoehe, S);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    Image1 = new TBild(977, 273, S);
+    Image1 = new TBild(LoesungBreite, LoesungHoehe, S);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -317,10 +324,11 @@ void THauptForm::BaueAufgabenSeite()
     Seite->FuegeHinzu(Oben, 1);
     Seite->FuegeHinzu(Unten, 2);
 
+    std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
+    Reihenfolge.insert(Reihenfolge.end(),
+        {BeispielSE, ZeichnenButton, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
     QWidget* Vorher = nullptr;
-    for (QWidget* W : std::initializer_list<QWidget*>{TypRG->Knoepfe().front(), TypRG->Knoepfe()[1],
-             TypRG->Knoepfe()[2], TypRG->Knoepfe()[3], TypRG->Knoepfe()[4], BeispielSE, ZeichnenButton,
-             DruckenButton, Image1SB, AnleitungRE, SaetzeButton}) {
+    for (QWidget* W : Reihenfolge) {
         if (Vorher)
             QWidget::setTabOrder(Vorher, W);
         Vorher = W;
@@ -545,59 +553,4 @@ void THauptForm::closeEvent(QCloseEvent* Ereignis)
     if (EinstellungenMerken)
         SchreibeEinstellungen();
     QWidget::closeEvent(Ereignis);
-}
-
-// --- hooks of the model -------------------------------------------------------
-
-void THauptForm::MenueLeeren()
-{
-    // deleteLater: an item's action may be what asks for the clearing.
-    const QList<QAction*> Punkte = PopupMenu1->actions();
-    for (QAction* A : Punkte) {
-        PopupMenu1->removeAction(A);
-        A->deleteLater();
-    }
-}
-
-void THauptForm::MenuePunktHinzufuegen(const std::string& Beschriftung, std::function<void()> Aktion)
-{
-    QString Text = QString::fromStdString(Beschriftung);
-    Text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    auto* Punkt = new QAction(Text, PopupMenu1);
-    connect(Punkt, &QAction::triggered, this, [this, Aktion = std::move(Aktion)] {
-        try {
-            if (Aktion)
-                Aktion();
-        } catch (const std::exception& Fehler) {
-            Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
-        }
-        // The label of the quantity changed colour.
-        Image2->update();
-    });
-    PopupMenu1->addAction(Punkt);
-}
-
-int THauptForm::MenuePunktAnzahl() const
-{
-    return static_cast<int>(PopupMenu1->actions().size());
-}
-
-void THauptForm::SetzeScrollMaximum(int Maximum)
-{
-    Image1SB->setMaximum(Maximum);
-}
-
-void THauptForm::ZeilenNeuZeigen(int Anzahl, void (*)(int))
-{
-    // Drawn once, from where the scroll bar stands: a position past the new
-    // end moves and redraws through Image1SBChange, otherwise it is drawn here.
-    const int Vorher = Image1SB->value();
-    Image1SB->setMaximum(Anzahl);
-    if (Image1SB->value() == Vorher)
-        ZeigeLoesung();
-}
-
-void THauptForm::Warnung(const std::string& Text)
-{
-    Meldung(QMessageBox::Warning, QString::fromStdString(Text));
 }

@@ -2,7 +2,8 @@
 // The main window: the exercise page "Aufgaben" and the calculator page
 // "Fehlende Größen". Components carry their names as objectName.
 
-#include "platform/Anbindung.h"
+#include "shell/Druck.h"
+#include "triangles/Aufgabe.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -16,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 class QLabel;
@@ -80,25 +80,19 @@ extern std::function<void(QMenu* Menue, const QPoint& Ort)> MenueOeffnen;
 // Shows the print dialog; true when the user confirmed it.
 extern std::function<bool(QPrintDialog* Dialog)> DruckDialogZeigen;
 
-// A print job that failed; it has been aborted, the message is German.
-class EDruckFehler : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The pictures of the exercise page in pixels.
+constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2
+constexpr int LoesungBreite = 977, LoesungHoehe = 273; // Image1
 
-class THauptForm : public QWidget, public TAnbindung {
+class THauptForm : public QWidget {
     Q_OBJECT
 public:
     explicit THauptForm(QWidget* Eltern = nullptr);
     ~THauptForm() override;
 
-    // TAnbindung
-    void MenueLeeren() override;
-    void MenuePunktHinzufuegen(const std::string& Beschriftung, std::function<void()> Aktion) override;
-    int MenuePunktAnzahl() const override;
-    void SetzeScrollMaximum(int Maximum) override;
-    void ZeilenNeuZeigen(int Anzahl, void (*Zeige)(int AbZeile)) override;
-    void Warnung(const std::string& Text) override;
+    // PopupMenu1: emptied, and one item per offered application.
+    void MenueLeeren();
+    void MenuePunktHinzufuegen(TAufgabe::TAngebot Angebot);
 
     // Loads Anleitung.rtf from the current folder or, failing that, from the
     // program's folder; shows an error and leaves the box empty otherwise.
@@ -111,17 +105,15 @@ public:
     // Fills the whole picture white on its own canvas.
     void LoescheBild(TBild* Bild);
 
-    // The print job on a ready printer or PDF writer: the figure at its
-    // centimetre size, its labels, "Gegeben:" and every applied theorem, with
-    // page breaks. Afterwards (also after a failure) the output is back on the
-    // screen. Throws EDruckFehler when the job cannot be begun or fails; a
-    // printer's job is aborted then.
+    // The print job of the exercise on a ready printer or PDF writer
+    // (DruckeAufgabe).
     void Drucke(QPagedPaintDevice& Seiten);
-    // The same job into the PDF file Pfad, on the page of Vorbild (size,
-    // margins, resolution): drawn in memory, then written whole, so that a
-    // failure leaves an existing file as it was. Throws EDruckFehler or
-    // ESpeicherFehler.
+    // The same job into the PDF file Pfad, on the page of Vorbild, written
+    // whole or not at all (DruckeAufgabeInPdf).
     void DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild);
+
+    // The exercise on Image1 (solution) and Image2 (figure).
+    std::unique_ptr<TAufgabe> Aufgabe;
 
     // Whether closing the window remembers its size, place, type and example.
     bool EinstellungenMerken = true;
@@ -192,14 +184,12 @@ private:
     // The solution picture has a new size: the page is as large as it is now.
     void LoesungsbildNeu();
     void BaueFehlendeGroessenSeite();
-    // Output on Image1, figure on Image2, the figure's scale.
+    // The exercise on Image1 and Image2.
     void AufgabenseiteEinrichten();
-    // Leaves no global canvas pointing into this window.
-    void AufgabenseiteAbbauen();
     // Clears the solution picture and draws the lines from the scroll position.
     void ZeigeLoesung();
+    // The scroll bar's maximum follows the number of lines, which are shown again once.
+    void LoesungNachfuehren();
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
-    // Output and figure back on the pictures after a print job.
-    void Bildschirmmodus(int Breite, int Hoehe);
 };

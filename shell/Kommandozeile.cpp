@@ -1,11 +1,19 @@
 #include "shell/Kommandozeile.h"
 
+#include "platform/Anbindung.h"
+#include "platform/qt/Bild.h"
+#include "platform/qt/QtCanvas.h"
+#include "shell/Druck.h"
 #include "shell/HauptFm.h"
+#include "triangles/Aufgabe.h"
+#include "triangles/Beispiele.h"
 
 #include "platform/qt/Speichern.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSpinBox>
@@ -58,32 +66,26 @@ private:
 
 int DruckeAlsPdf(const TAufruf& A)
 {
-    // Diagnostics go to the terminal; no box may wait for a click here.
-    static bool Fehlgeschlagen = false;
-    Meldung = [](QMessageBox::Icon Art, const QString& Text) {
-        if (Art == QMessageBox::Critical)
-            Fehlgeschlagen = true;
-        std::cerr << "dreiecke: " << Text.toStdString() << "\n";
-    };
-
     const QString Pfad = QString::fromLocal8Bit(A.Datei.c_str());
     try {
         // Before any drawing: a file that cannot be written is named at once.
         PruefeSpeicherziel(Pfad);
 
-        THauptForm Form;
-        Fehlgeschlagen = false; // the instructions do not matter here
-        Form.TypRG->SetzeItemIndex(A.Typ - 1);
-        Form.BeispielSE->setValue(A.Beispiel);
-        Form.ZeichnenButtonClick();
-        if (Fehlgeschlagen)
-            return 1;
+        // The exercise on pictures of the window's size, as if drawn there: its
+        // labels are placed on the figure picture.
+        SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
+        QImage LoesungsBild = BildschirmBild(LoesungBreite, LoesungHoehe);
+        QImage FigurBild = BildschirmBild(FigurBreite, FigurHoehe);
+        TQtCanvas Loesung(LoesungsBild);
+        TQtCanvas Figur(FigurBild);
+        TAufgabe Aufgabe(Loesung, Figur);
+        Aufgabe.Starte(A.Typ - 1, A.Beispiel);
 
         // The page of the print dialog's printer.
         QPrinter Vorbild(QPrinter::HighResolution);
         Vorbild.setOutputFormat(QPrinter::PdfFormat);
         Vorbild.setPageSize(QPageSize(QPageSize::A4));
-        Form.DruckeInPdf(Pfad, Vorbild);
+        DruckeAufgabeInPdf(Aufgabe, Pfad, Vorbild);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
         return 1;
@@ -95,20 +97,19 @@ int DruckeAlsPdf(const TAufruf& A)
 
 std::string Aufrufhilfe()
 {
-    return "Aufruf: dreiecke\n"
-           "       dreiecke --pdf DATEI --typ N --beispiel M\n"
-           "       dreiecke --help\n"
-           "\n"
-           "Ohne Angaben öffnet sich das Programmfenster.\n"
-           "  --pdf DATEI    druckt die Aufgabe (Figur und \"Gegeben:\") in die PDF-Datei DATEI\n"
-           "  --typ N        Aufgabentyp 1 bis 5:\n"
-           "                   1 Rechtwinkliges Dreieck\n"
-           "                   2 Rechtwinkliges Dreieck mit Winkeln\n"
-           "                   3 Rechtwinkliges Dreieck mit Winkeln und Höhe\n"
-           "                   4 Allgemeines Dreieck\n"
-           "                   5 Unterteiltes Dreieck\n"
-           "  --beispiel M   Beispiel 1 bis 4\n"
-           "  --help         zeigt diese Hilfe\n";
+    const std::string Typen = std::to_string(Katalog.size());
+    std::string Hilfe = "Aufruf: dreiecke\n"
+                        "       dreiecke --pdf DATEI --typ N --beispiel M\n"
+                        "       dreiecke --help\n"
+                        "\n"
+                        "Ohne Angaben öffnet sich das Programmfenster.\n"
+                        "  --pdf DATEI    druckt die Aufgabe (Figur und \"Gegeben:\") in die PDF-Datei DATEI\n"
+                        "  --typ N        Aufgabentyp 1 bis " + Typen + ":\n";
+    for (std::size_t I = 0; I < Katalog.size(); ++I)
+        Hilfe += "                   " + std::to_string(I + 1) + " " + std::string(Katalog[I].Name) + "\n";
+    Hilfe += "  --beispiel M   Beispiel 1 bis " + std::to_string(GroessteBeispielzahl()) + "\n"
+             "  --help         zeigt diese Hilfe\n";
+    return Hilfe;
 }
 
 TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
@@ -151,14 +152,18 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
         } else if (Name == "--typ") {
             if (MitTyp)
                 return Falsch("--typ ist doppelt angegeben.");
-            if (!LeseGanzzahl(*Wert, A.Typ) || A.Typ < 1 || A.Typ > 5)
-                return Falsch("--typ erwartet eine Zahl von 1 bis 5, nicht \"" + *Wert + "\".");
+            const int Typen = static_cast<int>(Katalog.size());
+            if (!LeseGanzzahl(*Wert, A.Typ) || A.Typ < 1 || A.Typ > Typen)
+                return Falsch("--typ erwartet eine Zahl von 1 bis " + std::to_string(Typen) + ", nicht \"" + *Wert
+                              + "\".");
             MitTyp = true;
         } else {
             if (MitBeispiel)
                 return Falsch("--beispiel ist doppelt angegeben.");
-            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > 4)
-                return Falsch("--beispiel erwartet eine Zahl von 1 bis 4, nicht \"" + *Wert + "\".");
+            const int Beispiele = GroessteBeispielzahl();
+            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > Beispiele)
+                return Falsch("--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht \""
+                              + *Wert + "\".");
             MitBeispiel = true;
         }
     }
@@ -167,6 +172,10 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
             return Falsch("--pdf, --typ und --beispiel gehören zusammen.");
         if (A.BeendenNachErstemBild)
             return Falsch("--beenden-nach-erstem-bild gilt nur für das Fenster.");
+        const int Beispiele = Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl;
+        if (A.Beispiel > Beispiele)
+            return Falsch("Typ " + std::to_string(A.Typ) + " hat die Beispiele 1 bis " + std::to_string(Beispiele)
+                          + ".");
         A.Art = TAufruf::TArt::Pdf;
     }
     return A;

@@ -10,8 +10,8 @@ struct TAufruf {
     enum class TArt { Fenster, Hilfe, Pdf, Fehler };
     TArt Art = TArt::Fenster;
     std::string Datei;
-    int Typ = 0;      // 1..5, in the order of the exercise types
-    int Beispiel = 0; // 1..4
+    int Typ = 0;      // 1.., in the order of the catalogue
+    int Beispiel = 0; // 1.., within the type's examples (others are refused)
     // Quit right after the window's first paint (for start-up measurements).
     bool BeendenNachErstemBild = false;
     std::string Fehler; // what was wrong, for Art Fehler

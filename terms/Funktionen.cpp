@@ -1,14 +1,13 @@
 #include "terms/Funktionen.h"
 
-#include "output/Ausgabe.h"
-#include "platform/Anbindung.h"
 
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr long double Pi = 3.14159265358979323851L;
+constexpr long double Pi = std::numbers::pi_v<long double>;
 
 bool Bekannt(const std::string& K)
 {
@@ -36,15 +35,6 @@ long double AufEinsGerundet(long double V)
     return V;
 }
 
-// A constant that already carries its degree sign keeps the one it has.
-std::string MitGradzeichen(const std::string& Text)
-{
-    const std::string Grad = "°";
-    if (Text.size() >= Grad.size() && Text.compare(Text.size() - Grad.size(), Grad.size(), Grad) == 0)
-        return Text;
-    return Text + Grad;
-}
-
 } // namespace
 
 TStandardFunktion::TStandardFunktion(const std::string& K, PTerm A)
@@ -52,7 +42,6 @@ TStandardFunktion::TStandardFunktion(const std::string& K, PTerm A)
     Kennung = ErsteZeichen(K, 8);
     Argument = std::move(A);
     Operationen = (Argument ? Argument->Operationen : 0) + 1;
-    Normiere();
     Termtext = Kennung + "(" + (Argument ? Argument->Termtext : std::string()) + ")";
 }
 
@@ -67,10 +56,10 @@ bool TStandardFunktion::Gleich(const PTerm& T) const
 long double TStandardFunktion::Auswerten(bool& Ok, long double X) const
 {
     Ok = false;
-    if (!Bekannt(Kennung) || !Argument) {
-        Anbindung().Warnung("Kennung " + Kennung + " nicht bekannt oder Subterm = nil");
+    // An identifier outside the table has no value; the caller reports it
+    // like any other undefined value.
+    if (!Bekannt(Kennung) || !Argument)
         return 0;
-    }
     long double V = Argument->Auswerten(Ok, X);
     if (!Ok)
         return 0;
@@ -159,47 +148,5 @@ PTerm TStandardFunktion::Ersetze(const PTerm& Alt, const PTerm& Neu) const
         Ergebnis = Neu;
     else
         Ergebnis = std::make_shared<const TStandardFunktion>(Kennung, Argument ? Argument->Ersetze(Alt, Neu) : nullptr);
-    if (Ergebnis)
-        Ergebnis->Normiere();
-    return Ergebnis;
-}
-
-std::unique_ptr<TFolie> TStandardFunktion::AlsFolie(float S) const
-{
-    if (!Argument)
-        return nullptr;
-    if (Kennung == "sqrt") {
-        std::unique_ptr<TFolie> A = Argument->AlsFolie(S);
-        return A ? Wurzel(std::move(A), 2) : nullptr;
-    }
-    if (Kennung == "exp") {
-        auto E = std::make_unique<TAFolie>("e", S);
-        if (Argument->Gleich(KonstEins))
-            return E;
-        std::unique_ptr<TFolie> A = Argument->AlsFolie(Exponentgroesse(S));
-        if (!A)
-            return nullptr;
-        return Hochgestellt(std::move(E), std::move(A), S);
-    }
-    if (Kennung == "abs") {
-        std::unique_ptr<TFolie> A = Argument->AlsFolie(S);
-        return A ? Betrag(std::move(A), S) : nullptr;
-    }
-    auto Name = std::make_unique<TAFolie>(Kennung, S);
-    std::unique_ptr<TFolie> A;
-    const auto* Zahl = dynamic_cast<const TReelleKonstante*>(Argument.get());
-    // a value under sin, cos or tan is an angle in degrees
-    if (Zahl && (Kennung == "sin" || Kennung == "cos" || Kennung == "tan"))
-        A = std::make_unique<TAFolie>(MitGradzeichen(Zahl->Termtext), S);
-    else
-        A = Argument->AlsFolie(S);
-    if (!A)
-        return nullptr;
-    std::unique_ptr<TFolie> K = Klammern(std::move(A), false, S);
-    K->SetzeRechtsNeben(*Name, PunkteInPixel(S / 8.0));
-    K->ZentriereVertikalZu(*Name);
-    auto Ergebnis = std::make_unique<TSammelFolie>(S);
-    Ergebnis->Hinzufuegen(std::move(Name));
-    Ergebnis->Hinzufuegen(std::move(K));
     return Ergebnis;
 }

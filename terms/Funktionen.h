@@ -15,5 +15,4 @@ public:
     long double Auswerten(bool& Ok, long double X) const override;
     PTerm ErsetzeVariable(const PTerm& T) const override;
     PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
-    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
 };

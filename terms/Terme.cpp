@@ -1,25 +1,18 @@
 #include "terms/Terme.h"
 
-#include "output/Ausgabe.h"
+#include "platform/ZahlText.h"
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 const char VariablenZeichen = 'x';
 
 // Created before the globals of other units, which may build terms from them.
 #define VOR_ANDEREN __attribute__((init_priority(200)))
-PTerm KonstNull VOR_ANDEREN = RationaleZahl(0, 1);
 PTerm KonstEins VOR_ANDEREN = RationaleZahl(1, 1);
 PTerm KonstMinusEins VOR_ANDEREN = RationaleZahl(-1, 1);
 PTerm KonstZwei VOR_ANDEREN = RationaleZahl(2, 1);
-PTerm KonstDrei VOR_ANDEREN = RationaleZahl(3, 1);
-PTerm KonstVier VOR_ANDEREN = RationaleZahl(4, 1);
-PTerm KonstEinhalb VOR_ANDEREN = RationaleZahl(1, 2);
-PTerm KonstMinusEinhalb VOR_ANDEREN = RationaleZahl(-1, 2);
-PTerm KonstEindrittel VOR_ANDEREN = RationaleZahl(1, 3);
-PTerm KonstMinusEindrittel VOR_ANDEREN = RationaleZahl(-1, 3);
-PTerm KonstEinviertel VOR_ANDEREN = RationaleZahl(1, 4);
 PTerm VariableX VOR_ANDEREN = std::make_shared<const TVariable>();
 #undef VOR_ANDEREN
 
@@ -41,15 +34,11 @@ std::string ErsteZeichen(const std::string& Text, int N)
 
 // ---------------------------------------------------------------- TTerm
 
-void TTerm::Normiere() const {}
-
 bool TTerm::IstNull() const { return false; }
 
 PTerm TTerm::Ersetze(const PTerm& Alt, const PTerm& Neu) const
 {
     PTerm Ergebnis = Gleich(Alt) ? Neu : Selbst();
-    if (Ergebnis)
-        Ergebnis->Normiere();
     return Ergebnis;
 }
 
@@ -126,7 +115,7 @@ long double TBenannteKonstante::Auswerten(bool& Ok, long double) const
     if (!Ok)
         return 0;
     if (Kennung == "pi")
-        return 3.14159265358979323851L;
+        return std::numbers::pi_v<long double>;
     return std::exp(1.0L);
 }
 
@@ -174,7 +163,6 @@ TOperatorTerm::TOperatorTerm(PTerm Links, PTerm Rechts, char Op)
 {
     Kennung = "OpTerm";
     Operationen = OperationenVon(LinkerOperand) + OperationenVon(RechterOperand) + 1;
-    Normiere();
     Termtext = "(" + TextVon(LinkerOperand) + Operator + TextVon(RechterOperand) + ")";
 }
 
@@ -182,10 +170,6 @@ bool TOperatorTerm::Gleich(const PTerm& T) const
 {
     if (!T || T->Operationen != Operationen)
         return false;
-    if (LinkerOperand)
-        LinkerOperand->Normiere();
-    if (RechterOperand)
-        RechterOperand->Normiere();
     const auto* O = dynamic_cast<const TOperatorTerm*>(T.get());
     if (!O || O->Operator != Operator)
         return false;
@@ -244,8 +228,6 @@ PTerm TOperatorTerm::Ersetze(const PTerm& Alt, const PTerm& Neu) const
         Ergebnis = std::make_shared<const TOperatorTerm>(
             LinkerOperand ? LinkerOperand->Ersetze(Alt, Neu) : nullptr,
             RechterOperand ? RechterOperand->Ersetze(Alt, Neu) : nullptr, Operator);
-    if (Ergebnis)
-        Ergebnis->Normiere();
     return Ergebnis;
 }
 
@@ -265,7 +247,6 @@ TPotenz::TPotenz(PTerm Basis, const TBruch& E) : Exponent(E)
     Kennung = "Potenz";
     Argument = std::move(Basis);
     Operationen = OperationenVon(Argument) + 1;
-    Normiere();
     Termtext = "(" + TextVon(Argument) + "^" + BruchText(Exponent) + ")";
 }
 
@@ -335,8 +316,6 @@ PTerm TPotenz::Ersetze(const PTerm& Alt, const PTerm& Neu) const
         Ergebnis = Neu;
     else
         Ergebnis = std::make_shared<const TPotenz>(Argument ? Argument->Ersetze(Alt, Neu) : nullptr, Exponent);
-    if (Ergebnis)
-        Ergebnis->Normiere();
     return Ergebnis;
 }
 
@@ -367,122 +346,4 @@ bool BeginntNegativ(const PTerm& T)
     if (const auto* O = dynamic_cast<const TOperatorTerm*>(T.get()))
         return O->Operator == '*' && BeginntNegativ(O->LinkerOperand);
     return false;
-}
-
-// ---------------------------------------------------------------- typesetting
-
-namespace {
-
-std::unique_ptr<TFolie> Text(const std::string& T, float S) { return std::make_unique<TAFolie>(T, S); }
-
-// Gap between the pieces of a formula.
-int Luecke(float S) { return PunkteInPixel(0.2 * S); }
-
-} // namespace
-
-std::unique_ptr<TFolie> TRationaleKonstante::AlsFolie(float S) const
-{
-    if (Bruchwert.Zaehler == 0)
-        return Text("0", S);
-    if (Bruchwert.Nenner == 1)
-        return Text(std::to_string(Bruchwert.Zaehler), S);
-    return Bruch(Text(std::to_string(Bruchwert.Zaehler), S), Text(std::to_string(Bruchwert.Nenner), S));
-}
-
-std::unique_ptr<TFolie> TReelleKonstante::AlsFolie(float S) const { return Text(Termtext, S); }
-
-std::unique_ptr<TFolie> TBenannteKonstante::AlsFolie(float S) const
-{
-    if (const std::uint16_t Code = GriechischerCode(Kennung))
-        return std::make_unique<TZeichen>(Code, S);
-    return TextFolie(Kennung, S);
-}
-
-std::unique_ptr<TFolie> TVariable::AlsFolie(float S) const { return Text(std::string(1, VariablenZeichen), S); }
-
-std::unique_ptr<TFolie> TOperatorTerm::AlsFolie(float S) const
-{
-    if (!LinkerOperand || !RechterOperand)
-        return nullptr;
-    std::unique_ptr<TFolie> L = LinkerOperand->AlsFolie(S);
-    std::unique_ptr<TFolie> R = RechterOperand->AlsFolie(S);
-    if (!L || !R)
-        return nullptr;
-    if (Operator == '/')
-        return Bruch(std::move(L), std::move(R));
-
-    const bool Produkt = Operator == '*';
-    if (Produkt && IstOperator(LinkerOperand, "+-"))
-        L = Klammern(std::move(L), false, S);
-    if (((Produkt || Operator == '-') && IstOperator(RechterOperand, "+-")) ||
-        ((Produkt || Operator == '+' || Operator == '-') && BeginntNegativ(RechterOperand)))
-        R = Klammern(std::move(R), false, S);
-
-    const int G = Luecke(S);
-    auto Ergebnis = std::make_unique<TSammelFolie>(S);
-    // -1 * t is shown as -t
-    if (Produkt && LinkerOperand->Gleich(KonstMinusEins)) {
-        auto Minuszeichen = std::make_unique<TZeichen>(45, S);
-        R->SetzeRechtsNeben(*Minuszeichen, G);
-        Ergebnis->Hinzufuegen(std::move(Minuszeichen));
-        Ergebnis->Hinzufuegen(std::move(R));
-        return Ergebnis;
-    }
-    std::uint16_t Code;
-    switch (Operator) {
-    case '*':
-        Code = 183;
-        break;
-    case '+':
-        Code = 43;
-        break;
-    case '-':
-        Code = 45;
-        break;
-    default:
-        return nullptr;
-    }
-    auto Zeichen = std::make_unique<TZeichen>(Code, S);
-    Zeichen->SetzeRechtsNeben(*L, G);
-    R->SetzeRechtsNeben(*Zeichen, G);
-    Ergebnis->Hinzufuegen(std::move(L));
-    Ergebnis->Hinzufuegen(std::move(Zeichen));
-    Ergebnis->Hinzufuegen(std::move(R));
-    return Ergebnis;
-}
-
-std::unique_ptr<TFolie> Hochgestellt(std::unique_ptr<TFolie> Basis, std::unique_ptr<TFolie> Hoch, float S)
-{
-    Hoch->SetzeOberhalb(*Basis, -PunkteInPixel(0.7 * S));
-    Hoch->SetzeRechtsNeben(*Basis, PunkteInPixel(0.2 * S));
-    auto Ergebnis = std::make_unique<TSammelFolie>(S);
-    Ergebnis->Hinzufuegen(std::move(Basis));
-    Ergebnis->Hinzufuegen(std::move(Hoch));
-    return Ergebnis;
-}
-
-std::unique_ptr<TFolie> TPotenz::AlsFolie(float S) const
-{
-    if (!Argument)
-        return nullptr;
-    std::unique_ptr<TFolie> B = Argument->AlsFolie(S);
-    if (!B)
-        return nullptr;
-    std::unique_ptr<TFolie> E = TRationaleKonstante(Exponent).AlsFolie(Exponentgroesse(S));
-    const auto* Rational = dynamic_cast<const TRationaleKonstante*>(Argument.get());
-    if (dynamic_cast<const TOperatorTerm*>(Argument.get()) || dynamic_cast<const TPotenz*>(Argument.get()) ||
-        (Rational && Rational->Bruchwert.Nenner != 1))
-        B = Klammern(std::move(B), false, S);
-    return Hochgestellt(std::move(B), std::move(E), S);
-}
-
-void SchreibeTerm(const PTerm& T)
-{
-    if (!T)
-        return;
-    std::unique_ptr<TFolie> F = T->AlsFolie(static_cast<float>(Grundgroesse));
-    if (!F)
-        return;
-    F->SetzeRechtsVon(0, PunkteInPixel(0.2 * Grundgroesse));
-    FolieAusgeben(std::move(F));
 }

@@ -6,11 +6,11 @@
 // std::make_shared (or the builders below), never on the stack: Ersetze and
 // ErsetzeVariable hand back the term itself.
 //
-// The eight virtual operations, in this order: Normiere, Gleich, Auswerten,
-// ErsetzeVariable, IstNull, Ersetze, AlsFolie, Negativ.
+// The virtual operations, in this order: Gleich, Auswerten, ErsetzeVariable,
+// IstNull, Ersetze, Negativ. The typeset form is written by AlsFolie
+// (terms/Termsatz), one writer over the whole tree.
 
 #include "terms/Brueche.h"
-#include "typeset/folienT.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,23 +27,19 @@ public:
     int Operationen = 0;  // operator and function nodes in the term
     std::string Termtext; // linear form, e.g. "((-1)*a)"
 
-    // 0: an extension point; does nothing.
-    virtual void Normiere() const;
-    // 1: structural equality with T (false for a null T).
+    // Structural equality with T (false for a null T).
     virtual bool Gleich(const PTerm& T) const = 0;
-    // 2: value with the variable set to X; Ok tells whether it is defined
+    // The value with the variable set to X; Ok tells whether it is defined
     // (the result is 0 when it is not).
     virtual long double Auswerten(bool& Ok, long double X) const = 0;
-    // 3: the term with the variable replaced by T; null when a divisor
+    // The term with the variable replaced by T; null when a divisor
     // would become the zero constant.
     virtual PTerm ErsetzeVariable(const PTerm& T) const = 0;
-    // 4: true only for a rational constant with numerator 0.
+    // True only for a rational constant with numerator 0.
     virtual bool IstNull() const;
-    // 5: every subterm Gleich to Alt replaced by Neu (Neu itself is inserted).
+    // Every subterm Gleich to Alt replaced by Neu (Neu itself is inserted).
     virtual PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const;
-    // 6: the typeset form at the given type size in points; caller owns it.
-    virtual std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const = 0;
-    // 7: the negated term.
+    // The negated term.
     virtual PTerm Negativ() const;
 
 protected:
@@ -63,7 +59,6 @@ public:
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
     bool IstNull() const override;
-    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
     PTerm Negativ() const override;
 };
 
@@ -74,7 +69,6 @@ public:
 
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
-    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
 };
 
 class TBenannteKonstante : public TKonstante {
@@ -83,7 +77,6 @@ public:
 
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
-    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
 };
 
 class TVariable : public TTerm {
@@ -93,7 +86,6 @@ public:
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
     PTerm ErsetzeVariable(const PTerm& T) const override;
-    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
 };
 
 class TOperatorTerm : public TTerm {
@@ -107,7 +99,6 @@ public:
     long double Auswerten(bool& Ok, long double X) const override;
     PTerm ErsetzeVariable(const PTerm& T) const override;
     PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
-    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
     PTerm Negativ() const override;
 };
 
@@ -126,7 +117,6 @@ public:
     long double Auswerten(bool& Ok, long double X) const override;
     PTerm ErsetzeVariable(const PTerm& T) const override;
     PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
-    std::unique_ptr<TFolie> AlsFolie(float Schriftgroesse) const override;
 };
 
 // Builders of the theorem formulas.
@@ -141,28 +131,14 @@ bool IstOperator(const PTerm& T, const std::string& Zeichen);
 // The typeset form of T begins with a minus sign.
 bool BeginntNegativ(const PTerm& T);
 
-// Appends T's typeset form at Grundgroesse to the current output line.
-void SchreibeTerm(const PTerm& T);
-
-// B with H raised at its top right, as an exponent, at type size S.
-std::unique_ptr<TFolie> Hochgestellt(std::unique_ptr<TFolie> B, std::unique_ptr<TFolie> H, float S);
-
 // The first N code points of Text.
 std::string ErsteZeichen(const std::string& Text, int N);
 
 // The one variable letter.
 extern const char VariablenZeichen;
 
-// Shared constants, created at start in this order.
-extern PTerm KonstNull;
+// Shared constants of the theorems and the typesetting, created at start.
 extern PTerm KonstEins;
 extern PTerm KonstMinusEins;
 extern PTerm KonstZwei;
-extern PTerm KonstDrei;
-extern PTerm KonstVier;
-extern PTerm KonstEinhalb;
-extern PTerm KonstMinusEinhalb;
-extern PTerm KonstEindrittel;
-extern PTerm KonstMinusEindrittel;
-extern PTerm KonstEinviertel;
 extern PTerm VariableX;

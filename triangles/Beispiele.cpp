@@ -38,11 +38,11 @@ PGroesse RechterWinkel()
     return G;
 }
 
-void Ersetze(std::unique_ptr<TDreieck> D, int Teiler)
+void Ersetze(TDreiecke& Dreiecke, std::unique_ptr<TDreieck> D, int Teiler)
 {
-    AlleDreiecke.Clear();
-    AlleDreiecke.Add(std::move(D));
-    AlleDreiecke.Teiler = Teiler;
+    Dreiecke.Clear();
+    Dreiecke.Add(std::move(D));
+    Dreiecke.Teiler = Teiler;
 }
 
 // A quantity and what it measures in the figure.
@@ -106,7 +106,7 @@ std::vector<TRolle> RechtwinkligeRollen(PGroesse a, PGroesse b, PGroesse c, PGro
 
 } // namespace
 
-void RechtwinkligesDreieck(int Nr)
+void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto Rechts = RechterWinkel();
@@ -126,11 +126,11 @@ void RechtwinkligesDreieck(int Nr)
     const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C},
                            RechtwinkligeRollen(Seite1, Seite2, Seite3, nullptr, nullptr, Rechts));
     const auto& P = F.Zeichnung.Punkte;
-    Ersetze(std::make_unique<TDreieck>(P[0], P[1], P[2], Seite1, Seite2, Seite3, nullptr, nullptr, Rechts),
+    Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], Seite1, Seite2, Seite3, nullptr, nullptr, Rechts),
             F.Zeichnung.Teiler);
 }
 
-void RechtwinkligesDreieckMitWinkeln(int Nr)
+void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = MitRadius("alpha", 1.5L), beta = MitRadius("beta", 1.4L);
@@ -145,10 +145,10 @@ void RechtwinkligesDreieckMitWinkeln(int Nr)
     const TPunkt A{1, 1}, B{11, 1}, C{8.5L, 5.33L};
     const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, RechtwinkligeRollen(a, b, c, alpha, beta, Rechts));
     const auto& P = F.Zeichnung.Punkte;
-    Ersetze(std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts), F.Zeichnung.Teiler);
+    Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts), F.Zeichnung.Teiler);
 }
 
-void RechtwinkligesDreieckMitHoehe(int Nr)
+void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = MitRadius("alpha", 1.5L), beta = MitRadius("beta", 0.9L);
@@ -170,12 +170,12 @@ void RechtwinkligesDreieckMitHoehe(int Nr)
     F.Verschiebe(p, 3, 1);
     F.Verschiebe(q, 0, 3);
     const auto& P = F.Zeichnung.Punkte;
-    Ersetze(std::make_unique<TDreieckMitHoehe>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts, h, p, q, delta,
+    Ersetze(Dreiecke, std::make_unique<TDreieckMitHoehe>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts, h, p, q, delta,
                                                epsilon),
             F.Zeichnung.Teiler);
 }
 
-void AllgemeinesDreieck(int Nr)
+void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = Neu("alpha"), beta = Neu("beta"), gamma = Neu("gamma");
@@ -191,10 +191,10 @@ void AllgemeinesDreieck(int Nr)
                            {{a, {1, 2}}, {b, {0, 2}}, {c, {0, 1}}, {alpha, {1, 0, 2}}, {beta, {2, 1, 0}},
                             {gamma, {0, 2, 1}}});
     const auto& P = F.Zeichnung.Punkte;
-    Ersetze(std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, gamma), F.Zeichnung.Teiler);
+    Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, gamma), F.Zeichnung.Teiler);
 }
 
-void UnterteiltesDreieck(int Nr)
+void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr)
 {
     auto a = Neu("a");
     auto b = MitMarke("b", 7.5L, 7.0L);
@@ -254,9 +254,9 @@ void UnterteiltesDreieck(int Nr)
     Gross->NeueFormel(Summe(delta, beta, sigma));
     Gross->NeueFormel(Summe(u, b, w));
 
-    AlleDreiecke.Clear();
-    AlleDreiecke.Add(std::move(Oben));
-    AlleDreiecke.Add(std::move(Unten));
-    AlleDreiecke.Add(std::move(Gross));
-    AlleDreiecke.Teiler = F.Zeichnung.Teiler;
+    Dreiecke.Clear();
+    Dreiecke.Add(std::move(Oben));
+    Dreiecke.Add(std::move(Unten));
+    Dreiecke.Add(std::move(Gross));
+    Dreiecke.Teiler = F.Zeichnung.Teiler;
 }

@@ -1,12 +1,9 @@
 #include "triangles/Dreiecke.h"
 
 #include "output/Ausgabe.h"
-#include "platform/Anbindung.h"
 
 #include <algorithm>
 #include <string>
-
-TDreiecke AlleDreiecke;
 
 TDreieck::TDreieck(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c, PGroesse alpha,
                    PGroesse beta, PGroesse gamma)
@@ -137,7 +134,7 @@ void TDreieck::SchreibeGegeben()
             G->SchreibeWert();
 }
 
-bool TDreieck::Anklicken(int X, int Y)
+bool TDreieck::Anklicken(int X, int Y, std::vector<PFormel>& Angebote)
 {
     PGroesse G;
     for (int I = 0; I < 6 && !G; ++I)
@@ -145,21 +142,15 @@ bool TDreieck::Anklicken(int X, int Y)
             G = Stuecke[I];
     if (!G || G->Bekannt)
         return false;
-    BaueMenue(G);
-    return Anbindung().MenuePunktAnzahl() > 0;
+    BaueMenue(G, Angebote);
+    return !Angebote.empty();
 }
 
-void TDreieck::BaueMenue(const PGroesse& G)
+void TDreieck::BaueMenue(const PGroesse& G, std::vector<PFormel>& Angebote)
 {
-    for (const auto& F : FormelListe) {
-        if (F->Ergebnis != G || !F->Anwendbar())
-            continue;
-        // A stale item of a replaced exercise does nothing.
-        Anbindung().MenuePunktHinzufuegen(F->Beschriftung(), [W = std::weak_ptr<TFormel>(F)] {
-            if (auto Formel = W.lock())
-                Formel->Anwenden();
-        });
-    }
+    for (const auto& F : FormelListe)
+        if (F->Ergebnis == G && F->Anwendbar())
+            Angebote.push_back(F);
 }
 
 TDreieckMitHoehe::TDreieckMitHoehe(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c,
@@ -226,11 +217,11 @@ void TDreieckMitHoehe::SchreibeGegeben()
             (*G)->SchreibeWert();
 }
 
-bool TDreieckMitHoehe::Anklicken(int X, int Y)
+bool TDreieckMitHoehe::Anklicken(int X, int Y, std::vector<PFormel>& Angebote)
 {
-    const bool R1 = TDreieck::Anklicken(X, Y);
-    const bool R2 = Teildreieck1->Anklicken(X, Y);
-    const bool R3 = Teildreieck2->Anklicken(X, Y);
+    const bool R1 = TDreieck::Anklicken(X, Y, Angebote);
+    const bool R2 = Teildreieck1->Anklicken(X, Y, Angebote);
+    const bool R3 = Teildreieck2->Anklicken(X, Y, Angebote);
     PGroesse G;
     if (Hoehe->Getroffen(X, Y))
         G = Hoehe;
@@ -244,13 +235,12 @@ bool TDreieckMitHoehe::Anklicken(int X, int Y)
         G = TeilwinkelEpsilon;
     if (!G || G->Bekannt)
         return R1 || R2 || R3;
-    BaueMenue(G);
-    return Anbindung().MenuePunktAnzahl() > 0;
+    BaueMenue(G, Angebote);
+    return !Angebote.empty();
 }
 
 void TDreiecke::Clear()
 {
-    AngewandteFormeln.clear();
     Liste.clear();
     Teiler = 1;
 }
@@ -297,15 +287,12 @@ void TDreiecke::SchreibeGegebenAlle()
     SchreibeUeberschrift("Gegeben:");
     for (auto& D : Liste)
         D->SchreibeGegeben();
-    if (!DruckModus) {
-        Anbindung().ZeilenNeuZeigen(static_cast<int>(BildschirmZeilen.size()), ZeigeZeilen);
-    }
 }
 
-bool TDreiecke::AnklickenAlle(int X, int Y)
+bool TDreiecke::AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote)
 {
     for (auto& D : Liste)
-        if (D->Anklicken(X, Y))
+        if (D->Anklicken(X, Y, Angebote))
             return true;
     return false;
 }

@@ -28,17 +28,17 @@ public:
     virtual void Zeichne();
     virtual void Beschrifte();
     virtual void SchreibeGegeben();
-    // Adds the menu items for the unknown quantity under the figure pixel;
-    // true if the menu then holds any item.
-    virtual bool Anklicken(int X, int Y);
+    // Adds to Angebote the applications for the unknown quantity under the
+    // figure pixel; true if Angebote then holds any.
+    virtual bool Anklicken(int X, int Y, std::vector<PFormel>& Angebote);
 
     // I = 1, 2, 3: side a, b, c, and the angle at A, B, C.
     void ZeichneSeite(int I);
     void ZeichneWinkel(int I);
     // Appends F unless it is null.
     void NeueFormel(PFormel F);
-    // One menu item per applicable application that yields G.
-    void BaueMenue(const PGroesse& G);
+    // Adds every applicable application that yields G.
+    void BaueMenue(const PGroesse& G, std::vector<PFormel>& Angebote);
 };
 
 // A right triangle with its altitude from C; F is the foot on AB.
@@ -63,14 +63,13 @@ public:
     void Zeichne() override;
     void Beschrifte() override;
     void SchreibeGegeben() override;
-    bool Anklicken(int X, int Y) override;
+    bool Anklicken(int X, int Y, std::vector<PFormel>& Angebote) override;
 };
 
-// The triangles of the current exercise; owns them.
+// The triangles of an exercise; owns them.
 class TDreiecke {
 public:
-    // Empties the applied list first (it may refer to this exercise's
-    // applications), then frees the triangles in order; the scale is 1 again.
+    // Frees the triangles in order; the scale is 1 again.
     void Clear();
     void Add(std::unique_ptr<TDreieck> D);
     int Count() const { return static_cast<int>(Liste.size()); }
@@ -84,8 +83,7 @@ public:
     void BeschrifteAlle();
     void SchreibeGegebenAlle();
     // Asks the triangles in order until one answers true.
-    bool AnklickenAlle(int X, int Y);
-
+    bool AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote);
 
 private:
     // "Maßstab 1 : n" centred under the figure.
@@ -93,5 +91,3 @@ private:
 
     std::vector<std::unique_ptr<TDreieck>> Liste;
 };
-
-extern TDreiecke AlleDreiecke;

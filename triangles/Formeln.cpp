@@ -1,15 +1,13 @@
 #include "triangles/Formeln.h"
 
 #include "output/Ausgabe.h"
-#include "platform/Anbindung.h"
 #include "terms/Brueche.h"
 #include "terms/Funktionen.h"
+#include "terms/Termsatz.h"
 #include "triangles/Notation.h"
 
 #include <cmath>
 #include <numbers>
-
-std::vector<PFormel> AngewandteFormeln;
 
 namespace {
 
@@ -122,15 +120,6 @@ bool TFormel::Anwenden()
     } else {
         Ergebnis->Geschrieben = NameGeschrieben; // another try writes the name again
     }
-    if (!DruckModus) {
-        Anbindung().ZeilenNeuZeigen(static_cast<int>(BildschirmZeilen.size()), ZeigeZeilen);
-        if (Ok) {
-            // Green right over the red label: a new search could move it a
-            // pixel or two and leave the red one showing beside it.
-            Ergebnis->ZeichneMarke(false);
-            AngewandteFormeln.push_back(shared_from_this());
-        }
-    }
     return Ok;
 }
 
@@ -162,6 +151,15 @@ void TFormel::SchreibeZweitesDreieck(long double Gewaehlt) const
     Schreibe(LesbarerName(Ergebnis->Name));
     Schreibe(" ≈ " + WertText(std::nearbyint(Anderer * 100) / 100) + "° passt zu diesen Werten; die Figur entscheidet.");
     NeueZeile();
+}
+
+void SchreibeTerm(const PTerm& T)
+{
+    std::unique_ptr<TFolie> F = AlsFolie(T, static_cast<float>(Grundgroesse));
+    if (!F)
+        return;
+    F->SetzeRechtsVon(0, PunkteInPixel(0.2 * Grundgroesse));
+    FolieAusgeben(std::move(F));
 }
 
 bool Unvollstaendig(const PGroesse& A, const PGroesse& B, const PGroesse& C, const PGroesse& D)

@@ -37,8 +37,8 @@ public:
     void Einsetzen();
     // Writes the solution line and makes the result known. A value that
     // cannot be computed is written as "nicht definiert"; the result then
-    // stays unknown and the application is not recorded as applied.
-    // Returns whether the value was defined.
+    // stays unknown. Returns whether the value was defined; the exercise
+    // (TAufgabe) records a defined one as applied.
     bool Anwenden();
     // The menu caption: "Sinussatz auf a, α und b anwenden".
     std::string Beschriftung() const;
@@ -47,6 +47,10 @@ private:
     // After a law of sines for an angle: the second triangle's angle, if one fits.
     void SchreibeZweitesDreieck(long double Gewaehlt) const;
 };
+
+// Appends T's typeset form at Grundgroesse to the current output line, with a
+// small gap before it.
+void SchreibeTerm(const PTerm& T);
 
 // True if any of the four is null.
 bool Unvollstaendig(const PGroesse& A, const PGroesse& B, const PGroesse& C, const PGroesse& D);
@@ -77,7 +81,3 @@ PFormel SinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
 PFormel SinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
 PFormel CosinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
 PFormel CosinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D);
-
-// The applications applied on screen, in order; printing replays them.
-// Shared, so an entry stays valid even after its triangle is gone.
-extern std::vector<PFormel> AngewandteFormeln;

@@ -5,6 +5,7 @@
 #include "platform/Symbolschrift.h"
 #include "platform/ZahlText.h"
 #include "triangles/Groessen.h"
+#include "typeset/folienT.h"
 
 #include <cmath>
 

@@ -3,17 +3,8 @@
 
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <sstream>
-
-int Maximum(int A, int B)
-{
-    return A > B ? A : B;
-}
-
-int Minimum(int A, int B)
-{
-    return A < B ? A : B;
-}
 
 TBox::TBox(int Oben, int Unten, int Breite, int Links, int Nachlauf, int AnfangX, int AnfangY, int EndeX, int EndeY)
     : Oben(Oben), Unten(Unten), Breite(Breite), Links(Links), Nachlauf(Nachlauf), AnfangX(AnfangX),
@@ -45,8 +36,8 @@ void TBox::Anhaengen(const TBox& B)
     }
     EndeX = B.EndeX + Links + Breite + Nachlauf;
     EndeY = B.EndeY;
-    Oben = Maximum(Oben, B.Oben);
-    Unten = Maximum(Unten, B.Unten);
+    Oben = std::max(Oben, B.Oben);
+    Unten = std::max(Unten, B.Unten);
     Breite = Breite + Nachlauf + B.Links + B.Breite;
     Nachlauf = B.Nachlauf;
 }
@@ -57,11 +48,11 @@ void TBox::Vereinigen(const TBox& B)
         Anhaengen(B);
         return;
     }
-    Oben = Maximum(Oben, B.Oben);
-    Unten = Maximum(Unten, B.Unten);
-    const int R = Maximum(Links + Breite, B.Links + B.Breite);
-    const int V = Maximum(Links + Breite + Nachlauf, B.Links + B.Breite + B.Nachlauf);
-    Links = Minimum(Links, B.Links);
+    Oben = std::max(Oben, B.Oben);
+    Unten = std::max(Unten, B.Unten);
+    const int R = std::max(Links + Breite, B.Links + B.Breite);
+    const int V = std::max(Links + Breite + Nachlauf, B.Links + B.Breite + B.Nachlauf);
+    Links = std::min(Links, B.Links);
     Breite = R - Links;
     Nachlauf = V - R;
     EndeX = B.EndeX;

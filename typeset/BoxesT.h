@@ -17,9 +17,6 @@
 
 class TCanvas;
 
-int Maximum(int A, int B);
-int Minimum(int A, int B);
-
 class TBox {
 public:
     int Oben = 0;

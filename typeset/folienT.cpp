@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/Runden.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +80,19 @@ int LinienStiftBreite(float S)
     return Px(S / 30.0L) + 1;
 }
 
+struct TGriechisch {
+    const char* Name;
+    std::uint16_t Code;
+};
+
+// 1000 + the byte of the letter in the Symbol encoding.
+constexpr TGriechisch GriechischeNamen[] = {
+    {"alpha", 1097},   {"beta", 1098},  {"gamma", 1103}, {"delta", 1100},   {"epsilon", 1101}, {"zeta", 1122},
+    {"eta", 1104},     {"theta", 1113}, {"iota", 1105},  {"kappa", 1107},   {"lamda", 1108},   {"mü", 1109},
+    {"nü", 1110},      {"xi", 1120},    {"omicron", 1111}, {"pi", 1112},    {"rho", 1114},     {"sigma", 1115},
+    {"tau", 1116},     {"upsilon", 1117}, {"phi", 1106}, {"chi", 1099},     {"psi", 1121},     {"omega", 1119},
+};
+
 } // namespace
 
 TCanvas& GeraeteloserCanvas()
@@ -109,12 +123,7 @@ void StiftRelativ(int DX, int DY)
 
 // ---------------------------------------------------------------- TFolie
 
-TFolie0::~TFolie0() = default;
-
-TFolie::TFolie(float Schriftgroesse) : Schriftgroesse(Schriftgroesse)
-{
-    Art = ArtFolie;
-}
+TFolie::TFolie(float Schriftgroesse) : Schriftgroesse(Schriftgroesse) {}
 
 void TFolie::Darstellen() {}
 
@@ -218,7 +227,6 @@ void TFolie::SetzeEndeAuf(int X, int Y)
 
 TZeichen::TZeichen(std::uint16_t Code, float Schriftgroesse) : TFolie(Schriftgroesse), Code(Code)
 {
-    Art = ArtZeichen;
     GroesseSetzen();
     Box = ZeichenBox(*AusgabeCanvas, Code);
     Versetze(0, -Runde(0.8L * Box.Unten));
@@ -242,14 +250,13 @@ void TZeichen::Darstellen()
 
 TAFolie::TAFolie(std::string Text, float Schriftgroesse) : TFolie(Schriftgroesse), Text(std::move(Text))
 {
-    Art = ArtAFolie;
     GroesseSetzen();
     const std::string& T = this->Text;
     for (size_t I = 0; I < T.size();) {
         const size_t N = ZeichenLaenge(T, I);
         const TBox G = ZeichenBox(*AusgabeCanvas, T.substr(I, N));
-        Box.Oben = Maximum(Box.Oben, G.Oben);
-        Box.Unten = Maximum(Box.Unten, G.Unten);
+        Box.Oben = std::max(Box.Oben, G.Oben);
+        Box.Unten = std::max(Box.Unten, G.Unten);
         Box.Breite += G.Breite;
         Box.EndeX += G.EndeX;
         Box.EndeY = G.EndeY;
@@ -287,7 +294,6 @@ TLinie::TLinie(int DX, int DY, float Schriftgroesse) : TFolie(Schriftgroesse), D
     Box.AnfangY = 0;
     Box.EndeX = DX + R;
     Box.EndeY = DY;
-    Art = ArtLinie;
 }
 
 void TLinie::Darstellen()
@@ -304,7 +310,6 @@ TKlammer::TKlammer(int Klammerhoehe, bool Oeffnend, bool Eckig, float Schriftgro
 {
     const int A = Px(0.2L * Schriftgroesse);
     Box = TBox(Klammerhoehe + A, A, A, 0, 0, 0, 0, 0, Klammerhoehe);
-    Art = ArtKlammer;
 }
 
 void TKlammer::Darstellen()
@@ -333,7 +338,6 @@ TWurzelZeichen::TWurzelZeichen(int Wurzelhoehe, int Strichlaenge, int Grad, floa
     const int A = Px(0.3L * Schriftgroesse);
     const int B = Strichlaenge + 4 * A;
     Box = TBox(Wurzelhoehe, 0, B, 0, 0, 0, -Wurzelhoehe, B, -Wurzelhoehe);
-    Art = ArtWurzelZeichen;
 }
 
 void TWurzelZeichen::Darstellen()
@@ -357,7 +361,6 @@ void TWurzelZeichen::Darstellen()
 
 TListenFolie::TListenFolie(float Schriftgroesse) : TFolie(Schriftgroesse)
 {
-    Art = ArtListenFolie;
 }
 
 TListenFolie::~TListenFolie()
@@ -390,7 +393,6 @@ void TListenFolie::Hinzufuegen(std::unique_ptr<TFolie> F)
 
 TSammelFolie::TSammelFolie(float Schriftgroesse) : TListenFolie(Schriftgroesse)
 {
-    Art = ArtSammelFolie;
 }
 
 void TSammelFolie::BoxAufnehmen(const TBox& B)
@@ -588,7 +590,7 @@ std::unique_ptr<TSammelFolie> Bruch(std::unique_ptr<TFolie> ZaehlerFolie, std::u
     ZaehlerFolie = OderLeer(std::move(ZaehlerFolie), S);
     NennerFolie = OderLeer(std::move(NennerFolie), S);
     auto G = std::make_unique<TSammelFolie>(S);
-    const int W = Maximum(ZaehlerFolie->Box.Breite, NennerFolie->Box.Breite);
+    const int W = std::max(ZaehlerFolie->Box.Breite, NennerFolie->Box.Breite);
     auto B = std::make_unique<TLinie>(W, 0, S);
     const int Hoehe = Px(0.45L * S);
     B->ZentriereVertikal(-Hoehe);
@@ -652,7 +654,7 @@ void Baum(std::ostringstream& S, const TFolie& F, int Tiefe)
         S << "TListenFolie";
     else
         S << "TFolie";
-    S << " [" << static_cast<int>(F.Art) << "] " << BoxText(F.Box) << " V(" << F.VersatzX << ',' << F.VersatzY
+    S << ' ' << BoxText(F.Box) << " V(" << F.VersatzX << ',' << F.VersatzY
       << ") s=" << F.Schriftgroesse << '\n';
     if (auto* Liste = dynamic_cast<const TListenFolie*>(&F))
         for (const auto& K : Liste->Kinder)
@@ -665,4 +667,12 @@ std::string FolienBaum(const TFolie& F)
     std::ostringstream S;
     Baum(S, F, 0);
     return S.str();
+}
+
+std::uint16_t GriechischerCode(const std::string& Name)
+{
+    for (const auto& G : GriechischeNamen)
+        if (Name == G.Name)
+            return G.Code;
+    return 0;
 }

@@ -24,6 +24,8 @@ class TCanvas;
 
 // The canvas all foils measure and draw on; never null. At start it points to
 // a canvas attached to no device (GeraeteloserCanvas) until a user re-points it.
+// Global as part of the output context (output/Ausgabe.h): foils are built
+// deep inside the writers, which would otherwise all pass it on.
 extern TCanvas* AusgabeCanvas;
 
 // Points AusgabeCanvas at another surface for one scope and back afterwards,
@@ -41,6 +43,9 @@ private:
 // Measures every text as 0 wide and 0 high, reports 96 ppi, draws nothing.
 TCanvas& GeraeteloserCanvas();
 
+// Code of a Greek letter name ("alpha" -> 1097, 1000 + its Symbol byte); 0 otherwise.
+std::uint16_t GriechischerCode(const std::string& Name);
+
 // Type points to device pixels of AusgabeCanvas: Round(PPI * Punkte / 72).
 int PunkteInPixel(double Punkte);
 // The size of exponents and root degrees: S / 1.5 rounded to whole points.
@@ -48,24 +53,7 @@ float Exponentgroesse(float S);
 // Moves the pen of AusgabeCanvas; (0, 0) does nothing.
 void StiftRelativ(int DX, int DY);
 
-// Kind tags.
-constexpr std::uint8_t ArtFolie = 1;
-constexpr std::uint8_t ArtListenFolie = 2;
-constexpr std::uint8_t ArtSammelFolie = 3;
-constexpr std::uint8_t ArtZeichen = 5;
-constexpr std::uint8_t ArtAFolie = 17;
-constexpr std::uint8_t ArtKlammer = 165;
-constexpr std::uint8_t ArtWurzelZeichen = 167;
-constexpr std::uint8_t ArtLinie = 170;
-
-class TFolie0 {
-public:
-    std::uint8_t Art = 0;
-    virtual ~TFolie0();
-    virtual void Darstellen() = 0;
-};
-
-class TFolie : public TFolie0 {
+class TFolie {
 public:
     int VersatzX = 0;
     int VersatzY = 0;
@@ -73,11 +61,12 @@ public:
     float Schriftgroesse;
 
     explicit TFolie(float Schriftgroesse);
+    virtual ~TFolie() = default;
     TFolie(const TFolie&) = delete;
     TFolie& operator=(const TFolie&) = delete;
 
-    // Draws nothing.
-    void Darstellen() override;
+    // Draws itself at the pen of AusgabeCanvas; the base draws nothing.
+    virtual void Darstellen();
     // Moves the drawing origin and the box together.
     virtual void Versetze(int DX, int DY);
 

@@ -12,6 +12,18 @@ namespace {
 constexpr double PunkteProMeter = 96 / 0.0254;
 } // namespace
 
+QImage BildschirmBild(int Breite, int Hoehe, qreal Verhaeltnis)
+{
+    QImage Bild(static_cast<int>(std::lround(Breite * Verhaeltnis)), static_cast<int>(std::lround(Hoehe * Verhaeltnis)),
+        QImage::Format_RGB32);
+    const int Dichte = static_cast<int>(std::lround(PunkteProMeter * Verhaeltnis));
+    Bild.setDotsPerMeterX(Dichte);
+    Bild.setDotsPerMeterY(Dichte);
+    Bild.setDevicePixelRatio(Verhaeltnis);
+    Bild.fill(Qt::white);
+    return Bild;
+}
+
 TBild::TBild(int Breite, int Hoehe, QWidget* Eltern)
     : QWidget(Eltern), Groesse(Breite, Hoehe), Verhaeltnis(devicePixelRatioF())
 {
@@ -29,13 +41,7 @@ void TBild::NeuesBild(QSize Einheiten)
     if (Leinwand)
         Leinwand->Beenden();
     Bildgroesse = Einheiten;
-    Inhalt = QImage(static_cast<int>(std::lround(Einheiten.width() * Verhaeltnis)),
-        static_cast<int>(std::lround(Einheiten.height() * Verhaeltnis)), QImage::Format_RGB32);
-    const int Dichte = static_cast<int>(std::lround(PunkteProMeter * Verhaeltnis));
-    Inhalt.setDotsPerMeterX(Dichte);
-    Inhalt.setDotsPerMeterY(Dichte);
-    Inhalt.setDevicePixelRatio(Verhaeltnis);
-    Inhalt.fill(Qt::white);
+    Inhalt = BildschirmBild(Einheiten.width(), Einheiten.height(), Verhaeltnis);
     if (Leinwand)
         Leinwand->GeraetGeaendert();
     update();

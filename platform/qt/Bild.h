@@ -14,6 +14,11 @@
 
 class TQtCanvas;
 
+// A white picture of Breite x Hoehe screen units at 96 pixels per inch times
+// Verhaeltnis, with that device pixel ratio, as the screen's pictures are:
+// centimetre scales and point sizes come out as on the screen.
+QImage BildschirmBild(int Breite, int Hoehe, qreal Verhaeltnis = 1.0);
+
 class TBild : public QWidget {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QPagedPaintDevice>
+#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ TQtCanvas::TQtCanvas(QImage& Bild) : BildZeiger(&Bild)
     SchriftGeaendert();
 }
 
-TQtCanvas::TQtCanvas(QPagedPaintDevice* Seiten) : SeitenZeiger(Seiten)
+TQtCanvas::TQtCanvas(QPaintDevice* Geraet) : GeraetZeiger(Geraet)
 {
     SchriftGeaendert();
 }
@@ -61,7 +62,7 @@ QPaintDevice* TQtCanvas::Geraet() const
 {
     if (BildZeiger)
         return BildZeiger;
-    return SeitenZeiger;
+    return GeraetZeiger;
 }
 
 QPainter& TQtCanvas::Maler()
@@ -301,8 +302,10 @@ void TQtCanvas::SetzeFontStil(unsigned S)
 
 int TQtCanvas::PixelsPerInch() const
 {
-    if (SeitenZeiger)
-        return SeitenZeiger->logicalDpiX(); // a printer's or PDF writer's resolution
+    if (const auto* Drucker = dynamic_cast<const QPrinter*>(GeraetZeiger))
+        return Drucker->resolution();
+    if (GeraetZeiger)
+        return GeraetZeiger->logicalDpiX();
     if (BildZeiger && BildZeiger->dotsPerMeterX() > 0)
         return static_cast<int>(std::lround(BildZeiger->dotsPerMeterX() * 0.0254));
     return 96;
@@ -336,22 +339,23 @@ int TQtCanvas::Breite() const
 {
     if (BildZeiger)
         return BildZeiger->width();
-    return SeitenZeiger ? SeitenZeiger->width() : 0;
+    return GeraetZeiger ? GeraetZeiger->width() : 0;
 }
 
 int TQtCanvas::Hoehe() const
 {
     if (BildZeiger)
         return BildZeiger->height();
-    return SeitenZeiger ? SeitenZeiger->height() : 0;
+    return GeraetZeiger ? GeraetZeiger->height() : 0;
 }
 
 void TQtCanvas::NeueSeite()
 {
-    if (!SeitenZeiger)
+    auto* Seiten = dynamic_cast<QPagedPaintDevice*>(GeraetZeiger);
+    if (!Seiten)
         return;
     Maler(); // a page must have begun before it can be ended
-    SeitenZeiger->newPage();
+    Seiten->newPage();
 }
 
 bool TQtCanvas::PixelSicht(TPixelSicht& S) const

@@ -1,6 +1,7 @@
 #pragma once
-// The canvas over a QImage (screen pictures) or paged output, a QPrinter or a
-// QPdfWriter (between begin and end of a print job). One QPainter is kept open across calls, because a
+// The canvas over a QImage (screen pictures, with pixels to read back) or
+// any other paint device: a QPrinter or QPdfWriter between begin and end of
+// a print job, an SVG generator. One QPainter is kept open across calls, because a
 // figure is drawn with many small calls; Beenden() closes it (before the image
 // is reallocated, or to finish a print job).
 //
@@ -32,7 +33,6 @@
 #include <vector>
 
 class QImage;
-class QPagedPaintDevice;
 class QPaintDevice;
 
 class TQtCanvas : public TCanvas {
@@ -40,9 +40,9 @@ public:
     // The image is owned by the caller and must outlive the canvas (or its
     // painter: call Beenden() before reassigning the image).
     explicit TQtCanvas(QImage& Bild);
-    // For a print job on a printer or PDF writer; the first drawing call
-    // begins the job, Beenden() ends it.
-    explicit TQtCanvas(QPagedPaintDevice* Seiten);
+    // Any other device, e.g. for a print job: the first drawing call begins
+    // the job, Beenden() ends it. A paged device (printer, PDF) gets new pages.
+    explicit TQtCanvas(QPaintDevice* Geraet);
     ~TQtCanvas() override;
     TQtCanvas(const TQtCanvas&) = delete;
     TQtCanvas& operator=(const TQtCanvas&) = delete;
@@ -116,7 +116,7 @@ private:
     void SchriftGeaendert();
 
     QImage* BildZeiger = nullptr;
-    QPagedPaintDevice* SeitenZeiger = nullptr;
+    QPaintDevice* GeraetZeiger = nullptr;
     QPainter Painter;
     std::vector<std::unique_ptr<TSchriftDaten>> Schriften;
     TSchriftDaten* Aktuell = nullptr;

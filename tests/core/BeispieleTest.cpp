@@ -53,9 +53,9 @@ protected:
                 const TTexte Angebot = Klicke(G);
                 if (Angebot.empty())
                     continue;
-                const size_t Vorher = AngewandteFormeln.size();
-                Menue.Menue[0].Aktion();
-                if (AngewandteFormeln.size() > Vorher) {
+                const size_t Vorher = Aufgabe.AngewandteFormeln.size();
+                Waehle(0);
+                if (Aufgabe.AngewandteFormeln.size() > Vorher) {
                     Weiter = true;
                 } else {
                     L.NichtDefiniert.push_back(Name + ": " + Angebot[0]);
@@ -63,8 +63,8 @@ protected:
                 }
             }
         }
-        for (int I = 0; I < AlleDreiecke.Count(); ++I) {
-            const TDreieck& D = AlleDreiecke[I];
+        for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I) {
+            const TDreieck& D = Aufgabe.Dreiecke[I];
             L.Abweichung = std::max(L.Abweichung, Misfit(D));
             if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D))
                 L.Abweichung = std::max({L.Abweichung, Misfit(*H->Teildreieck1), Misfit(*H->Teildreieck2)});
@@ -78,6 +78,19 @@ protected:
         return L;
     }
 };
+
+// The catalogue as the user sees it: the radio group, the command line's help.
+TEST(Katalog, FuenfTypenZuJeVierBeispielen)
+{
+    const std::vector<std::string> Namen = {"Rechtwinkliges Dreieck", "Rechtwinkliges Dreieck mit Winkeln",
+        "Rechtwinkliges Dreieck mit Winkeln und Höhe", "Allgemeines Dreieck", "Unterteiltes Dreieck"};
+    ASSERT_EQ(Katalog.size(), Namen.size());
+    for (std::size_t I = 0; I < Namen.size(); ++I) {
+        EXPECT_EQ(Katalog[I].Name, Namen[I]);
+        EXPECT_EQ(Katalog[I].Beispielzahl, 4) << Namen[I];
+    }
+    EXPECT_EQ(GroessteBeispielzahl(), 4);
+}
 
 TEST_F(Beispiele, MenuesDerAufgaben)
 {
@@ -101,7 +114,7 @@ TEST_F(Beispiele, MenuesDerAufgaben)
     }
     // The right angle itself is known.
     Zeichne(1, 3);
-    const PGroesse Rechts = AlleDreiecke[0].Stuecke[5];
+    const PGroesse Rechts = Aufgabe.Dreiecke[0].Stuecke[5];
     ASSERT_EQ(Rechts->Name, ".");
     EXPECT_TRUE(Klicke(Rechts).empty());
 }
@@ -120,42 +133,42 @@ TEST_F(Beispiele, GegebenInDerReihenfolgeDerDreiecke)
     for (const auto& F : Faelle) {
         Zeichne(F.Typ, F.Nr);
         EXPECT_EQ(Bildschirmtexte(), F.Zeilen) << "Typ " << F.Typ << " Beispiel " << F.Nr;
-        EXPECT_EQ(Menue.ScrollMaximum, static_cast<int>(F.Zeilen.size()));
+        EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(F.Zeilen.size()));
     }
 }
 
 TEST_F(Beispiele, NummerAusserhalbGibtNichtsVor)
 {
-    for (int Typ = 0; Typ < 5; ++Typ) {
-        for (int Nr : {0, 5, -3}) {
+    for (int Typ = 0; Typ < static_cast<int>(Katalog.size()); ++Typ) {
+        for (int Nr : {0, Katalog[static_cast<std::size_t>(Typ)].Beispielzahl + 1, -3}) {
             Zeichne(Typ, Nr);
             EXPECT_EQ(Bildschirmtexte(), TTexte{"Gegeben:"}) << Typ << " " << Nr;
         }
     }
     // Type 1 above 3 uses the turned figure of example 4, below 1 the first one.
     Zeichne(0, 7);
-    EXPECT_EQ(AlleDreiecke[0].PunktA.X, 10);
-    EXPECT_EQ(AlleDreiecke[0].Stuecke[0]->Name, "b");
+    EXPECT_EQ(Aufgabe.Dreiecke[0].PunktA.X, 10);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].Stuecke[0]->Name, "b");
     Zeichne(0, 0);
-    EXPECT_EQ(AlleDreiecke[0].PunktA.X, 1);
-    EXPECT_EQ(AlleDreiecke[0].Stuecke[0]->Name, "a");
+    EXPECT_EQ(Aufgabe.Dreiecke[0].PunktA.X, 1);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].Stuecke[0]->Name, "a");
 }
 
 TEST_F(Beispiele, AnzahlDerAnwendungen)
 {
     Zeichne(0, 1);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 3u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 3u);
     Zeichne(1, 1);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 24u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 24u);
     Zeichne(2, 1);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 35u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 35u);
     Zeichne(3, 4);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 21u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 21u);
     Zeichne(4, 4);
-    ASSERT_EQ(AlleDreiecke.Count(), 3);
-    EXPECT_EQ(AlleDreiecke[0].FormelListe.size(), 21u + 4);
-    EXPECT_EQ(AlleDreiecke[1].FormelListe.size(), 21u + 2 + 4);
-    EXPECT_EQ(AlleDreiecke[2].FormelListe.size(), 21u + 2);
+    ASSERT_EQ(Aufgabe.Dreiecke.Count(), 3);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 21u + 4);
+    EXPECT_EQ(Aufgabe.Dreiecke[1].FormelListe.size(), 21u + 2 + 4);
+    EXPECT_EQ(Aufgabe.Dreiecke[2].FormelListe.size(), 21u + 2);
 }
 
 // The old exercise is gone once the next one replaces it; a menu item of the
@@ -165,48 +178,46 @@ TEST_F(Beispiele, NeueAufgabeGibtDieAlteFrei)
     Zeichne(1, 3);
     std::weak_ptr<TGroesse> AltesC = Groessen().at("c");
     ASSERT_EQ(Klicke("c").size(), 1u);
-    Menue.Menue[0].Aktion();
-    ASSERT_EQ(AngewandteFormeln.size(), 1u);
-    std::weak_ptr<TFormel> AlteFormel = AngewandteFormeln[0];
+    Waehle(0);
+    ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
+    std::weak_ptr<TFormel> AlteFormel = Aufgabe.AngewandteFormeln[0];
     ASSERT_FALSE(Klicke("b").empty());
-    const auto Veraltet = Menue.Menue[0].Aktion;
+    const TAufgabe::TAngebot Veraltet = Menue[0];
 
-    Generatoren[1](3);
-    EXPECT_TRUE(AngewandteFormeln.empty());
+    Aufgabe.Starte(1, 3);
+    EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
     EXPECT_TRUE(AltesC.expired());
     EXPECT_TRUE(AlteFormel.expired());
     const size_t Zeilen = BildschirmZeilen.size();
-    Veraltet();
+    EXPECT_FALSE(Aufgabe.Anwenden(Veraltet));
     EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
     EXPECT_FALSE(Groessen().at("b")->Bekannt);
 }
 
+// Every exercise of the catalogue, one row each.
+class JedeAufgabe : public Beispiele, public ::testing::WithParamInterface<TAufgabenWahl> {};
+
+INSTANTIATE_TEST_SUITE_P(Katalog, JedeAufgabe, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
 // Every exercise solved by always taking the first offered application.
-TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
+TEST_P(JedeAufgabe, DurchklickenLoestAlles)
 {
-    const char* Typen[] = {"Rechtwinklig", "MitWinkeln", "MitHoehe", "Allgemein", "Unterteilt"};
-    std::map<std::pair<int, int>, TLoesung> Alle;
-    for (int Typ = 0; Typ < 5; ++Typ) {
-        for (int Nr = 1; Nr <= 4; ++Nr) {
-            TLoesung L = LoeseAlles(Typ, Nr);
-            std::string Zeile = std::string(Typen[Typ]) + " " + std::to_string(Nr) + ": unbekannt {";
-            for (const auto& N : L.Unbekannt)
-                Zeile += " " + N;
-            Zeile += " }";
-            char Puffer[40];
-            std::snprintf(Puffer, sizeof Puffer, " Abweichung %.2g", L.Abweichung);
-            Zeile += Puffer;
-            for (const auto& N : L.NichtDefiniert)
-                Zeile += "; nicht definiert: " + N;
-            std::printf("%s\n", Zeile.c_str());
-            EXPECT_TRUE(L.NichtDefiniert.empty()) << Zeile;
-            EXPECT_TRUE(L.Unbekannt.empty()) << Zeile;
-            // Example 3 of the subdivided triangle too: its law of sines for phi
-            // gives the figure's obtuse angle.
-            EXPECT_LT(L.Abweichung, 1e-15) << Zeile;
-            Alle[{Typ, Nr}] = std::move(L);
-        }
-    }
+    const auto [Typ, Nr] = GetParam();
+    const TLoesung L = LoeseAlles(Typ, Nr);
+    std::string Zeile = "unbekannt {";
+    for (const auto& N : L.Unbekannt)
+        Zeile += " " + N;
+    Zeile += " }";
+    char Puffer[40];
+    std::snprintf(Puffer, sizeof Puffer, " Abweichung %.2g", L.Abweichung);
+    Zeile += Puffer;
+    for (const auto& N : L.NichtDefiniert)
+        Zeile += "; nicht definiert: " + N;
+    EXPECT_TRUE(L.NichtDefiniert.empty()) << Zeile;
+    EXPECT_TRUE(L.Unbekannt.empty()) << Zeile;
+    // Example 3 of the subdivided triangle too: its law of sines for phi
+    // gives the figure's obtuse angle.
+    EXPECT_LT(L.Abweichung, 1e-15) << Zeile;
 
     struct TSoll {
         int Typ, Nr;
@@ -234,10 +245,11 @@ TEST_F(Beispiele, AlleZwanzigAufgabenDurchklicken)
         {4, 1, "alpha", 60},
     };
     for (const auto& S : Soll) {
-        const auto& Werte = Alle[{S.Typ, S.Nr}].Werte;
-        auto I = Werte.find(S.Name);
-        ASSERT_NE(I, Werte.end()) << Typen[S.Typ] << " " << S.Nr << " " << S.Name;
-        EXPECT_NEAR(static_cast<double>(I->second), S.Wert, 1e-9) << Typen[S.Typ] << " " << S.Nr << " " << S.Name;
+        if (S.Typ != Typ || S.Nr != Nr)
+            continue;
+        auto I = L.Werte.find(S.Name);
+        ASSERT_NE(I, L.Werte.end()) << S.Name;
+        EXPECT_NEAR(static_cast<double>(I->second), S.Wert, 1e-9) << S.Name;
     }
 }
 
@@ -263,31 +275,23 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
     Zeichne(2, 1);
     for (const char* Name : {"b", "p"}) {
         ASSERT_FALSE(Klicke(Name).empty()) << Name;
-        Menue.Menue[0].Aktion();
+        Waehle(0);
     }
-    ASSERT_EQ(AngewandteFormeln.size(), 2u);
+    ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 2u);
     std::map<std::string, std::pair<long double, TRechteck>> Vorher;
     for (const auto& [Name, G] : Groessen())
         Vorher[Name] = {G->MarkeX, G->MarkenRect};
 
     TTestCanvas Drucker(4000, 5000, 600);
-    DruckModus = true;
-    DruckZeilenLoeschen();
-    AusgabeCanvas = GrafikCanvas = &Drucker;
     const int Breite = Seitenbreite;
-    Seitenbreite = Drucker.Breite();
-    AlleDreiecke.ZeichneAlle();
-    AlleDreiecke.BeschrifteAlle();
-    AlleDreiecke.SchreibeGegebenAlle();
-    for (const auto& F : std::vector<PFormel>(AngewandteFormeln))
-        F->Anwenden();
-    DruckModus = false;
-    Seitenbreite = Breite;
-    AusgabeCanvas = &Loesung;
-    GrafikCanvas = &Figur;
+    Aufgabe.Drucke(Drucker);
+    EXPECT_FALSE(DruckModus);
+    EXPECT_EQ(Seitenbreite, Breite);
+    EXPECT_EQ(AusgabeCanvas, &Loesung);
+    EXPECT_EQ(GrafikCanvas, &Figur);
 
     EXPECT_EQ(DruckZeilen.size(), 1u + 2 + 2);
-    EXPECT_EQ(AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), 2u);
     for (const auto& [Name, G] : Groessen()) {
         EXPECT_EQ(G->MarkeX, Vorher[Name].first) << Name;
         EXPECT_EQ(G->MarkenRect, Vorher[Name].second) << Name;
@@ -365,44 +369,45 @@ TEST_F(Beispiele, FigurenDerFuenfTypen)
     };
     for (const auto& F : Faelle) {
         for (int Nr : F.Nummern) {
-            Generatoren[F.Typ](Nr);
+            Katalog[F.Typ].Generator(Aufgabe.Dreiecke, Nr);
             TTexte Ist;
-            for (int I = 0; I < AlleDreiecke.Count(); ++I)
-                Ist.push_back(Figurtext(AlleDreiecke[I]));
+            for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I)
+                Ist.push_back(Figurtext(Aufgabe.Dreiecke[I]));
             EXPECT_EQ(Ist, F.Dreiecke) << "Typ " << F.Typ << " Beispiel " << Nr;
         }
     }
 }
 
-TEST_F(Beispiele, GegebeneWerteAllerZwanzigAufgaben)
+TEST_P(JedeAufgabe, NurGegebeneWerteSindBekannt)
 {
-    const char* Soll[5][4] = {
-        {"b=8.66 c=10", "a=5 b=8.66", "a=5.5 c=11", "a=10 c=8"},
-        {"b=8.66 c=10", "a=5 b=8.66", "a=5 alpha=30", "beta=60 c=10"},
-        {"a=5 c=10", "alpha=30 h=4.33", "beta=60 q=7.5", "epsilon=60 p=2.5"},
-        {"a=3 alpha=30 b=4", "a=3 beta=60 c=4.5", "a=3 b=4 c=4.5", "b=4 beta=60 gamma=85"},
-        {"a=10 delta=20 epsilon=40 gamma=50", "alpha=60 h=3 rho=50 sigma=50", "b=11 kappa=70 u=5 v=12",
-         "a=10 h=3 p=8 phi=120"},
+    const std::map<std::pair<int, int>, std::string> Soll = {
+        {{0, 1}, "b=8.66 c=10"}, {{0, 2}, "a=5 b=8.66"}, {{0, 3}, "a=5.5 c=11"}, {{0, 4}, "a=10 c=8"},
+        {{1, 1}, "b=8.66 c=10"}, {{1, 2}, "a=5 b=8.66"}, {{1, 3}, "a=5 alpha=30"}, {{1, 4}, "beta=60 c=10"},
+        {{2, 1}, "a=5 c=10"}, {{2, 2}, "alpha=30 h=4.33"}, {{2, 3}, "beta=60 q=7.5"},
+        {{2, 4}, "epsilon=60 p=2.5"},
+        {{3, 1}, "a=3 alpha=30 b=4"}, {{3, 2}, "a=3 beta=60 c=4.5"}, {{3, 3}, "a=3 b=4 c=4.5"},
+        {{3, 4}, "b=4 beta=60 gamma=85"},
+        {{4, 1}, "a=10 delta=20 epsilon=40 gamma=50"}, {{4, 2}, "alpha=60 h=3 rho=50 sigma=50"},
+        {{4, 3}, "b=11 kappa=70 u=5 v=12"}, {{4, 4}, "a=10 h=3 p=8 phi=120"},
     };
-    for (int Typ = 0; Typ < 5; ++Typ) {
-        for (int Nr = 1; Nr <= 4; ++Nr) {
-            Generatoren[Typ](Nr);
-            std::string Ist;
-            for (const auto& [Name, G] : Groessen()) {
-                EXPECT_EQ(G->Bekannt, G->Gegeben) << Name; // only given values are known at the start
-                if (G->Gegeben)
-                    Ist += (Ist.empty() ? "" : " ") + Name + "=" + Zahl(G->Wert);
-            }
-            EXPECT_EQ(Ist, Soll[Typ][Nr - 1]) << "Typ " << Typ << " Beispiel " << Nr;
-        }
+    const auto [Typ, Nr] = GetParam();
+    Katalog[static_cast<std::size_t>(Typ)].Generator(Aufgabe.Dreiecke, Nr);
+    std::string Ist;
+    for (const auto& [Name, G] : Groessen()) {
+        EXPECT_EQ(G->Bekannt, G->Gegeben) << Name; // only given values are known at the start
+        if (G->Gegeben)
+            Ist += (Ist.empty() ? "" : " ") + Name + "=" + Zahl(G->Wert);
     }
+    const auto Erwartet = Soll.find({Typ, Nr});
+    ASSERT_NE(Erwartet, Soll.end()) << "no given values written down for this exercise";
+    EXPECT_EQ(Ist, Erwartet->second);
 }
 
 // The applications that belong to the subdivided figure only, and that every
 // quantity of the figure is one object shared by all triangles and applications.
 TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
 {
-    Generatoren[4](1);
+    Katalog[4].Generator(Aufgabe.Dreiecke, 1);
     const auto Alle = Groessen();
     const TTexte Soll[3] = {
         {"Winkelsumme 180°(rho,kappa->alpha)", "Differenz(sigma,delta->beta)", "Differenz(w,u->b)",
@@ -412,9 +417,9 @@ TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
         {"Summe(delta,beta->sigma)", "Summe(u,b->w)"},
     };
     const auto Geteilt = [&](const PGroesse& G) { return G->Name == "." || Alle.at(G->Name) == G; };
-    ASSERT_EQ(AlleDreiecke.Count(), 3);
+    ASSERT_EQ(Aufgabe.Dreiecke.Count(), 3);
     for (int I = 0; I < 3; ++I) {
-        const TDreieck& D = AlleDreiecke[I];
+        const TDreieck& D = Aufgabe.Dreiecke[I];
         for (const auto& G : D.Stuecke)
             EXPECT_TRUE(G && Geteilt(G)) << I;
         TTexte Ende;
@@ -434,24 +439,21 @@ TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
 
 // Every triangle, part triangles included, lists its corners counter-clockwise,
 // so each arc covers the inner angle.
-TEST_F(Beispiele, EckenGegenDenUhrzeigersinn)
+TEST_P(JedeAufgabe, EckenGegenDenUhrzeigersinn)
 {
     const auto Links = [](const TDreieck& D) {
         return (D.PunktB.X - D.PunktA.X) * (D.PunktC.Y - D.PunktA.Y) -
                    (D.PunktB.Y - D.PunktA.Y) * (D.PunktC.X - D.PunktA.X) >
                0;
     };
-    for (int Typ = 0; Typ < 5; ++Typ) {
-        for (int Nr = 1; Nr <= 4; ++Nr) {
-            Generatoren[Typ](Nr);
-            for (int I = 0; I < AlleDreiecke.Count(); ++I) {
-                const TDreieck& D = AlleDreiecke[I];
-                EXPECT_TRUE(Links(D)) << Typ << " " << Nr << " " << I;
-                if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
-                    EXPECT_TRUE(Links(*H->Teildreieck1)) << Typ << " " << Nr << " " << I;
-                    EXPECT_TRUE(Links(*H->Teildreieck2)) << Typ << " " << Nr << " " << I;
-                }
-            }
+    const auto [Typ, Nr] = GetParam();
+    Katalog[static_cast<std::size_t>(Typ)].Generator(Aufgabe.Dreiecke, Nr);
+    for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I) {
+        const TDreieck& D = Aufgabe.Dreiecke[I];
+        EXPECT_TRUE(Links(D)) << I;
+        if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
+            EXPECT_TRUE(Links(*H->Teildreieck1)) << I;
+            EXPECT_TRUE(Links(*H->Teildreieck2)) << I;
         }
     }
 }

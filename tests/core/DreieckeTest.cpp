@@ -127,11 +127,9 @@ class DreieckKlicks : public DreieckeUmgebung {
 protected:
     void Baue(std::unique_ptr<TDreieck> D)
     {
-        AlleDreiecke.Clear();
-        AlleDreiecke.Add(std::move(D));
-        AlleDreiecke.ZeichneAlle();
-        AlleDreiecke.BeschrifteAlle();
-        AlleDreiecke.SchreibeGegebenAlle();
+        Aufgabe.Dreiecke.Clear();
+        Aufgabe.Dreiecke.Add(std::move(D));
+        Aufgabe.Starte(-1, 0); // no type: the triangles there are drawn
     }
 };
 
@@ -140,12 +138,12 @@ TEST_F(DreieckKlicks, PythagorasNurSolangeDasErgebnisUnbekanntIst)
     auto a = Wert("a", 3), b = Wert("b", 4), c = G("c");
     Baue(std::make_unique<TDreieck>(A, B, C, a, b, c, G("alpha"), G("beta"), Wert(".", 90)));
     EXPECT_EQ(Klicke(c), std::vector<std::string>{"Satz des Pythagoras auf a und b anwenden"});
-    Menue.Menue[0].Aktion();
+    Waehle(0);
     EXPECT_EQ(c->Wert, 5);
     EXPECT_TRUE(Klicke(c).empty());
-    EXPECT_FALSE(AlleDreiecke.AnklickenAlle(c->MarkenRect.Links, c->MarkenRect.Oben));
+    EXPECT_FALSE(KlickeAuf(c->MarkenRect.Links, c->MarkenRect.Oben));
     // Between the labels nothing answers.
-    EXPECT_FALSE(AlleDreiecke.AnklickenAlle(0, 0));
+    EXPECT_FALSE(KlickeAuf(0, 0));
 }
 
 // A figure drawn at a scale says so under its lowest corner, in black so
@@ -153,11 +151,11 @@ TEST_F(DreieckKlicks, PythagorasNurSolangeDasErgebnisUnbekanntIst)
 TEST_F(DreieckKlicks, MassstabUnterDerFigur)
 {
     for (int Teiler : {1, 3}) {
+        Baue(std::make_unique<TDreieck>(A, B, C, G("a"), G("b"), G("c"), G("alpha"), G("beta"), G("gamma")));
+        Aufgabe.Dreiecke.Teiler = Teiler;
+        // The figure alone, without its labels.
         Figur.Leeren();
-        AlleDreiecke.Clear();
-        AlleDreiecke.Add(std::make_unique<TDreieck>(A, B, C, G("a"), G("b"), G("c"), G("alpha"), G("beta"), G("gamma")));
-        AlleDreiecke.Teiler = Teiler;
-        AlleDreiecke.ZeichneAlle();
+        Aufgabe.Dreiecke.ZeichneAlle();
         std::vector<std::string> Texte;
         for (const std::string& Eintrag : Figur.Protokoll)
             if (Eintrag.rfind("TextOut", 0) == 0)
@@ -177,10 +175,9 @@ TEST_F(DreieckKlicks, MassstabUnterDerFigur)
 
 TEST_F(DreieckKlicks, LeereSammlung)
 {
-    AlleDreiecke.ZeichneAlle();
-    AlleDreiecke.SchreibeGegebenAlle();
+    Aufgabe.Starte(-1, 0);
     EXPECT_EQ(Bildschirmtexte(), std::vector<std::string>{"Gegeben:"});
-    EXPECT_FALSE(AlleDreiecke.AnklickenAlle(10, 10));
+    EXPECT_FALSE(KlickeAuf(10, 10));
 }
 
 TEST_F(DreieckKlicks, UnbekannteGroesseOhneAnwendbareFormel)
@@ -200,9 +197,9 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
                                            "Cosinusfunktion auf α und c anwenden",
                                            "Tangensfunktion auf α und a anwenden"};
     ASSERT_EQ(Klicke(b), Angebot);
-    Menue.Menue[0].Aktion();
+    Waehle(0);
     EXPECT_FALSE(b->Bekannt);
-    EXPECT_TRUE(AngewandteFormeln.empty());
+    EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
     EXPECT_EQ(Bildschirmtexte().back().substr(0, 4), "b = ");
     EXPECT_NE(Bildschirmtexte().back().find(" = nicht definiert  (Satz des Pythagoras)"), std::string::npos);
     Figur.Leeren();
@@ -211,9 +208,9 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
 
     // Still offered; another theorem then gives the value, in a line of its own name.
     ASSERT_EQ(Klicke(b), Angebot);
-    Menue.Menue[1].Aktion();
+    Waehle(1);
     EXPECT_TRUE(b->Bekannt);
-    EXPECT_EQ(AngewandteFormeln.size(), 1u);
+    EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
     EXPECT_EQ(Bildschirmtexte().back().substr(0, 4), "b = ");
 }
 
@@ -223,11 +220,10 @@ TEST_F(DreieckKlicks, SammlungFragtBisZurErstenAntwort)
     auto a = Wert("a", 3), b = Wert("b", 4), c = G("c");
     auto Erstes = std::make_unique<TDreieck>(A, B, C, a, b, c, G("alpha"), G("beta"), Wert(".", 90));
     auto Zweites = std::make_unique<TDreieck>(A, B, C, a, b, c, nullptr, nullptr, Wert("gamma", 90));
-    AlleDreiecke.Clear();
-    AlleDreiecke.Add(std::move(Erstes));
-    AlleDreiecke.Add(std::move(Zweites));
-    AlleDreiecke.ZeichneAlle();
-    AlleDreiecke.BeschrifteAlle();
+    Aufgabe.Dreiecke.Clear();
+    Aufgabe.Dreiecke.Add(std::move(Erstes));
+    Aufgabe.Dreiecke.Add(std::move(Zweites));
+    Aufgabe.Starte(-1, 0);
     EXPECT_EQ(Klicke(c).size(), 1u);
 }
 
@@ -308,13 +304,13 @@ TEST_F(DreieckKlicks, DreieckMitHoeheKlickAufEineZusatzgroesse)
                                                     Wert(".", 90), M["h"], M["p"], M["q"], M["delta"], M["epsilon"]);
         D->NeueFormel(Nebenwinkel(M["x"], M["delta"]));
         D->NeueFormel(Nebenwinkel(M["y"], M["epsilon"]));
-        AlleDreiecke.Clear();
-        AlleDreiecke.Add(std::move(D));
+        Aufgabe.Dreiecke.Clear();
+        Aufgabe.Dreiecke.Add(std::move(D));
         // Nothing is drawn: every other label rectangle is the point (0, 0).
         for (const auto& N : Fall.Getroffen)
             M[N]->MarkenRect = {10, 10, 20, 20};
-        Menue.MenueLeeren();
-        EXPECT_EQ(AlleDreiecke.AnklickenAlle(15, 15), !Fall.Angebot.empty());
-        EXPECT_EQ(Menue.Beschriftungen(), Fall.Angebot);
+        Menue.clear();
+        EXPECT_EQ(KlickeAuf(15, 15), !Fall.Angebot.empty());
+        EXPECT_EQ(Beschriftungen(), Fall.Angebot);
     }
 }

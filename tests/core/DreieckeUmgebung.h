@@ -1,12 +1,12 @@
 #pragma once
-// Shared set-up of the triangle tests: a solution picture and a figure picture
-// on test canvases, a menu recorder, and helpers to read written lines and to
-// click labels the way the window does.
+// Shared set-up of the triangle tests: an exercise on a solution picture and a
+// figure picture of test canvases, and helpers to read written lines and to
+// click labels and choose offers the way the window does.
 
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
-#include "platform/Anbindung.h"
 #include "tests/support/TestCanvas.h"
+#include "triangles/Aufgabe.h"
 #include "triangles/Beispiele.h"
 #include "triangles/Dreiecke.h"
 #include "triangles/Formeln.h"
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,74 +68,105 @@ inline std::vector<std::string> Bildschirmtexte()
     return Texte;
 }
 
+// One exercise of the catalogue: type (index of Katalog) and example.
+struct TAufgabenWahl {
+    int Typ;
+    int Nr;
+};
+
+inline void PrintTo(const TAufgabenWahl& A, std::ostream* Aus)
+{
+    *Aus << "Typ " << A.Typ + 1 << " Beispiel " << A.Nr;
+}
+
+// Every exercise of the catalogue, in its order.
+inline std::vector<TAufgabenWahl> AlleAufgaben()
+{
+    std::vector<TAufgabenWahl> Liste;
+    for (int Typ = 0; Typ < static_cast<int>(Katalog.size()); ++Typ)
+        for (int Nr = 1; Nr <= Katalog[static_cast<std::size_t>(Typ)].Beispielzahl; ++Nr)
+            Liste.push_back({Typ, Nr});
+    return Liste;
+}
+
+// "Typ3_Beispiel2": the name of a row, types counted from 1 as the user sees them.
+inline std::string AufgabenName(const ::testing::TestParamInfo<TAufgabenWahl>& Info)
+{
+    return "Typ" + std::to_string(Info.param.Typ + 1) + "_Beispiel" + std::to_string(Info.param.Nr);
+}
+
+// The model's output back at its start values, before a test's exercise is made.
+struct TAusgabeZurueckgesetzt {
+    TAusgabeZurueckgesetzt()
+    {
+        AusgabeZuruecksetzen();
+        GrafikZuruecksetzen();
+    }
+};
+
 class DreieckeUmgebung : public ::testing::Test {
 protected:
     TTestCanvas Loesung{800, 2000};
     TTestCanvas Figur{600, 500};
-    TAufzeichnendeAnbindung Menue;
-
-    void SetUp() override
-    {
-        AlleDreiecke.Clear();
-        AngewandteFormeln.clear();
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-        AusgabeBeginnen(Loesung);
-        GrafikCanvas = &Figur;
-        SetzeAnbindung(&Menue);
-    }
+    TAusgabeZurueckgesetzt Zurueckgesetzt;
+    TAufgabe Aufgabe{Loesung, Figur};
+    // The offers of the last click.
+    std::vector<TAufgabe::TAngebot> Menue;
 
     void TearDown() override
     {
-        AlleDreiecke.Clear();
-        AngewandteFormeln.clear();
-        SetzeAnbindung(nullptr);
         AusgabeZuruecksetzen();
         GrafikZuruecksetzen();
-        // The canvases of this test die with it.
-        AusgabeCanvas = &GeraeteloserCanvas();
-        GrafikCanvas = nullptr;
     }
 
-    // What "Dreieck zeichnen" does with the chosen exercise.
+    // What "Dreieck zeichnen" does with the chosen exercise, solution shown from the top.
     void Zeichne(int Typ, int Nr)
     {
         Loesung.Leeren();
         Figur.Leeren();
-        BildschirmZeilenLoeschen();
-        AusgabeBeginnen(Loesung);
-        GrafikCanvas = &Figur;
-        Generatoren[Typ](Nr);
-        AlleDreiecke.ZeichneAlle();
-        AlleDreiecke.BeschrifteAlle();
-        AlleDreiecke.SchreibeGegebenAlle();
-        AngewandteFormeln.clear();
+        Aufgabe.Starte(Typ, Nr);
+        Aufgabe.ZeigeLoesung(0);
     }
 
     // Every quantity of the current exercise by name (right-angle marks left out).
-    static std::map<std::string, PGroesse> Groessen()
+    std::map<std::string, PGroesse> Groessen() const
     {
         std::map<std::string, PGroesse> M;
-        for (int I = 0; I < AlleDreiecke.Count(); ++I) {
-            const TDreieck& D = AlleDreiecke[I];
-            for (const auto& G : D.Stuecke)
-                if (G && G->Name != ".")
-                    M[G->Name] = G;
-            if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D))
-                for (const auto& G : {H->Hoehe, H->AbschnittP, H->AbschnittQ, H->TeilwinkelDelta, H->TeilwinkelEpsilon})
-                    M[G->Name] = G;
-        }
+        for (const PGroesse& G : Aufgabe.Groessen())
+            if (G->Name != ".")
+                M[G->Name] = G;
         return M;
+    }
+
+    std::vector<std::string> Beschriftungen() const
+    {
+        std::vector<std::string> Texte;
+        for (const auto& A : Menue)
+            Texte.push_back(A.Beschriftung);
+        return Texte;
+    }
+
+    // A click on the figure; true if anything is offered.
+    bool KlickeAuf(int X, int Y)
+    {
+        Menue = Aufgabe.Angebote(X, Y);
+        return !Menue.empty();
     }
 
     // A click on the middle of G's label, as the window does it.
     std::vector<std::string> Klicke(const PGroesse& G)
     {
-        Menue.MenueLeeren();
-        const TRechteck& R = G->MarkenRect;
-        AlleDreiecke.AnklickenAlle((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
-        return Menue.Beschriftungen();
+        Menue = Aufgabe.Angebote(*G);
+        return Beschriftungen();
     }
 
     std::vector<std::string> Klicke(const std::string& Name) { return Klicke(Groessen().at(Name)); }
+
+    // Chooses offer I of the last click, and the solution is shown again.
+    bool Waehle(std::size_t I)
+    {
+        const bool Definiert = Aufgabe.Anwenden(Menue.at(I));
+        Aufgabe.ZeigeLoesung(0);
+        return Definiert;
+    }
 };

@@ -115,13 +115,14 @@ TEST(Formeln, AnwendbarWennAlleEingabenBekannt)
     EXPECT_TRUE(W->Anwendbar());
 }
 
+// Applied through the exercise, which records it and turns its label green.
 class FormelAnwenden : public DreieckeUmgebung {};
 
 TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
 {
     auto gamma = std::make_shared<TGroesse>("gamma");
     const PFormel F = Winkelsumme(Bekannt("alpha", 30), Bekannt("beta", 60), gamma);
-    EXPECT_TRUE(F->Anwenden());
+    EXPECT_TRUE(Aufgabe.Anwenden({"", F}));
 
     ASSERT_EQ(BildschirmZeilen.size(), 1u);
     EXPECT_EQ(Bildschirmtexte()[0], "{gamma} = 180°-{alpha}-{beta} = 180°-30°-60° = 90°  (Winkelsumme 180°)");
@@ -129,9 +130,9 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     EXPECT_FALSE(gamma->Gegeben);
     EXPECT_EQ(gamma->Wert, 90);
     EXPECT_EQ(F->Eingesetzt->Termtext, "((180°-30°)-60°)");
-    ASSERT_EQ(AngewandteFormeln.size(), 1u);
-    EXPECT_EQ(AngewandteFormeln[0], F);
-    EXPECT_EQ(Menue.ScrollMaximum, 1);
+    ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
+    EXPECT_EQ(Aufgabe.AngewandteFormeln[0], F);
+    EXPECT_EQ(Aufgabe.Zeilenanzahl(), 1);
     // The label is drawn again, now green.
     EXPECT_EQ(Figur.FontFarbe(), clGruen);
 }
@@ -152,7 +153,7 @@ TEST_F(FormelAnwenden, BekanntGewordeneMarkeBleibtAnIhremPlatz)
     const TRechteck Rot = gamma->MarkenRect;
     ASSERT_NE(PixelX(gamma->MarkeX), 200); // the search did move it
 
-    Winkelsumme(Bekannt("alpha", 30), Bekannt("beta", 60), gamma)->Anwenden();
+    Aufgabe.Anwenden({"", Winkelsumme(Bekannt("alpha", 30), Bekannt("beta", 60), gamma)});
     EXPECT_EQ(gamma->MarkenRect.Links, Rot.Links);
     EXPECT_EQ(gamma->MarkenRect.Oben, Rot.Oben);
     EXPECT_EQ(gamma->MarkenRect.Rechts, Rot.Rechts);
@@ -176,14 +177,13 @@ TEST_F(FormelAnwenden, BeimDruckenNurDieZeile)
 {
     auto c = std::make_shared<TGroesse>("c");
     const PFormel F = PythagorasHypotenuse(Bekannt("a", 3), Bekannt("b", 4), c);
-    Menue.ScrollMaximum = -1;
     DruckModus = true;
     F->Anwenden();
     DruckModus = false;
     EXPECT_EQ(DruckZeilen.size(), 1u);
     EXPECT_TRUE(BildschirmZeilen.empty());
-    EXPECT_TRUE(AngewandteFormeln.empty());
-    EXPECT_EQ(Menue.ScrollMaximum, -1);
+    EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
+    EXPECT_EQ(Aufgabe.Zeilenanzahl(), 0);
     EXPECT_TRUE(Figur.Protokoll.empty());
     EXPECT_EQ(c->Wert, 5);
 }
@@ -209,10 +209,10 @@ TEST_F(FormelAnwenden, NichtDefinierterWertBleibtUnbekannt)
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Was);
         BildschirmZeilenLoeschen();
-        AngewandteFormeln.clear();
+        Aufgabe.AngewandteFormeln.clear();
         auto x = std::make_shared<TGroesse>("x");
         const PFormel Formel = F.Baue(x);
-        EXPECT_FALSE(Formel->Anwenden());
+        EXPECT_FALSE(Aufgabe.Anwenden({"", Formel}));
         ASSERT_EQ(BildschirmZeilen.size(), 1u);
         const std::string Zeile = Bildschirmtexte()[0];
         const std::string Ende = std::string(" = nicht definiert  (") + F.Satz + ")";
@@ -220,8 +220,8 @@ TEST_F(FormelAnwenden, NichtDefinierterWertBleibtUnbekannt)
         EXPECT_EQ(Zeile.substr(Zeile.size() - Ende.size()), Ende) << Zeile;
         EXPECT_FALSE(x->Bekannt);
         EXPECT_EQ(x->BekannterWert(), 0);
-        EXPECT_TRUE(AngewandteFormeln.empty());
-        EXPECT_EQ(Menue.ScrollMaximum, 1); // the line is shown
+        EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
+        EXPECT_EQ(Aufgabe.Zeilenanzahl(), 1); // the line is shown
     }
 }
 

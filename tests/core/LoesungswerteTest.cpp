@@ -9,19 +9,6 @@
 
 namespace {
 
-struct TAufgabe {
-    int Typ, Nr;
-};
-
-std::vector<TAufgabe> AlleZwanzig()
-{
-    std::vector<TAufgabe> A;
-    for (int Typ = 0; Typ < 5; ++Typ)
-        for (int Nr = 1; Nr <= 4; ++Nr)
-            A.push_back({Typ, Nr});
-    return A;
-}
-
 // The applications of a triangle and of its part triangles.
 void SammleFormeln(const TDreieck& D, std::vector<PFormel>& Formeln)
 {
@@ -39,7 +26,7 @@ bool Nah(long double Ist, long double Soll)
 
 } // namespace
 
-class Loesungswerte : public DreieckeUmgebung, public ::testing::WithParamInterface<TAufgabe> {};
+class Loesungswerte : public DreieckeUmgebung, public ::testing::WithParamInterface<TAufgabenWahl> {};
 
 TEST_P(Loesungswerte, JedeAnwendungInJederReihenfolgeGibtDenWertDerFigur)
 {
@@ -49,8 +36,8 @@ TEST_P(Loesungswerte, JedeAnwendungInJederReihenfolgeGibtDenWertDerFigur)
         Zeichne(Typ, Nr);
         std::mt19937 Zufall(Saat);
         std::vector<PFormel> Formeln;
-        for (int I = 0; I < AlleDreiecke.Count(); ++I)
-            SammleFormeln(AlleDreiecke[I], Formeln);
+        for (int I = 0; I < Aufgabe.Dreiecke.Count(); ++I)
+            SammleFormeln(Aufgabe.Dreiecke[I], Formeln);
         const auto Alle = Groessen();
         for (const auto& [Name, G] : Alle)
             ASSERT_TRUE(G->Figurwert) << Name << " hat keinen Wert aus der Figur";
@@ -76,7 +63,7 @@ TEST_P(Loesungswerte, JedeAnwendungInJederReihenfolgeGibtDenWertDerFigur)
             if (Angebote.empty())
                 break;
             const PFormel F = Angebote[Zufall() % Angebote.size()];
-            ASSERT_TRUE(F->Anwenden()) << F->Beschriftung();
+            ASSERT_TRUE(Aufgabe.Anwenden({F->Beschriftung(), F})) << F->Beschriftung();
             const TGroesse& G = *F->Ergebnis;
             EXPECT_TRUE(Nah(G.Wert, *G.Figurwert)) << G.Name;
             EXPECT_GT(G.Wert, 0) << G.Name;
@@ -88,8 +75,4 @@ TEST_P(Loesungswerte, JedeAnwendungInJederReihenfolgeGibtDenWertDerFigur)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleZwanzig, Loesungswerte, ::testing::ValuesIn(AlleZwanzig()),
-                         [](const ::testing::TestParamInfo<TAufgabe>& Info) {
-                             return "Typ" + std::to_string(Info.param.Typ + 1) + "Beispiel" +
-                                    std::to_string(Info.param.Nr);
-                         });
+INSTANTIATE_TEST_SUITE_P(Katalog, Loesungswerte, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);

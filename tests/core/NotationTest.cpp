@@ -44,7 +44,7 @@ TEST_P(Notation, Zeilen)
         for (const auto& [Name, G] : Alle) {
             if (G == Ziel || G->Bekannt || Klicke(G).empty())
                 continue;
-            Menue.Menue[0].Aktion();
+            Waehle(0);
             Weiter = true;
             break;
         }
@@ -52,7 +52,7 @@ TEST_P(Notation, Zeilen)
     const int Punkt = Angebot(Ziel, F.Satz);
     ASSERT_GE(Punkt, 0) << F.Groesse << ": kein " << F.Satz;
     const std::size_t Vorher = BildschirmZeilen.size();
-    Menue.Menue[static_cast<std::size_t>(Punkt)].Aktion();
+    Waehle(static_cast<std::size_t>(Punkt));
     const auto Texte = Bildschirmtexte();
     EXPECT_EQ(std::vector<std::string>(Texte.begin() + static_cast<long>(Vorher), Texte.end()), F.Zeilen);
 }

@@ -1,8 +1,11 @@
 // The typeset form of terms, checked on the foil tree (not on pixels).
 
 #include "terms/Funktionen.h"
+#include "terms/Termsatz.h"
+#include "triangles/Formeln.h"
 
 #include "output/Ausgabe.h"
+#include "tests/core/TermKonstanten.h"
 #include "tests/support/TestCanvas.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +81,7 @@ protected:
     }
     std::string Satz(const PTerm& T, float S = 10)
     {
-        const auto Fo = T->AlsFolie(S);
+        const auto Fo = AlsFolie(T, S);
         return Fo ? Form(*Fo) : "null";
     }
 };
@@ -131,7 +134,7 @@ TEST_F(TermFolien, KonstantenUndVariable)
     EXPECT_EQ(Satz(N("Höhe")), "Höhe");
     EXPECT_EQ(Satz(R(2.5L)), "2,5");
     EXPECT_EQ(Satz(VariableX), "x");
-    const auto Fo = N("alpha")->AlsFolie(12);
+    const auto Fo = AlsFolie(N("alpha"), 12);
     EXPECT_EQ(Fo->Schriftgroesse, 12.0f);
 }
 
@@ -160,17 +163,17 @@ TEST_F(TermFolien, PotenzHebtDenExponentenKleinerAn)
     // at 10 points the exponent is set at 7, its bottom 0.7 x 10 points
     // (9 pixels) below the top of the base and 0.2 x 10 points (3 pixels)
     // right of it
-    const auto Fo = Hoch(Plus(A, B), 2)->AlsFolie(10);
+    const auto Fo = AlsFolie(Hoch(Plus(A, B), 2), 10);
     const TFolie& Basis = Kind(*Fo, 0);
     const TFolie& Exponent = Kind(*Fo, 1);
     EXPECT_EQ(Basis.Schriftgroesse, 10.0f);
     EXPECT_EQ(Exponent.Schriftgroesse, 7.0f);
     EXPECT_EQ(Exponent.Box.Unten, -Basis.Box.Oben + 9);
     EXPECT_EQ(Exponent.Box.Links, Basis.Box.Links + Basis.Box.Breite + 3);
-    EXPECT_EQ(Kind(*Hoch(A, 2)->AlsFolie(12), 1).Schriftgroesse, 8.0f);
-    EXPECT_EQ(Kind(*Hoch(A, 2)->AlsFolie(15), 1).Schriftgroesse, 10.0f);
+    EXPECT_EQ(Kind(*AlsFolie(Hoch(A, 2), 12), 1).Schriftgroesse, 8.0f);
+    EXPECT_EQ(Kind(*AlsFolie(Hoch(A, 2), 15), 1).Schriftgroesse, 10.0f);
     // 7.5 / 1.5 = 5 exactly; 9 / 1.5 = 6; 3.75 / 1.5 = 2.5 goes to the even 2
-    EXPECT_EQ(Kind(*Hoch(A, 2)->AlsFolie(3.75f), 1).Schriftgroesse, 2.0f);
+    EXPECT_EQ(Kind(*AlsFolie(Hoch(A, 2), 3.75f), 1).Schriftgroesse, 2.0f);
 }
 
 TEST_F(TermFolien, Standardfunktionen)
@@ -203,11 +206,11 @@ TEST_F(TermFolien, Standardfunktionen)
         EXPECT_EQ(Satz(Fa.T), Fa.Form) << Fa.T->Termtext;
 
     // e with a smaller raised argument
-    const auto E = F("exp", A)->AlsFolie(10);
+    const auto E = AlsFolie(F("exp", A), 10);
     EXPECT_EQ(Kind(*E, 1).Schriftgroesse, 7.0f);
     EXPECT_LT(Kind(*E, 1).Box.Unten, Kind(*E, 0).Box.Unten);
     // the bracket stands S/8 points (2 pixels at 10 points) right of the name
-    const auto S = F("sin", N("alpha"))->AlsFolie(10);
+    const auto S = AlsFolie(F("sin", N("alpha")), 10);
     const TBox& Name = Kind(*S, 0).Box;
     EXPECT_EQ(Kind(*S, 1).Box.Links, Name.Links + Name.Breite + 2);
     // and is centred vertically on it (integer halving may differ by one)

@@ -1,6 +1,7 @@
 #include "terms/Terme.h"
 
 #include "output/Ausgabe.h"
+#include "tests/core/TermKonstanten.h"
 #include "tests/support/TestCanvas.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ PTerm Hoch(PTerm B, std::int64_t Z, std::int64_t Nen = 1)
 
 // ---------------------------------------------------------------- shared constants
 
-TEST(Konstanten, StehenInDerReihenfolgeMitIhremText)
+TEST(Konstanten, RationaleKonstantenMitIhremText)
 {
     const struct {
         const PTerm& K;

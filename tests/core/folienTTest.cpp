@@ -35,6 +35,13 @@ const TFolie& Kind(const TFolie& F, size_t I)
     return *dynamic_cast<const TListenFolie&>(F).Kinder.at(I);
 }
 
+// The foil's class, as the first word of its dump.
+std::string Art(const TFolie& F)
+{
+    const std::string B = FolienBaum(F);
+    return B.substr(0, B.find(' '));
+}
+
 size_t AnzahlKinder(const TFolie& F)
 {
     auto* L = dynamic_cast<const TListenFolie*>(&F);
@@ -133,12 +140,12 @@ TEST_F(Folien, ZeichenUndTextMetrik)
         C.ZellenHoehe = H;
         const int O = H == 16 ? 13 : 12;
         TZeichen Z(97, 10);
-        EXPECT_EQ(Z.Art, ArtZeichen);
+        EXPECT_EQ(Art(Z), "TZeichen");
         EXPECT_EQ(Z.VersatzY, -O);
         EXPECT_EQ(Z.Box, TBox(O, H - O, 8, 0, 0, 0, -O, 8, -O)) << BoxText(Z.Box);
 
         TAFolie T("Höhe", 10);
-        EXPECT_EQ(T.Art, ArtAFolie);
+        EXPECT_EQ(Art(T), "TAFolie");
         EXPECT_EQ(T.Box, TBox(O, H - O, 32, 0, 0, 0, -9, 32, -O)) << BoxText(T.Box);
     }
     TAFolie Leer("", 10);
@@ -194,7 +201,7 @@ TEST_F(Folien, LinieBox)
     for (const auto& F : Faelle) {
         TLinie L(F.DX, F.DY, 10);
         EXPECT_EQ(L.Rand, 3.0f);
-        EXPECT_EQ(L.Art, ArtLinie);
+        EXPECT_EQ(Art(L), "TLinie");
         EXPECT_EQ(L.Box, F.Box) << F.DX << "," << F.DY << ": " << BoxText(L.Box);
     }
 }
@@ -218,7 +225,7 @@ TEST_F(Folien, LinieZeichnetUndLaesstDenStiftAmEnde)
 TEST_F(Folien, Klammer)
 {
     TKlammer K(20, true, false, 10);
-    EXPECT_EQ(K.Art, ArtKlammer);
+    EXPECT_EQ(Art(K), "TKlammer");
     EXPECT_EQ(K.Box, TBox(23, 3, 3, 0, 0, 0, 0, 0, 20));
     const struct { bool Oeffnend, Eckig; const char* Zug; } Faelle[] = {
         {true, false, "Polyline 53,53 50,50 50,30 53,27"},
@@ -240,7 +247,7 @@ TEST_F(Folien, Klammer)
 TEST_F(Folien, WurzelZeichen)
 {
     TWurzelZeichen W(30, 50, 3, 10);
-    EXPECT_EQ(W.Art, ArtWurzelZeichen);
+    EXPECT_EQ(Art(W), "TWurzelZeichen");
     EXPECT_EQ(W.Box, TBox(30, 0, 66, 0, 0, 0, -30, 66, -30));
     C.MoveTo(50, 60);
     W.Darstellen();
@@ -251,7 +258,7 @@ TEST_F(Folien, WurzelZeichen)
 TEST_F(Folien, ListeReihtAneinander)
 {
     TListenFolie L(10);
-    EXPECT_EQ(L.Art, ArtListenFolie);
+    EXPECT_EQ(Art(L), "TListenFolie");
     L.Hinzufuegen(std::make_unique<TAFolie>("ab", 10));
     L.Hinzufuegen(nullptr);
     L.Hinzufuegen(std::make_unique<TAFolie>("c", 10));
@@ -275,7 +282,7 @@ TEST_F(Folien, ListeReihtAneinander)
 TEST_F(Folien, SammlungZeichntAusEinemUrsprung)
 {
     TSammelFolie G(10);
-    EXPECT_EQ(G.Art, ArtSammelFolie);
+    EXPECT_EQ(Art(G), "TSammelFolie");
     EXPECT_TRUE(G.Box.Leer());
     G.Hinzufuegen(std::make_unique<TAFolie>("abc", 10));
     auto L = std::make_unique<TLinie>(0, 20, 10);
@@ -312,35 +319,35 @@ TEST_F(Folien, TextMarkup)
 {
     const struct {
         const char* Text;
-        std::uint8_t Art; // 0: no foil
+        std::string Art; // empty: no foil
         size_t Kinder;
         int Links, Breite;
     } Faelle[] = {
-        {"abc", ArtAFolie, 0, 0, 24},
-        {"a*b", ArtAFolie, 0, 0, 24},
-        {"*u<>", ArtAFolie, 0, 0, 32},
-        {"*u<x", ArtAFolie, 0, 0, 32},
-        {"x*u<y>", ArtSammelFolie, 3, 0, 20},
-        {"*u<xy", 0, 0, 0, 0},
-        {"ab*u<xy", 0, 0, 0, 0},
-        {"a*b*u<cd>", ArtAFolie, 0, 0, 72}, // two places after the first "*" is no "<"
-        {"*1<xy>", ArtSammelFolie, 0, 0, 0},
-        {"a*q<bc>", ArtSammelFolie, 1, 0, 8},
-        {"*u<Gegeben:>", ArtSammelFolie, 2, 0, 64},
-        {"Höhe*i<ü>", ArtSammelFolie, 2, 0, 43},
+        {"abc", "TAFolie", 0, 0, 24},
+        {"a*b", "TAFolie", 0, 0, 24},
+        {"*u<>", "TAFolie", 0, 0, 32},
+        {"*u<x", "TAFolie", 0, 0, 32},
+        {"x*u<y>", "TSammelFolie", 3, 0, 20},
+        {"*u<xy", "", 0, 0, 0},
+        {"ab*u<xy", "", 0, 0, 0},
+        {"a*b*u<cd>", "TAFolie", 0, 0, 72}, // two places after the first "*" is no "<"
+        {"*1<xy>", "TSammelFolie", 0, 0, 0},
+        {"a*q<bc>", "TSammelFolie", 1, 0, 8},
+        {"*u<Gegeben:>", "TSammelFolie", 2, 0, 64},
+        {"Höhe*i<ü>", "TSammelFolie", 2, 0, 43},
     };
     for (const auto& F : Faelle) {
         auto T = TextFolie(F.Text, 10);
-        if (F.Art == 0) {
+        if (F.Art.empty()) {
             EXPECT_EQ(T, nullptr) << F.Text;
             continue;
         }
         ASSERT_NE(T, nullptr) << F.Text;
-        EXPECT_EQ(T->Art, F.Art) << F.Text;
+        EXPECT_EQ(Art(*T), F.Art) << F.Text;
         EXPECT_EQ(AnzahlKinder(*T), F.Kinder) << F.Text << "\n" << FolienBaum(*T);
         EXPECT_EQ(T->Box.Links, F.Links) << F.Text;
         EXPECT_EQ(T->Box.Breite, F.Breite) << F.Text << "\n" << FolienBaum(*T);
-        if (F.Art == ArtAFolie) {
+        if (F.Art == "TAFolie") {
             EXPECT_EQ(static_cast<TAFolie&>(*T).Text, F.Text);
         }
     }
@@ -354,7 +361,7 @@ TEST_F(Folien, UnterstrichenesGegeben)
     const TFolie& Linie = Kind(*T, 1);
     EXPECT_EQ(Text.Box.Oben, 13);
     EXPECT_EQ(Text.Box.Unten, 3);
-    EXPECT_EQ(Linie.Art, ArtLinie);
+    EXPECT_EQ(Art(Linie), "TLinie");
     EXPECT_EQ(Linie.Box.Breite, Text.Box.Breite);
     EXPECT_EQ(Linie.Box.Links, Text.Box.Links);
     EXPECT_EQ(Linie.VersatzY, 6); // the stroke
@@ -418,11 +425,11 @@ TEST_F(Folien, GruppenJenseitsDerGrenzeBleibenText)
     const auto R = TextFolie(Reihe, 10);
     const TFolie* G = R.get();
     for (int I = 0; I < MaxTextFolienTiefe; ++I) {
-        ASSERT_EQ(G->Art, ArtSammelFolie) << "group " << I;
+        ASSERT_NE(dynamic_cast<const TSammelFolie*>(G), nullptr) << "group " << I;
         ASSERT_EQ(AnzahlKinder(*G), 3u);
         G = &Kind(*G, 2); // content, line, rest
     }
-    ASSERT_EQ(G->Art, ArtAFolie);
+    ASSERT_NE(dynamic_cast<const TAFolie*>(G), nullptr);
     EXPECT_EQ(static_cast<const TAFolie*>(G)->Text, "*u<a>");
 
     const int K = 5 * MaxTextFolienTiefe;
@@ -433,10 +440,10 @@ TEST_F(Folien, GruppenJenseitsDerGrenzeBleibenText)
     const auto T = TextFolie(Tief, 10);
     G = T.get();
     for (int I = 0; I < MaxTextFolienTiefe; ++I) {
-        ASSERT_EQ(G->Art, ArtSammelFolie) << "group " << I;
+        ASSERT_NE(dynamic_cast<const TSammelFolie*>(G), nullptr) << "group " << I;
         G = &Kind(*G, 0); // the content
     }
-    ASSERT_EQ(G->Art, ArtAFolie);
+    ASSERT_NE(dynamic_cast<const TAFolie*>(G), nullptr);
     const std::string& Rest = static_cast<const TAFolie*>(G)->Text;
     EXPECT_EQ(Rest.size(), static_cast<size_t>(4 * (K - MaxTextFolienTiefe) + 1)); // "*u<" ... "x" ... ">"
     EXPECT_EQ(Rest.substr(0, 6), "*u<*u<");
@@ -538,7 +545,7 @@ TEST_F(Folien, FolienBaumZeigtDieBoxen)
     auto T = TextFolie("a*i<1>", 10);
     const std::string B = FolienBaum(*T);
     EXPECT_NE(B.find("TSammelFolie"), std::string::npos) << B;
-    EXPECT_NE(B.find("  TAFolie 'a' [17] (13+3)x8 @0+0"), std::string::npos) << B;
+    EXPECT_NE(B.find("  TAFolie 'a' (13+3)x8 @0+0"), std::string::npos) << B;
 }
 
 TEST_F(Folien, ZufaelligesMarkupStuerztNicht)
@@ -553,7 +560,7 @@ TEST_F(Folien, ZufaelligesMarkupStuerztNicht)
         auto F = TextFolie(Text, 10);
         if (Text.find('*') == std::string::npos) {
             ASSERT_NE(F, nullptr) << Text;
-            EXPECT_EQ(F->Art, ArtAFolie) << Text;
+            EXPECT_EQ(Art(*F), "TAFolie") << Text;
         }
         if (F) {
             C.MoveTo(0, 60);

@@ -88,10 +88,10 @@ protected:
         QApplication::sendEvent(Bild, &Druck);
     }
 
-    static PGroesse Groesse(const std::string& Name)
+    PGroesse Groesse(const std::string& Name) const
     {
-        for (int I = 0; I < AlleDreiecke.Count(); ++I) {
-            const TDreieck& D = AlleDreiecke[I];
+        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I) {
+            const TDreieck& D = Form->Aufgabe->Dreiecke[I];
             for (const auto& G : D.Stuecke)
                 if (G && G->Name == Name)
                     return G;
@@ -168,24 +168,21 @@ TEST_P(AufgabenTest, WindowSetsUpOutputAndFigure)
 
 TEST_P(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
 {
-    for (int Typ = 1; Typ <= 5; ++Typ) {
-        for (int Nr = 1; Nr <= 4; ++Nr) {
-            SCOPED_TRACE(testing::Message() << "Typ " << Typ << " Beispiel " << Nr);
-            Zeichne(Typ, Nr);
-            ASSERT_GE(BildschirmZeilen.size(), 3u);
-            EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
-            EXPECT_EQ(SBMaximum(), static_cast<int>(BildschirmZeilen.size()));
-            EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
-            EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, Px(705) - 1, Px(413) - 1), Px(500));
-            // Every label lies inside the figure picture, where it can be clicked.
-            for (int I = 0; I < AlleDreiecke.Count(); ++I)
-                for (const auto& G : AlleDreiecke[I].Stuecke)
-                    if (G) {
-                        EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
-                        EXPECT_LT(G->MarkenRect.Rechts, Px(705)) << G->Name;
-                        EXPECT_GE(G->MarkenRect.Oben, 0) << G->Name;
-                        EXPECT_LT(G->MarkenRect.Unten, Px(413)) << G->Name;
-                    }
+    for (const TAufgabenWahl& A : AlleAufgaben()) {
+        SCOPED_TRACE(testing::Message() << "Typ " << A.Typ + 1 << " Beispiel " << A.Nr);
+        Zeichne(A.Typ + 1, A.Nr);
+        ASSERT_GE(BildschirmZeilen.size(), 3u);
+        EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
+        EXPECT_EQ(SBMaximum(), static_cast<int>(BildschirmZeilen.size()));
+        EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
+        EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, Px(FigurBreite) - 1, Px(FigurHoehe) - 1),
+            Px(500));
+        // Every label lies inside the figure picture, where it can be clicked.
+        for (const PGroesse& G : Form->Aufgabe->Groessen()) {
+            EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
+            EXPECT_LT(G->MarkenRect.Rechts, Px(FigurBreite)) << G->Name;
+            EXPECT_GE(G->MarkenRect.Oben, 0) << G->Name;
+            EXPECT_LT(G->MarkenRect.Unten, Px(FigurHoehe)) << G->Name;
         }
     }
 }
@@ -246,8 +243,8 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     EXPECT_NEAR(static_cast<double>(C->Wert), 10.0, 1e-9);
     EXPECT_EQ(BildschirmZeilen.size(), Zeilen + 1);
     EXPECT_EQ(SBMaximum(), static_cast<int>(Zeilen + 1));
-    ASSERT_EQ(AngewandteFormeln.size(), 1u);
-    EXPECT_EQ(AngewandteFormeln[0]->Name, "Sinusfunktion");
+    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln[0]->Name, "Sinusfunktion");
     // The label is redrawn green (0, 128, 0) in the picture.
     const TRechteck& R = C->MarkenRect;
     int Gruen = 0, Rot = 0;
@@ -264,7 +261,7 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     EXPECT_TRUE(KlickeMarke("c").empty());
     Wende("beta");
     EXPECT_EQ(SBMaximum(), static_cast<int>(Zeilen + 2));
-    EXPECT_EQ(AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
 }
 
 TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
@@ -273,10 +270,10 @@ TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
     const QImage Figur = Form->Image2->Bild().copy();
     const std::vector<std::string> Gegeben = Bildschirmtexte();
     Wende("b");
-    ASSERT_EQ(AngewandteFormeln.size(), 1u);
+    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
 
     Teil<QPushButton>("ZeichnenButton")->click();
-    EXPECT_TRUE(AngewandteFormeln.empty());
+    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln.empty());
     EXPECT_EQ(Bildschirmtexte(), Gegeben);
     EXPECT_EQ(Form->Image2->Bild(), Figur);
     EXPECT_FALSE(Groesse("b")->Bekannt);

@@ -8,6 +8,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "tests/core/DreieckeUmgebung.h"
 #include "tests/support/FensterUmgebung.h"
+#include "triangles/Beispiele.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,8 +110,8 @@ protected:
     // begins with Satz (the first one without), through a click on its label.
     void Wende(const std::string& Name, const QString& Satz = {})
     {
-        for (int I = 0; I < AlleDreiecke.Count(); ++I)
-            for (const auto& G : AlleDreiecke[I].Stuecke)
+        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I)
+            for (const auto& G : Form->Aufgabe->Dreiecke[I].Stuecke)
                 if (G && G->Name == Name) {
                     const TRechteck& R = G->MarkenRect;
                     Form->Image2MouseDown((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
@@ -146,7 +147,7 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     Zeichne(2, 3);
     Wende("c", "Sinusfunktion");
     Wende("b", "Tangensfunktion");
-    ASSERT_EQ(AngewandteFormeln.size(), 2u);
+    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
     const QImage Figur = Form->Image2->Bild().copy();
     const std::size_t Zeilen = BildschirmZeilen.size();
 
@@ -166,9 +167,9 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     ErwarteBildschirm();
     EXPECT_EQ(Form->Image2->Bild(), Figur);
     EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
-    EXPECT_EQ(AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
     Wende("beta");
-    EXPECT_EQ(AngewandteFormeln.size(), 3u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 3u);
 
     const auto Text = PdfText(Datei);
     if (!Text)
@@ -250,7 +251,7 @@ TEST_P(SeitenLaenge, GedruckteSeiteMisstIhrenWert)
 {
     const TSeitenFall& F = GetParam();
     Zeichne(F.Typ, F.Nr);
-    const int Teiler = AlleDreiecke.Teiler;
+    const int Teiler = Form->Aufgabe->Dreiecke.Teiler;
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Pdf("seite.pdf"));
@@ -293,8 +294,8 @@ TEST_F(DruckTest, FailedJobIsAbortedReportedAndTheScreenComesBack)
     Zeichne(2, 3);
     // A triangle whose angle at A cannot be drawn: two corners coincide.
     auto G = [](const char* N) { return std::make_shared<TGroesse>(N); };
-    AlleDreiecke.Clear();
-    AlleDreiecke.Add(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{1, 1}, TPunkt{5, 5}, G("a"), G("b"), G("c"),
+    Form->Aufgabe->Dreiecke.Clear();
+    Form->Aufgabe->Dreiecke.Add(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{1, 1}, TPunkt{5, 5}, G("a"), G("b"), G("c"),
                                                 G("alpha"), G("beta"), G("gamma")));
 
     QPrinter Drucker(QPrinter::HighResolution);
@@ -446,7 +447,7 @@ TEST(Kommandozeile, ArgumentsAndExitStatus)
         const char* FehlerEnthaelt;
     } Faelle[] = {
         {{"--help"}, 0, "--pdf DATEI --typ N --beispiel M", ""},
-        {{"--pdf", Datei, "--typ", "6", "--beispiel", "1"}, 2, "", "--typ"},
+        {{"--pdf", Datei, "--typ", QString::number(Katalog.size() + 1), "--beispiel", "1"}, 2, "", "--typ"},
         {{"--pdf", Datei, "--typ", "0", "--beispiel", "1"}, 2, "", "Aufruf:"},
         {{"--pdf", Datei, "--typ", "2", "--beispiel", "zwei"}, 2, "", "--beispiel"},
         {{"--pdf", Datei, "--typ", "2", "--beispiel", "0"}, 2, "", "--beispiel erwartet eine Zahl von 1 bis 4"},

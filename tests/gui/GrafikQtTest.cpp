@@ -1,11 +1,12 @@
 // A triangle with its arcs and labels drawn on the Qt canvas the way the
-// figure picture is. The picture lands in /tmp/dreieck-figur.png for a look by eye.
+// figure picture is. The picture can be kept for a look by eye (ZumAnsehen).
 
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
 #include "platform/qt/QtCanvas.h"
 #include "triangles/Groessen.h"
 #include "typeset/folienT.h"
+#include "tests/support/ZumAnsehen.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST(GrafikQt, DreieckMitBoegenUndMarkenNebenDenLinien)
         EXPECT_TRUE(Farbig) << G->Name;
     }
     Figur.Beenden();
-    FigurBild.save("/tmp/dreieck-figur.png");
+    ZumAnsehen(FigurBild, "dreieck-figur.png");
 
     AusgabeZuruecksetzen();
     GrafikZuruecksetzen();

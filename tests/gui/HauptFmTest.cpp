@@ -5,6 +5,7 @@
 #include "shell/Rechnerseite.h"
 #include "shell/SaetzeFenster.h"
 #include "tests/support/FensterUmgebung.h"
+#include "triangles/Beispiele.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -371,16 +372,16 @@ TEST_F(HauptFmTest, ComponentSettings)
             T << K->text();
         return T;
     };
-    EXPECT_EQ(Texte(Form->TypRG),
-        QStringList({"Rechtwinkliges Dreieck", "Rechtwinkliges Dreieck mit Winkeln",
-            QString::fromUtf8("Rechtwinkliges Dreieck mit Winkeln und Höhe"), "Allgemeines Dreieck",
-            "Unterteiltes Dreieck"}));
+    QStringList Typen; // the catalogue's, whose names a core test pins
+    for (const TAufgabentyp& Typ : Katalog)
+        Typen << QString::fromUtf8(Typ.Name.data(), static_cast<qsizetype>(Typ.Name.size()));
+    EXPECT_EQ(Texte(Form->TypRG), Typen);
     EXPECT_EQ(Form->TypRG->ItemIndex(), 0);
     EXPECT_EQ(Texte(Form->WinkelRG), QStringList({"gon", "Grad"}));
     EXPECT_EQ(Form->WinkelRG->ItemIndex(), 1);
 
     EXPECT_EQ(Form->BeispielSE->minimum(), 1);
-    EXPECT_EQ(Form->BeispielSE->maximum(), 4);
+    EXPECT_EQ(Form->BeispielSE->maximum(), GroessteBeispielzahl());
     EXPECT_EQ(Form->BeispielSE->value(), 1);
     EXPECT_EQ(Form->Image1SB->orientation(), Qt::Vertical);
     EXPECT_EQ(Form->Image1SB->minimum(), 0);
@@ -744,31 +745,34 @@ TEST_F(HauptFmTest, TheoremPagesLieBesideTheProgram)
     EXPECT_GE(Links, 10);
 }
 
-TEST_F(HauptFmTest, ModelHooksReachTheWindow)
+TEST_F(HauptFmTest, OffersBecomeMenuItems)
 {
-    EXPECT_EQ(&Anbindung(), static_cast<TAnbindung*>(Form.get()));
+    Form->ZeichnenButtonClick();
+    EXPECT_EQ(Form->Image1SB->maximum(), Form->Aufgabe->Zeilenanzahl());
 
-    int Gewaehlt = 0;
-    Anbindung().MenuePunktHinzufuegen("a mit Sinus & Co", [&] { Gewaehlt += 1; });
-    Anbindung().MenuePunktHinzufuegen("b", [&] { Gewaehlt += 10; });
-    EXPECT_EQ(Anbindung().MenuePunktAnzahl(), 2);
-    const auto Punkte = Form->PopupMenu1->actions();
+    // An offer of a replaced exercise does nothing when chosen; an ampersand
+    // is shown, not taken as a shortcut mark.
+    Form->MenuePunktHinzufuegen({"a mit Sinus & Co", {}});
+    auto Punkte = Form->PopupMenu1->actions();
+    ASSERT_EQ(Punkte.size(), 1);
     EXPECT_EQ(Punkte[0]->text(), QStringLiteral("a mit Sinus && Co"));
-    Punkte[1]->trigger();
-    EXPECT_EQ(Gewaehlt, 10);
-    Anbindung().MenueLeeren();
-    EXPECT_EQ(Anbindung().MenuePunktAnzahl(), 0);
+    const int Zeilen = Form->Aufgabe->Zeilenanzahl();
+    Punkte[0]->trigger();
+    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen);
+    Form->MenueLeeren();
+    EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());
 
-    Anbindung().SetzeScrollMaximum(17);
-    EXPECT_EQ(Form->Image1SB->maximum(), 17);
-
-    Anbindung().Warnung("Achtung");
-    ASSERT_EQ(Meldungen.size(), 1u);
-    EXPECT_EQ(Meldungen[0].Art, QMessageBox::Warning);
-    EXPECT_EQ(Meldungen[0].Text, QStringLiteral("Achtung"));
-
-    Form.reset();
-    EXPECT_EQ(&Anbindung(), static_cast<TAnbindung*>(&StandardAnbindung()));
+    // A live offer applies its theorem, and the scroll bar follows the lines.
+    std::vector<TAufgabe::TAngebot> Angebote;
+    for (const PGroesse& G : Form->Aufgabe->Groessen())
+        if (!G->Bekannt && Angebote.empty())
+            Angebote = Form->Aufgabe->Angebote(*G);
+    ASSERT_FALSE(Angebote.empty());
+    Form->MenuePunktHinzufuegen(Angebote[0]);
+    Form->PopupMenu1->actions().back()->trigger();
+    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 1);
+    EXPECT_EQ(Form->Image1SB->maximum(), Zeilen + 1);
+    EXPECT_TRUE(Meldungen.empty());
 }
 
 TEST_F(HauptFmTest, ExampleNumberIsBroughtIntoRange)
@@ -803,8 +807,8 @@ TEST_F(HauptFmTest, Bildschirmfoto)
     MenueOeffnen = [](QMenu*, const QPoint&) {};
     for (const std::string Name : {"b", "alpha"}) {
         PGroesse G;
-        for (int I = 0; I < AlleDreiecke.Count() && !G; ++I)
-            for (const auto& S : AlleDreiecke[I].Stuecke)
+        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count() && !G; ++I)
+            for (const auto& S : Form->Aufgabe->Dreiecke[I].Stuecke)
                 if (S && S->Name == Name)
                     G = S;
         ASSERT_TRUE(G) << Name;

@@ -1,10 +1,13 @@
 // A whole solution line with a root, squares and the values put in, drawn on
-// the Qt canvas. The picture lands in /tmp/pythagoras.png for a look by eye.
+// the Qt canvas. The picture can be kept for a look by eye (ZumAnsehen).
 
 #include "terms/Funktionen.h"
+#include "terms/Termsatz.h"
+#include "triangles/Formeln.h"
 
 #include "output/Ausgabe.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/ZumAnsehen.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -56,7 +59,7 @@ TEST(PythagorasZeile, WirdWieImSchulbuchGesetzt)
     SchreibeZeile("  (Satz des Pythagoras)");
     ZeigeZeilen(0);
     Canvas.Beenden();
-    Bild.save("/tmp/pythagoras.png");
+    ZumAnsehen(Bild, "pythagoras.png");
 
     ASSERT_EQ(BildschirmZeilen.size(), 1u);
     const TListenFolie& Zeile = *BildschirmZeilen[0];

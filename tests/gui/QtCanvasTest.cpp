@@ -1,11 +1,13 @@
 #include "platform/qt/QtCanvas.h"
 #include "typeset/folienT.h"
+#include "tests/support/ZumAnsehen.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -140,7 +142,7 @@ TEST_F(QtCanvas, FormelnHabenTinteWoStricheSind)
     K->Darstellen();
     C->MoveTo(240, Y0);
     Alpha.Darstellen();
-    Bild.save("/tmp/dreiecke-qtcanvas.png");
+    ZumAnsehen(Bild, "dreiecke-qtcanvas.png");
 
     // Fraction bar: a black row at y0 - 5 across its whole length.
     const auto& Strich = static_cast<const TLinie&>(*B->Kinder[2]);
@@ -210,8 +212,9 @@ TEST_F(QtCanvas, UngeglaetteterTextDecktSichSelbst)
 
 TEST(QtDrucker, SeitenUndAufloesung)
 {
-    const QString Datei = "/tmp/dreiecke-qtcanvas-test.pdf";
-    QFile::remove(Datei);
+    QTemporaryDir Ordner;
+    ASSERT_TRUE(Ordner.isValid());
+    const QString Datei = Ordner.filePath(QStringLiteral("seiten.pdf"));
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Datei);

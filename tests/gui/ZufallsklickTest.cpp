@@ -62,7 +62,7 @@ protected:
     bool Selten(int Von) { return Zahl(0, Von - 1) == 0; }
 
     // Every quantity of the exercise once, the altitude's parts included.
-    static std::vector<PGroesse> Groessen()
+    std::vector<PGroesse> Groessen() const
     {
         std::vector<PGroesse> Alle;
         std::set<const TGroesse*> Gesehen;
@@ -83,8 +83,8 @@ protected:
                     Selbst(*H->Teildreieck2, Selbst);
             }
         };
-        for (int I = 0; I < AlleDreiecke.Count(); ++I)
-            Sammle(AlleDreiecke[I], Sammle);
+        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I)
+            Sammle(Form->Aufgabe->Dreiecke[I], Sammle);
         return Alle;
     }
 
@@ -135,7 +135,7 @@ protected:
         }
         }
         Form->ZeichnenButton->click();
-        EXPECT_TRUE(AngewandteFormeln.empty());
+        EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln.empty());
         EXPECT_GE(Form->BeispielSE->value(), 1);
         EXPECT_LE(Form->BeispielSE->value(), 4);
     }
@@ -147,7 +147,7 @@ protected:
         const QImage Loesung = Form->Image1->Bild().copy();
         const QImage Figur = Form->Image2->Bild().copy();
         const std::size_t Zeilen = BildschirmZeilen.size();
-        const std::vector<PFormel> Angewandt = AngewandteFormeln;
+        const std::vector<PFormel> Angewandt = Form->Aufgabe->AngewandteFormeln;
         QPrinter Drucker(QPrinter::HighResolution);
         Drucker.setOutputFormat(QPrinter::PdfFormat);
         Drucker.setOutputFileName(Ordner.filePath(QStringLiteral("loesung.pdf")));
@@ -155,7 +155,7 @@ protected:
         EXPECT_GT(QFileInfo(Ordner.filePath(QStringLiteral("loesung.pdf"))).size(), 0);
         // The screen is untouched by the job.
         EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
-        EXPECT_EQ(AngewandteFormeln, Angewandt);
+        EXPECT_EQ(Form->Aufgabe->AngewandteFormeln, Angewandt);
         EXPECT_TRUE(Form->Image1->Bild() == Loesung);
         EXPECT_TRUE(Form->Image2->Bild() == Figur);
     }
@@ -168,7 +168,7 @@ protected:
         EXPECT_EQ(AusgabeCanvas, &Form->Image1->Canvas());
         EXPECT_EQ(GrafikCanvas, &Form->Image2->Canvas());
         EXPECT_EQ(Form->Image1SB->maximum(), static_cast<int>(BildschirmZeilen.size()));
-        for (const PFormel& F : AngewandteFormeln) {
+        for (const PFormel& F : Form->Aufgabe->AngewandteFormeln) {
             ASSERT_TRUE(F && F->Ergebnis);
             EXPECT_TRUE(F->Ergebnis->Bekannt) << F->Name << " " << F->Ergebnis->Name;
             EXPECT_TRUE(std::isfinite(static_cast<double>(F->Ergebnis->Wert))) << F->Ergebnis->Name;
@@ -240,11 +240,11 @@ TEST_F(ZufallsklickTest, RestlessPupilLeavesTheWindowConsistent)
             if (!Alte.empty()) {
                 const std::size_t I = static_cast<std::size_t>(Zahl(0, static_cast<int>(Alte.size()) - 1));
                 const std::size_t Zeilen = BildschirmZeilen.size();
-                const std::size_t Angewandt = AngewandteFormeln.size();
+                const std::size_t Angewandt = Form->Aufgabe->AngewandteFormeln.size();
                 if (QAction* A = Alte[I])
                     A->trigger();
                 EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
-                EXPECT_EQ(AngewandteFormeln.size(), Angewandt);
+                EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Angewandt);
             }
         } else if (Wahl < 95) {
             Drucke();

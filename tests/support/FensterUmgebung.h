@@ -6,13 +6,9 @@
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
 #include "shell/HauptFm.h"
-#include "triangles/Dreiecke.h"
-#include "triangles/Formeln.h"
 
 inline void ModellZuruecksetzen()
 {
-    AlleDreiecke.Clear();
-    AngewandteFormeln.clear();
     AusgabeZuruecksetzen();
     GrafikZuruecksetzen();
 }

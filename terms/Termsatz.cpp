@@ -1,0 +1,185 @@
+#include "terms/Termsatz.h"
+
+#include "terms/Funktionen.h"
+
+#include <string>
+
+namespace {
+
+std::unique_ptr<TFolie> Text(const std::string& T, float S) { return std::make_unique<TAFolie>(T, S); }
+
+// Gap between the pieces of a formula.
+int Luecke(float S) { return PunkteInPixel(0.2 * S); }
+
+std::unique_ptr<TFolie> RationaleFolie(const TRationaleKonstante& K, float S)
+{
+    const TBruch& B = K.Bruchwert;
+    if (B.Zaehler == 0)
+        return Text("0", S);
+    if (B.Nenner == 1)
+        return Text(std::to_string(B.Zaehler), S);
+    return Bruch(Text(std::to_string(B.Zaehler), S), Text(std::to_string(B.Nenner), S));
+}
+
+std::unique_ptr<TFolie> BenannteFolie(const TBenannteKonstante& K, float S)
+{
+    if (const std::uint16_t Code = GriechischerCode(K.Kennung))
+        return std::make_unique<TZeichen>(Code, S);
+    return TextFolie(K.Kennung, S);
+}
+
+std::unique_ptr<TFolie> OperatorFolie(const TOperatorTerm& T, float S)
+{
+    const PTerm& Links = T.LinkerOperand;
+    const PTerm& Rechts = T.RechterOperand;
+    const char Operator = T.Operator;
+    if (!Links || !Rechts)
+        return nullptr;
+    std::unique_ptr<TFolie> L = AlsFolie(*Links, S);
+    std::unique_ptr<TFolie> R = AlsFolie(*Rechts, S);
+    if (!L || !R)
+        return nullptr;
+    if (Operator == '/')
+        return Bruch(std::move(L), std::move(R));
+
+    const bool Produkt = Operator == '*';
+    if (Produkt && IstOperator(Links, "+-"))
+        L = Klammern(std::move(L), false, S);
+    if (((Produkt || Operator == '-') && IstOperator(Rechts, "+-")) ||
+        ((Produkt || Operator == '+' || Operator == '-') && BeginntNegativ(Rechts)))
+        R = Klammern(std::move(R), false, S);
+
+    const int G = Luecke(S);
+    auto Ergebnis = std::make_unique<TSammelFolie>(S);
+    // -1 * t is shown as -t
+    if (Produkt && Links->Gleich(KonstMinusEins)) {
+        auto Minuszeichen = std::make_unique<TZeichen>(45, S);
+        R->SetzeRechtsNeben(*Minuszeichen, G);
+        Ergebnis->Hinzufuegen(std::move(Minuszeichen));
+        Ergebnis->Hinzufuegen(std::move(R));
+        return Ergebnis;
+    }
+    std::uint16_t Code;
+    switch (Operator) {
+    case '*':
+        Code = 183;
+        break;
+    case '+':
+        Code = 43;
+        break;
+    case '-':
+        Code = 45;
+        break;
+    default:
+        return nullptr;
+    }
+    auto Zeichen = std::make_unique<TZeichen>(Code, S);
+    Zeichen->SetzeRechtsNeben(*L, G);
+    R->SetzeRechtsNeben(*Zeichen, G);
+    Ergebnis->Hinzufuegen(std::move(L));
+    Ergebnis->Hinzufuegen(std::move(Zeichen));
+    Ergebnis->Hinzufuegen(std::move(R));
+    return Ergebnis;
+}
+
+std::unique_ptr<TFolie> PotenzFolie(const TPotenz& P, float S)
+{
+    if (!P.Argument)
+        return nullptr;
+    std::unique_ptr<TFolie> B = AlsFolie(*P.Argument, S);
+    if (!B)
+        return nullptr;
+    std::unique_ptr<TFolie> E = RationaleFolie(TRationaleKonstante(P.Exponent), Exponentgroesse(S));
+    const auto* Rational = dynamic_cast<const TRationaleKonstante*>(P.Argument.get());
+    if (dynamic_cast<const TOperatorTerm*>(P.Argument.get()) || dynamic_cast<const TPotenz*>(P.Argument.get()) ||
+        (Rational && Rational->Bruchwert.Nenner != 1))
+        B = Klammern(std::move(B), false, S);
+    return Hochgestellt(std::move(B), std::move(E), S);
+}
+
+// A constant that already carries its degree sign keeps the one it has.
+std::string MitGradzeichen(const std::string& Text)
+{
+    const std::string Grad = "°";
+    if (Text.size() >= Grad.size() && Text.compare(Text.size() - Grad.size(), Grad.size(), Grad) == 0)
+        return Text;
+    return Text + Grad;
+}
+
+std::unique_ptr<TFolie> FunktionsFolie(const TStandardFunktion& F, float S)
+{
+    const PTerm& Argument = F.Argument;
+    const std::string& Kennung = F.Kennung;
+    if (!Argument)
+        return nullptr;
+    if (Kennung == "sqrt") {
+        std::unique_ptr<TFolie> A = AlsFolie(*Argument, S);
+        return A ? Wurzel(std::move(A), 2) : nullptr;
+    }
+    if (Kennung == "exp") {
+        auto E = std::make_unique<TAFolie>("e", S);
+        if (Argument->Gleich(KonstEins))
+            return E;
+        std::unique_ptr<TFolie> A = AlsFolie(*Argument, Exponentgroesse(S));
+        if (!A)
+            return nullptr;
+        return Hochgestellt(std::move(E), std::move(A), S);
+    }
+    if (Kennung == "abs") {
+        std::unique_ptr<TFolie> A = AlsFolie(*Argument, S);
+        return A ? Betrag(std::move(A), S) : nullptr;
+    }
+    auto Name = std::make_unique<TAFolie>(Kennung, S);
+    std::unique_ptr<TFolie> A;
+    const auto* Zahl = dynamic_cast<const TReelleKonstante*>(Argument.get());
+    // a value under sin, cos or tan is an angle in degrees
+    if (Zahl && (Kennung == "sin" || Kennung == "cos" || Kennung == "tan"))
+        A = std::make_unique<TAFolie>(MitGradzeichen(Zahl->Termtext), S);
+    else
+        A = AlsFolie(*Argument, S);
+    if (!A)
+        return nullptr;
+    std::unique_ptr<TFolie> K = Klammern(std::move(A), false, S);
+    K->SetzeRechtsNeben(*Name, PunkteInPixel(S / 8.0));
+    K->ZentriereVertikalZu(*Name);
+    auto Ergebnis = std::make_unique<TSammelFolie>(S);
+    Ergebnis->Hinzufuegen(std::move(Name));
+    Ergebnis->Hinzufuegen(std::move(K));
+    return Ergebnis;
+}
+
+} // namespace
+
+std::unique_ptr<TFolie> AlsFolie(const TTerm& T, float S)
+{
+    if (const auto* R = dynamic_cast<const TRationaleKonstante*>(&T))
+        return RationaleFolie(*R, S);
+    if (const auto* Z = dynamic_cast<const TReelleKonstante*>(&T))
+        return Text(Z->Termtext, S);
+    if (const auto* B = dynamic_cast<const TBenannteKonstante*>(&T))
+        return BenannteFolie(*B, S);
+    if (dynamic_cast<const TVariable*>(&T))
+        return Text(std::string(1, VariablenZeichen), S);
+    if (const auto* O = dynamic_cast<const TOperatorTerm*>(&T))
+        return OperatorFolie(*O, S);
+    if (const auto* P = dynamic_cast<const TPotenz*>(&T))
+        return PotenzFolie(*P, S);
+    if (const auto* F = dynamic_cast<const TStandardFunktion*>(&T))
+        return FunktionsFolie(*F, S);
+    return nullptr;
+}
+
+std::unique_ptr<TFolie> AlsFolie(const PTerm& T, float S)
+{
+    return T ? AlsFolie(*T, S) : nullptr;
+}
+
+std::unique_ptr<TFolie> Hochgestellt(std::unique_ptr<TFolie> Basis, std::unique_ptr<TFolie> Hoch, float S)
+{
+    Hoch->SetzeOberhalb(*Basis, -PunkteInPixel(0.7 * S));
+    Hoch->SetzeRechtsNeben(*Basis, PunkteInPixel(0.2 * S));
+    auto Ergebnis = std::make_unique<TSammelFolie>(S);
+    Ergebnis->Hinzufuegen(std::move(Basis));
+    Ergebnis->Hinzufuegen(std::move(Hoch));
+    return Ergebnis;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// One exercise and everything done with it: start it from the catalogue, draw
+// its figure and its solution on the canvases it is handed, offer the theorem
+// applications for a clicked label, apply one, tell the state of every
+// quantity, and print figure and solution on any canvas with a page size.
+// The window, the command line, the tests and the benchmarks all work
+// through it; none of them repeats its steps.
+
+#include "output/Grafik.h"
+#include "triangles/Dreiecke.h"
+#include "triangles/Formeln.h"
+#include "triangles/Groessen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCanvas;
+
+class TAufgabe {
+public:
+    // A theorem application offered for an unknown quantity, as a menu shows it.
+    struct TAngebot {
+        std::string Beschriftung;
+        // An offer of a replaced exercise does nothing.
+        std::weak_ptr<TFormel> Formel;
+    };
+
+    // Loesung is the solution picture, Figur the figure picture: labels are
+    // searched and clicked there. Both must outlive the exercise. The figure's
+    // scale follows from Figur's size and resolution.
+    TAufgabe(TCanvas& Loesung, TCanvas& Figur);
+    // Leaves no output pointing at the canvases of this exercise.
+    ~TAufgabe();
+    TAufgabe(const TAufgabe&) = delete;
+    TAufgabe& operator=(const TAufgabe&) = delete;
+
+    // Clears both pictures and draws example Nr of the catalogue's type Typ
+    // (an index of Katalog): sides, arcs, labels and "Gegeben:". A Typ outside
+    // the catalogue draws the triangles already there again. No application
+    // is applied afterwards.
+    void Starte(int Typ, int Nr);
+
+    // Clears the solution picture and draws the solution lines from line
+    // AbZeile on, from its top.
+    void ZeigeLoesung(int AbZeile);
+    // The number of solution lines on screen.
+    int Zeilenanzahl() const;
+
+    // The applications that yield the unknown quantity whose label lies
+    // under figure pixel (X, Y), from its known quantities; empty if none.
+    std::vector<TAngebot> Angebote(int X, int Y);
+    // The same for a click on the middle of G's label.
+    std::vector<TAngebot> Angebote(const TGroesse& G);
+    // Writes the offer's solution line. A defined value makes the quantity
+    // known, turns its label green and records the application for printing;
+    // answers whether the value was defined. The caller shows the solution.
+    bool Anwenden(const TAngebot& Angebot);
+
+    // Every quantity of the exercise once, in triangle order (right-angle
+    // marks too), with its state.
+    std::vector<PGroesse> Groessen() const;
+
+    // The printout on Papier, whose size is the page size: the figure at its
+    // centimetre size with its labels, below it "Gegeben:" and every applied
+    // application again, with page breaks. The screen is as before afterwards,
+    // also when drawing fails.
+    void Drucke(TCanvas& Papier);
+
+    TDreiecke Dreiecke;
+    // The applications applied on screen, in order; printing replays them.
+    std::vector<PFormel> AngewandteFormeln;
+    TMassstab Massstab;
+
+private:
+    // Points the output and the figure at this exercise's pictures.
+    void Einrichten();
+
+    TCanvas& Loesung;
+    TCanvas& Figur;
+};
