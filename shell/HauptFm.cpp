@@ -216,6 +216,10 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
 
 THauptForm::~THauptForm()
 {
+    // The calculator page filters the grid's events and reads this form; it
+    // goes first, before the widgets are torn down under it.
+    delete Rechnerseite;
+    Rechnerseite = nullptr;
     // The exercise's canvases go with the pictures.
     Aufgabe.reset();
     // The dialog refers to the printer, which goes before the child widgets.
