@@ -388,6 +388,16 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
         Zeilen.push_back({"Calculator, fills per second", Zahl(M->ProSekunde, 0) + " /s", "", "", ""});
     }
 
+    if (auto M = Finde("RtfLesen/200"))
+        Zeilen.push_back({"Read and lay out 200 KB RTF, 2 formats a word", Zahl(InMs(*M), 1) + " ms", "< 1000 ms", "",
+                          JaNein(InMs(*M) < 1000)});
+    if (auto M = Finde("TextFolie/0"))
+        Zeilen.push_back({"TextFolie, 2000 groups in a row", Zahl(InMs(*M), 1) + " ms", "< 500 ms", "",
+                          JaNein(InMs(*M) < 500)});
+    if (auto M = Finde("TextFolie/1"))
+        Zeilen.push_back({"TextFolie, 2000 groups nested", Zahl(InMs(*M), 1) + " ms", "< 500 ms", "",
+                          JaNein(InMs(*M) < 500)});
+
     const auto Programm = Finde("Start/0"), Leer = Finde("Start/1");
     if (Programm)
         Zeilen.push_back({"Start to first paint, dreiecke", Zahl(InMs(*Programm), 1) + " ms", "", "", ""});

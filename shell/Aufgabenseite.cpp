@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QScrollBar>
 
@@ -120,7 +121,10 @@ void THauptForm::DruckenButtonClick()
     if (!DruckDialogZeigen(DruckDialog()))
         return;
     try {
-        Drucke(*Drucker);
+        if (Drucker->outputFormat() == QPrinter::PdfFormat && !Drucker->outputFileName().isEmpty())
+            DruckeInPdf(Drucker->outputFileName(), *Drucker);
+        else
+            Drucke(*Drucker);
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
@@ -136,7 +140,12 @@ QPrintDialog* THauptForm::DruckDialog()
     return PrintDialog1;
 }
 
-void THauptForm::Drucke(QPrinter& Drucker)
+void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 {
-    DruckeAufgabe(*Aufgabe, Drucker);
+    DruckeAufgabe(*Aufgabe, Seiten);
+}
+
+void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
+{
+    DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild);
 }

@@ -1,29 +1,50 @@
 #include "shell/Druck.h"
 
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/Speichern.h"
 #include "triangles/Aufgabe.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <exception>
 #include <string>
 
-void DruckeAufgabe(TAufgabe& Aufgabe, QPrinter& Drucker)
+void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten)
 {
-    TQtCanvas Papier(&Drucker);
+    QPrinter* const Drucker = dynamic_cast<QPrinter*>(&Seiten);
+    TQtCanvas Papier(&Seiten);
     if (!Papier.Beginnen()) {
-        if (Drucker.outputFormat() == QPrinter::PdfFormat)
-            throw EDruckFehler("Die Datei \"" + Drucker.outputFileName().toStdString()
+        if (Drucker && Drucker->outputFormat() == QPrinter::PdfFormat)
+            throw EDruckFehler("Die Datei \"" + Drucker->outputFileName().toStdString()
                                + "\" kann nicht geschrieben werden.");
         throw EDruckFehler("Der Druck konnte nicht begonnen werden.");
     }
     try {
         Aufgabe.Drucke(Papier);
     } catch (const std::exception& Fehler) {
-        Drucker.abort();
+        if (Drucker)
+            Drucker->abort();
         Papier.Beenden();
         throw EDruckFehler(std::string("Der Druck wurde abgebrochen: ") + Fehler.what());
     }
     if (!Papier.Beenden())
         throw EDruckFehler("Der Druck konnte nicht abgeschlossen werden.");
+}
+
+void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QString& Pfad, const QPrinter& Vorbild)
+{
+    // Before any drawing: a file that cannot be written is named at once.
+    PruefeSpeicherziel(Pfad);
+    QByteArray Pdf;
+    {
+        QBuffer Puffer(&Pdf);
+        Puffer.open(QIODevice::WriteOnly);
+        QPdfWriter Seiten(&Puffer);
+        Seiten.setResolution(Vorbild.resolution());
+        Seiten.setPageLayout(Vorbild.pageLayout());
+        DruckeAufgabe(Aufgabe, Seiten);
+    }
+    SpeichereDatei(Pfad, Pdf);
 }

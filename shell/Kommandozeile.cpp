@@ -8,11 +8,10 @@
 #include "triangles/Aufgabe.h"
 #include "triangles/Beispiele.h"
 
+#include "platform/qt/Speichern.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPageSize>
@@ -69,47 +68,28 @@ private:
 int DruckeAlsPdf(const TAufruf& A)
 {
     const QString Pfad = QString::fromLocal8Bit(A.Datei.c_str());
-    {
-        // QPrinter gives up silently on a file it cannot write.
-        QFile Probe(Pfad);
-        if (!Probe.open(QIODevice::WriteOnly)) {
-            const QFileInfo Info(Pfad);
-            std::string Grund = "keine Schreibberechtigung.";
-            if (Info.isDir())
-                Grund = "das ist ein Ordner.";
-            else if (!Info.absoluteDir().exists())
-                Grund = "den Ordner gibt es nicht.";
-            std::cerr << "dreiecke: Die Datei \"" << A.Datei << "\" kann nicht geschrieben werden: " << Grund
-                      << "\n";
-            return 1;
-        }
-    }
-
-    // The exercise on pictures of the window's size, as if drawn there: its
-    // labels are placed on the figure picture.
-    SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
-    QImage LoesungsBild = BildschirmBild(LoesungBreite, LoesungHoehe);
-    QImage FigurBild = BildschirmBild(FigurBreite, FigurHoehe);
-    TQtCanvas Loesung(LoesungsBild);
-    TQtCanvas Figur(FigurBild);
-    TAufgabe Aufgabe(Loesung, Figur);
     try {
-        Aufgabe.Starte(A.Typ - 1, std::clamp(A.Beispiel, 1, Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl));
+        // Before any drawing: a file that cannot be written is named at once.
+        PruefeSpeicherziel(Pfad);
+
+        // The exercise on pictures of the window's size, as if drawn there:
+        // its labels are placed on the figure picture.
+        SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
+        QImage LoesungsBild = BildschirmBild(LoesungBreite, LoesungHoehe);
+        QImage FigurBild = BildschirmBild(FigurBreite, FigurHoehe);
+        TQtCanvas Loesung(LoesungsBild);
+        TQtCanvas Figur(FigurBild);
+        TAufgabe Aufgabe(Loesung, Figur);
+        Aufgabe.Starte(A.Typ - 1,
+                       std::clamp(A.Beispiel, 1, Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl));
+
+        // The page of the print dialog's printer.
+        QPrinter Vorbild(QPrinter::HighResolution);
+        Vorbild.setOutputFormat(QPrinter::PdfFormat);
+        Vorbild.setPageSize(QPageSize(QPageSize::A4));
+        DruckeAufgabeInPdf(Aufgabe, Pfad, Vorbild);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
-        QFile::remove(Pfad);
-        return 1;
-    }
-
-    QPrinter Drucker(QPrinter::HighResolution);
-    Drucker.setOutputFormat(QPrinter::PdfFormat);
-    Drucker.setOutputFileName(Pfad);
-    Drucker.setPageSize(QPageSize(QPageSize::A4));
-    try {
-        DruckeAufgabe(Aufgabe, Drucker);
-    } catch (const std::exception& Fehler) {
-        std::cerr << "dreiecke: " << Fehler.what() << "\n";
-        QFile::remove(Pfad); // no half-written file is left behind
         return 1;
     }
     return 0;
@@ -182,8 +162,8 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
         } else {
             if (MitBeispiel)
                 return Falsch("--beispiel ist doppelt angegeben.");
-            if (!LeseGanzzahl(*Wert, A.Beispiel))
-                return Falsch("--beispiel erwartet eine ganze Zahl, nicht \"" + *Wert + "\".");
+            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > 4)
+                return Falsch("--beispiel erwartet eine Zahl von 1 bis 4, nicht \"" + *Wert + "\".");
             MitBeispiel = true;
         }
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <sstream>
 
 namespace {
@@ -66,16 +68,6 @@ size_t ZeichenLaenge(const std::string& Text, size_t I)
         if ((B(I + K) & 0xC0) != 0x80)
             return 1;
     return N;
-}
-
-// Start offsets of the characters of Text, plus Text.size() at the end.
-std::vector<size_t> Zeichengrenzen(const std::string& Text)
-{
-    std::vector<size_t> G;
-    for (size_t I = 0; I < Text.size(); I += ZeichenLaenge(Text, I))
-        G.push_back(I);
-    G.push_back(Text.size());
-    return G;
 }
 
 int Px(long double Punkte)
@@ -425,88 +417,122 @@ void TSammelFolie::Darstellen()
 
 namespace {
 
-// The content of a group, or the rest after it; never null. Text that opens
-// a group without closing it is shown as it stands rather than dropped, so a
-// later slip in a line does not swallow what came before it.
-std::unique_ptr<TFolie> TeilFolie(const std::string& Text, float S)
-{
-    auto F = TextFolie(Text, S);
-    if (!F)
-        F = std::make_unique<TAFolie>(Text, S);
-    return F;
-}
+// Reads one marked-up text. Character boundaries and the ">" that closes each
+// "<" are found once, in one pass each, and every group is built from byte
+// offsets into the one text: copying the rest of the text for each group made
+// long texts quadratic in time and memory.
+class TMarkupLeser {
+public:
+    explicit TMarkupLeser(const std::string& Text)
+        : Text(Text), ZeichenVor(Text.size() + 1, 0), Schliessend(Text.size(), std::string::npos)
+    {
+        size_t Zeichen = 0;
+        size_t NaechsterAnfang = 0;
+        for (size_t I = 0; I < Text.size(); ++I) {
+            ZeichenVor[I] = Zeichen;
+            if (I == NaechsterAnfang) {
+                ++Zeichen;
+                NaechsterAnfang += ZeichenLaenge(Text, I);
+            }
+        }
+        ZeichenVor[Text.size()] = Zeichen;
+        // "<" and ">" are single bytes that never occur inside a longer character.
+        std::vector<size_t> Offen;
+        for (size_t I = 0; I < Text.size(); ++I) {
+            if (Text[I] == '<') {
+                Offen.push_back(I);
+            } else if (Text[I] == '>' && !Offen.empty()) {
+                Schliessend[Offen.back()] = I;
+                Offen.pop_back();
+            }
+        }
+    }
+
+    // The foil of the bytes [Von, Bis), which start and end on character
+    // boundaries; Tiefe counts the groups this part lies in or follows.
+    std::unique_ptr<TFolie> Folie(size_t Von, size_t Bis, float S, int Tiefe) const
+    {
+        if (Tiefe >= MaxTextFolienTiefe)
+            return Schlicht(Von, Bis, S);
+        const void* Stern = std::memchr(Text.data() + Von, '*', Bis - Von);
+        const size_t I = Stern ? static_cast<size_t>(static_cast<const char*>(Stern) - Text.data()) : Bis;
+        // At least four characters must follow the "*", the second of them "<".
+        if (I == Bis || ZeichenVor[Bis] - ZeichenVor[I] < 5)
+            return Schlicht(Von, Bis, S);
+        const size_t Befehl = I + 1;
+        const size_t Auf = Befehl + ZeichenLaenge(Text, Befehl);
+        if (Text[Auf] != '<')
+            return Schlicht(Von, Bis, S);
+        // The first ">" that brings the depth back to 0, within this part.
+        const size_t J = Schliessend[Auf];
+        if (J == std::string::npos || J >= Bis)
+            return nullptr;
+
+        auto Gruppe = std::make_unique<TSammelFolie>(S);
+        std::unique_ptr<TFolie> P, C, L, Rest;
+        if (I > Von)
+            P = Schlicht(Von, I, S);
+
+        const std::string_view Befehlszeichen(Text.data() + Befehl, Auf - Befehl);
+        if (Befehlszeichen == "i") {
+            C = Teil(Auf + 1, J, static_cast<float>(0.8L * S), Tiefe);
+            if (P)
+                C->SetzeRechtsNeben(*P, Px(0.2L * S));
+            C->SetzeUnter(0, -Px(0.4L * S));
+        } else if (Befehlszeichen == "u") {
+            C = Teil(Auf + 1, J, S, Tiefe);
+            if (P)
+                C->SetzeRechtsNeben(*P, Px(0.3L * S));
+            L = std::make_unique<TLinie>(C->Box.Breite, 0, S);
+            L->ZentriereHorizontalZu(*C);
+            L->SetzeUnterhalb(*C, Px(0.0L * S));
+        }
+        // Any other command shows no content.
+
+        if (J + 1 < Bis) {
+            Rest = Teil(J + 1, Bis, S, Tiefe);
+            // Without a content foil the rest follows the prefix, or starts the
+            // group when there is none, so the user's text still reads in order.
+            if (C)
+                Rest->SetzeRechtsNeben(*C, Px(0.3L * S));
+            else if (P)
+                Rest->SetzeRechtsNeben(*P, Px(0.3L * S));
+        }
+
+        Gruppe->Hinzufuegen(std::move(P));
+        Gruppe->Hinzufuegen(std::move(C));
+        Gruppe->Hinzufuegen(std::move(L));
+        Gruppe->Hinzufuegen(std::move(Rest));
+        return Gruppe;
+    }
+
+private:
+    const std::string& Text;
+    std::vector<size_t> ZeichenVor;  // characters that start before each byte offset
+    std::vector<size_t> Schliessend; // for a "<", the offset of its ">"; npos if none
+
+    std::unique_ptr<TFolie> Schlicht(size_t Von, size_t Bis, float S) const
+    {
+        return std::make_unique<TAFolie>(Text.substr(Von, Bis - Von), S);
+    }
+
+    // The content of a group, or the rest after it; never null. Text that
+    // opens a group without closing it is shown as it stands rather than
+    // dropped, so a later slip in a line does not swallow what came before it.
+    std::unique_ptr<TFolie> Teil(size_t Von, size_t Bis, float S, int Tiefe) const
+    {
+        auto F = Folie(Von, Bis, S, Tiefe + 1);
+        if (!F)
+            F = Schlicht(Von, Bis, S);
+        return F;
+    }
+};
 
 } // namespace
 
 std::unique_ptr<TFolie> TextFolie(const std::string& Text, float S)
 {
-    const std::vector<size_t> G = Zeichengrenzen(Text);
-    const size_t N = G.size() - 1; // characters; index K is 0-based here
-    const auto Zeichen = [&](size_t K) -> std::string_view {
-        return std::string_view(Text).substr(G[K], G[K + 1] - G[K]);
-    };
-    const auto Teil = [&](size_t Von, size_t Bis) { // characters [Von, Bis)
-        return Text.substr(G[Von], G[Bis] - G[Von]);
-    };
-
-    size_t I = 0;
-    while (I < N && Zeichen(I) != "*")
-        ++I;
-    // At least four characters must follow the "*", the second of them "<".
-    if (I + 4 >= N || Zeichen(I + 2) != "<")
-        return std::make_unique<TAFolie>(Text, S);
-
-    size_t J = I + 3;
-    int Tiefe = 1;
-    for (; J < N; ++J) {
-        if (Zeichen(J) == "<")
-            ++Tiefe;
-        else if (Zeichen(J) == ">" && --Tiefe == 0)
-            break;
-    }
-    if (J >= N)
-        return nullptr;
-
-    const std::string Praefix = Teil(0, I);
-    const std::string_view Befehl = Zeichen(I + 1);
-    const std::string Inhalt = Teil(I + 3, J);
-    const std::string Suffix = Teil(J + 1, N);
-
-    auto Gruppe = std::make_unique<TSammelFolie>(S);
-    std::unique_ptr<TFolie> P, C, L, Rest;
-    if (!Praefix.empty())
-        P = std::make_unique<TAFolie>(Praefix, S);
-
-    if (Befehl == "i") {
-        C = TeilFolie(Inhalt, static_cast<float>(0.8L * S));
-        if (P)
-            C->SetzeRechtsNeben(*P, Px(0.2L * S));
-        C->SetzeUnter(0, -Px(0.4L * S));
-    } else if (Befehl == "u") {
-        C = TeilFolie(Inhalt, S);
-        if (P)
-            C->SetzeRechtsNeben(*P, Px(0.3L * S));
-        L = std::make_unique<TLinie>(C->Box.Breite, 0, S);
-        L->ZentriereHorizontalZu(*C);
-        L->SetzeUnterhalb(*C, Px(0.0L * S));
-    }
-    // Any other command shows no content.
-
-    if (!Suffix.empty()) {
-        Rest = TeilFolie(Suffix, S);
-        // Without a content foil the rest follows the prefix, or starts the
-        // group when there is none, so the user's text still reads in order.
-        if (C)
-            Rest->SetzeRechtsNeben(*C, Px(0.3L * S));
-        else if (P)
-            Rest->SetzeRechtsNeben(*P, Px(0.3L * S));
-    }
-
-    Gruppe->Hinzufuegen(std::move(P));
-    Gruppe->Hinzufuegen(std::move(C));
-    Gruppe->Hinzufuegen(std::move(L));
-    Gruppe->Hinzufuegen(std::move(Rest));
-    return Gruppe;
+    return TMarkupLeser(Text).Folie(0, Text.size(), S, 0);
 }
 
 namespace {

@@ -173,7 +173,12 @@ public:
 
 // Typeset form of a text with markup: "*i<...>" index, "*u<...>" underlined.
 // A TAFolie without markup, a TSammelFolie with markup, nullptr when the first
-// group is not closed.
+// group is not closed. Time and memory grow linearly with the text. Every group
+// nests the text after it as well as its content, so the foil tree is as deep
+// as the groups in a row: past MaxTextFolienTiefe groups the rest is shown as
+// plain text, markup and all, so that drawing and freeing the tree stay within
+// the stack.
+constexpr int MaxTextFolienTiefe = 2000;
 std::unique_ptr<TFolie> TextFolie(const std::string& Text, float Schriftgroesse);
 // F in round (or square) brackets.
 std::unique_ptr<TSammelFolie> Klammern(std::unique_ptr<TFolie> F, bool Eckig, float Schriftgroesse);

@@ -64,6 +64,15 @@ public:
     {
         if (!Daten.startsWith("{\\rtf"))
             return false;
+        Cursor.beginEditBlock();
+        const bool Ok = GruppenLesen();
+        Cursor.endEditBlock();
+        return Ok;
+    }
+
+private:
+    bool GruppenLesen()
+    {
         Stapel.push_back(TZustand{}); // outside the first group
         bool Ok = true;
         while (Pos < Daten.size()) {
@@ -106,7 +115,6 @@ public:
         return Ok && Ende;
     }
 
-private:
     const QByteArray& Daten;
     QTextCursor Cursor;
     qsizetype Pos = 0;
@@ -359,6 +367,13 @@ private:
 bool LeseRtf(const QByteArray& Daten, QTextDocument& Dokument)
 {
     Dokument.clear();
+    // One edit block: the document is laid out once at its end, not after
+    // every inserted piece (which made long formatted paragraphs quadratic).
+    // Nothing here is for undoing, so no undo steps are kept either.
+    const bool Rueckgaengig = Dokument.isUndoRedoEnabled();
+    Dokument.setUndoRedoEnabled(false);
     TLeser Leser(Daten, Dokument);
-    return Leser.Lesen();
+    const bool Ok = Leser.Lesen();
+    Dokument.setUndoRedoEnabled(Rueckgaengig);
+    return Ok;
 }

@@ -414,6 +414,41 @@ TEST_F(Folien, TextNachUnbekanntemBefehlUndOffenerRest)
     EXPECT_EQ(Kind(*R, 2).Box.Links, 8 + 4);
 }
 
+// Groups in a row nest their rests, groups in groups their contents: past the
+// bound the rest of the text stands as it was typed, and very long or deep
+// texts are built without exhausting the stack.
+TEST_F(Folien, GruppenJenseitsDerGrenzeBleibenText)
+{
+    std::string Reihe;
+    for (int I = 0; I <= MaxTextFolienTiefe; ++I)
+        Reihe += "*u<a>";
+    const auto R = TextFolie(Reihe, 10);
+    const TFolie* G = R.get();
+    for (int I = 0; I < MaxTextFolienTiefe; ++I) {
+        ASSERT_EQ(G->Art, ArtSammelFolie) << "group " << I;
+        ASSERT_EQ(AnzahlKinder(*G), 3u);
+        G = &Kind(*G, 2); // content, line, rest
+    }
+    ASSERT_EQ(G->Art, ArtAFolie);
+    EXPECT_EQ(static_cast<const TAFolie*>(G)->Text, "*u<a>");
+
+    const int K = 5 * MaxTextFolienTiefe;
+    std::string Tief;
+    for (int I = 0; I < K; ++I)
+        Tief += "*u<";
+    Tief += "x" + std::string(static_cast<size_t>(K), '>');
+    const auto T = TextFolie(Tief, 10);
+    G = T.get();
+    for (int I = 0; I < MaxTextFolienTiefe; ++I) {
+        ASSERT_EQ(G->Art, ArtSammelFolie) << "group " << I;
+        G = &Kind(*G, 0); // the content
+    }
+    ASSERT_EQ(G->Art, ArtAFolie);
+    const std::string& Rest = static_cast<const TAFolie*>(G)->Text;
+    EXPECT_EQ(Rest.size(), static_cast<size_t>(4 * (K - MaxTextFolienTiefe) + 1)); // "*u<" ... "x" ... ">"
+    EXPECT_EQ(Rest.substr(0, 6), "*u<*u<");
+}
+
 TEST_F(Folien, BruchBreiteUndZentrierung)
 {
     C.ZeichenBreite = 10;

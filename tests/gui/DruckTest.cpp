@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPrintDialog>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -252,6 +258,32 @@ TEST_F(DruckTest, UnwritableFileAndCancelledDialog)
     ErwarteBildschirm();
 }
 
+TEST_F(DruckTest, PdfFromTheDialogIsWrittenWholeOrNotAtAll)
+{
+    Zeichne(1, 1);
+    QString Ziel;
+    DruckDialogZeigen = [&](QPrintDialog* Dialog) {
+        Dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        Dialog->printer()->setOutputFileName(Ziel);
+        return true;
+    };
+    Ziel = Pdf("blatt.pdf");
+    Form->DruckenButton->click();
+    ASSERT_TRUE(Fehler.empty()) << Fehler.front();
+    QFile Datei(Ziel);
+    ASSERT_TRUE(Datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Datei.readAll().trimmed().endsWith("%%EOF"));
+
+    // A pipe is refused before anything is drawn; opening it would wait for a reader.
+    Ziel = Pdf("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(Ziel).constData(), 0644), 0);
+    Form->DruckenButton->click();
+    ASSERT_EQ(Fehler.size(), 1u);
+    EXPECT_NE(Fehler[0].find("kann nicht geschrieben werden: das ist keine gewöhnliche Datei"), std::string::npos)
+        << Fehler[0];
+    ErwarteBildschirm();
+}
+
 TEST_F(DruckTest, PrintDialogIsMadeOnFirstUseAndKeepsTheChoices)
 {
     EXPECT_EQ(Form->PrintDialog1, nullptr);
@@ -289,11 +321,18 @@ const QTemporaryDir& ProgrammEinstellungen()
     return Ordner;
 }
 
-TLauf Starte(const QStringList& Argumente)
+// Runs the program; with Vorne, through that command (e.g. to drop privileges).
+TLauf Starte(const QStringList& Argumente, const QStringList& Vorne = {})
 {
     QProcess P;
-    P.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/dreiecke"));
-    P.setArguments(Argumente);
+    const QString Programm = QCoreApplication::applicationDirPath() + QStringLiteral("/dreiecke");
+    if (Vorne.isEmpty()) {
+        P.setProgram(Programm);
+        P.setArguments(Argumente);
+    } else {
+        P.setProgram(Vorne.front());
+        P.setArguments(Vorne.mid(1) + QStringList{Programm} + Argumente);
+    }
     QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
     Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), ProgrammEinstellungen().path());
@@ -312,6 +351,10 @@ TEST(Kommandozeile, ArgumentsAndExitStatus)
 {
     QTemporaryDir Ordner;
     const QString Datei = Ordner.filePath(QStringLiteral("a.pdf"));
+    // Opening a pipe for writing would wait for a reader for ever.
+    const QString Pipe = Ordner.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Pipe).constData(), 0644), 0);
+    const QString LangerName = Ordner.filePath(QString(300, 'x') + QStringLiteral(".pdf"));
     struct TFall {
         QStringList Argumente;
         int Status;
@@ -322,13 +365,20 @@ TEST(Kommandozeile, ArgumentsAndExitStatus)
         {{"--pdf", Datei, "--typ", QString::number(Katalog.size() + 1), "--beispiel", "1"}, 2, "", "--typ"},
         {{"--pdf", Datei, "--typ", "0", "--beispiel", "1"}, 2, "", "Aufruf:"},
         {{"--pdf", Datei, "--typ", "2", "--beispiel", "zwei"}, 2, "", "--beispiel"},
+        {{"--pdf", Datei, "--typ", "2", "--beispiel", "0"}, 2, "", "--beispiel erwartet eine Zahl von 1 bis 4"},
+        {{"--pdf", Datei, "--typ", "2", "--beispiel", "-1"}, 2, "", "--beispiel erwartet eine Zahl von 1 bis 4"},
+        {{"--pdf", Datei, "--typ", "2", "--beispiel", "5"}, 2, "", "Aufruf:"},
         {{"--pdf", Datei, "--typ", "2"}, 2, "", "Aufruf:"},
         {{"--pdf", "--typ", "2", "--beispiel", "1"}, 2, "", "Aufruf:"},
         {{"--typ", "2", "--beispiel", "1", "--pdf"}, 2, "", "--pdf"},
         {{"--unsinn"}, 2, "", "--unsinn"},
         {{"--pdf", Ordner.filePath("fehlt/a.pdf"), "--typ", "1", "--beispiel", "1"}, 1, "",
-            "kann nicht geschrieben werden"},
-        {{"--pdf", Ordner.path(), "--typ", "1", "--beispiel", "1"}, 1, "", "kann nicht geschrieben werden"},
+            "kann nicht geschrieben werden: den Ordner gibt es nicht."},
+        {{"--pdf", Ordner.path(), "--typ", "1", "--beispiel", "1"}, 1, "",
+            "kann nicht geschrieben werden: das ist ein Ordner."},
+        {{"--pdf", "/dev/full", "--typ", "1", "--beispiel", "1"}, 1, "", "keine gewöhnliche Datei"},
+        {{"--pdf", Pipe, "--typ", "1", "--beispiel", "1"}, 1, "", "keine gewöhnliche Datei"},
+        {{"--pdf", LangerName, "--typ", "1", "--beispiel", "1"}, 1, "", "der Name ist zu lang."},
         {{"--beenden-nach-erstem-bild"}, 0, "", ""},
     };
     for (const TFall& F : Faelle) {
@@ -357,8 +407,8 @@ TEST(Kommandozeile, PrintsTheChosenExampleIntoThePdf)
         std::vector<const char*> Gegeben;
     } Faelle[] = {
         {"1", "2", {"a=5", "b=8"}},
-        {"4", "9", {"b=4", "β=60", "γ=85"}},  // brought to example 4
-        {"4", "-3", {"a=3", "b=4", "α=30"}}, // brought to example 1
+        {"4", "4", {"b=4", "β=60", "γ=85"}},
+        {"4", "1", {"a=3", "b=4", "α=30"}},
         {"5", "1", {"a=10", "γ=50", "ε=40", "δ=20"}},
     };
     for (const TFall& F : Faelle) {
@@ -374,6 +424,75 @@ TEST(Kommandozeile, PrintsTheChosenExampleIntoThePdf)
         for (const char* G : F.Gegeben)
             EXPECT_TRUE(Text->contains(QString::fromUtf8(G))) << G << "\n" << Text->toStdString();
     }
+}
+
+// A folder on a small tmpfs of its own while the object lives; a null path
+// when this process may not mount one.
+class TKleinesDateisystem {
+public:
+    TKleinesDateisystem(const QString& Ort, const char* Optionen)
+    {
+        QDir().mkpath(Ort);
+        if (mount("tmpfs", QFile::encodeName(Ort).constData(), "tmpfs", 0, Optionen) == 0)
+            Pfad = Ort;
+    }
+    ~TKleinesDateisystem()
+    {
+        if (!Pfad.isEmpty())
+            umount2(QFile::encodeName(Pfad).constData(), MNT_DETACH);
+    }
+    QString Pfad;
+};
+
+QByteArray Inhalt(const QString& Pfad)
+{
+    QFile F(Pfad);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+TEST(Kommandozeile, FullDiskKeepsTheOldPdf)
+{
+    QTemporaryDir Ordner;
+    // Room for one sheet (about 10 KB), not for a second beside it.
+    TKleinesDateisystem Klein(Ordner.filePath(QStringLiteral("klein")), "size=16k");
+    if (Klein.Pfad.isEmpty())
+        GTEST_SKIP() << "no right to mount a small tmpfs here";
+    const QString Datei = Klein.Pfad + QStringLiteral("/blatt.pdf");
+    ASSERT_EQ(Starte({"--pdf", Datei, "--typ", "1", "--beispiel", "1"}).Status, 0);
+    const QByteArray Alt = Inhalt(Datei);
+    ASSERT_TRUE(Alt.trimmed().endsWith("%%EOF"));
+
+    const TLauf L = Starte({"--pdf", Datei, "--typ", "5", "--beispiel", "1"});
+    EXPECT_EQ(L.Status, 1);
+    EXPECT_TRUE(L.Fehler.contains(QString::fromUtf8("kann nicht geschrieben werden: der Datenträger ist voll.")))
+        << L.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(Datei), Alt);
+    EXPECT_EQ(QDir(Klein.Pfad).entryList(QDir::Files | QDir::Hidden), QStringList{"blatt.pdf"});
+}
+
+TEST(Kommandozeile, FolderWithoutWriteRightKeepsTheOldPdf)
+{
+    QTemporaryDir Ordner;
+    ASSERT_EQ(chmod(QFile::encodeName(Ordner.path()).constData(), 0755), 0);
+    const QString Datei = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    ASSERT_EQ(Starte({"--pdf", Datei, "--typ", "1", "--beispiel", "1"}).Status, 0);
+    const QByteArray Alt = Inhalt(Datei);
+    ASSERT_EQ(chmod(QFile::encodeName(Ordner.path()).constData(), 0555), 0);
+
+    // The superuser may write anywhere: the program then runs as "nobody".
+    QStringList Vorne;
+    if (geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            GTEST_SKIP() << "running as root without setpriv to drop the right";
+        Vorne = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups")};
+    }
+    const TLauf L = Starte({"--pdf", Datei, "--typ", "5", "--beispiel", "1"}, Vorne);
+    chmod(QFile::encodeName(Ordner.path()).constData(), 0755);
+    EXPECT_EQ(L.Status, 1) << L.Fehler.toStdString();
+    EXPECT_TRUE(L.Fehler.contains(QStringLiteral("kann nicht geschrieben werden: keine Schreibberechtigung")))
+        << L.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(Datei), Alt);
 }
 
 } // namespace
