@@ -209,7 +209,7 @@ PFormel CosinusWinkel(PGroesse A, PGroesse B, PGroesse C)
 // The double s is the program's own spelling of this theorem's name.
 PFormel TangensGegenkathete(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Tangenssfunktion", A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("tan", X)); });
+    return Zwei("Tangensfunktion", A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("tan", X)); });
 }
 
 PFormel TangensAnkathete(PGroesse A, PGroesse B, PGroesse C)

@@ -66,7 +66,7 @@ TEST(Dreieck, ReihenfolgeDerAnwendungen)
         "Sinusfunktion(al,c->a)", "Sinusfunktion(be,c->b)", "Sinusfunktion(be,b->c)", "Sinusfunktion(al,a->c)",
         "Sinusfunktion(a,c->al)", "Sinusfunktion(b,c->be)", "Cosinusfunktion(al,c->b)", "Cosinusfunktion(be,c->a)",
         "Cosinusfunktion(be,a->c)", "Cosinusfunktion(al,b->c)", "Cosinusfunktion(b,c->al)",
-        "Cosinusfunktion(a,c->be)", "Tangenssfunktion(al,b->a)", "Tangenssfunktion(be,a->b)",
+        "Cosinusfunktion(a,c->be)", "Tangensfunktion(al,b->a)", "Tangensfunktion(be,a->b)",
         "Tangensfunktion(al,a->b)", "Tangensfunktion(be,b->a)", "Tangensfunktion(a,b->be)",
         "Tangensfunktion(b,a->al)",
     };
@@ -184,9 +184,9 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     EXPECT_EQ(Bildschirmtexte().back().substr(0, 4), "b = ");
 }
 
-TEST_F(DreieckKlicks, SammlungFragtBisZurErstenAntwort)
+TEST_F(DreieckKlicks, GeteilteGroesseBekommtJedenSatzEinmal)
 {
-    // Two triangles share c; only the first one that offers something is asked.
+    // Two triangles share c; both offer Pythagoras from a and b, the menu shows it once.
     auto a = Wert("a", 3), b = Wert("b", 4), c = G("c");
     auto Erstes = std::make_unique<TDreieck>(A, B, C, a, b, c, G("alpha"), G("beta"), Wert(".", 90));
     auto Zweites = std::make_unique<TDreieck>(A, B, C, a, b, c, nullptr, nullptr, Wert("gamma", 90));

@@ -46,7 +46,7 @@ const std::vector<TBauerFall>& AlleBauer()
         {"CosinusAnkathete", 3, Zwei(CosinusAnkathete), "Cosinusfunktion", "(b*cos(a))"},
         {"CosinusHypotenuse", 3, Zwei(CosinusHypotenuse), "Cosinusfunktion", "(b/cos(a))"},
         {"CosinusWinkel", 3, Zwei(CosinusWinkel), "Cosinusfunktion", "arccos((a/b))"},
-        {"TangensGegenkathete", 3, Zwei(TangensGegenkathete), "Tangenssfunktion", "(b*tan(a))"},
+        {"TangensGegenkathete", 3, Zwei(TangensGegenkathete), "Tangensfunktion", "(b*tan(a))"},
         {"TangensAnkathete", 3, Zwei(TangensAnkathete), "Tangensfunktion", "(b/tan(a))"},
         {"TangensWinkel", 3, Zwei(TangensWinkel), "Tangensfunktion", "arctan((b/a))"},
         {"SinussatzSeite", 4, Vier(SinussatzSeite), "Sinussatz", "(a*(sin(c)/sin(b)))"},
