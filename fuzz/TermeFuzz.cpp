@@ -7,6 +7,8 @@
 #include "fuzz/FuzzPruefung.h"
 #include "terms/Funktionen.h"
 #include "terms/Terme.h"
+#include "terms/Termsatz.h"
+#include "typeset/folienT.h"
 #include "tests/support/TestCanvas.h"
 
 #include <cmath>
@@ -142,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
 
     TTestCanvas Canvas(64, 32);
     const TAusgabeCanvasAuf Auf(&Canvas);
-    const auto F = T->AlsFolie(10);
+    const auto F = AlsFolie(T, 10);
     FuzzPruefe(F != nullptr, "keine Folie: " + T->Termtext);
     Canvas.MoveTo(5, 20);
     F->Darstellen();

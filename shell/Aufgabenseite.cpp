@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QLabel>
 #include <QScrollBar>

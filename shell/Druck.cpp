@@ -5,6 +5,7 @@
 #include "triangles/Aufgabe.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QPdfWriter>
 #include <QPrinter>
 

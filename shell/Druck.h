@@ -1,7 +1,6 @@
 #pragma once
-// A print job of an exercise on a printer or PDF writer: begins the job, has
-// the exercise print itself on it, ends the job; aborts it on failure. A PDF
-// file is drawn in memory and written whole.
+// A print job of an exercise on a printer or a PDF writer: begins the job,
+// has the exercise print itself on it, ends the job; aborts it on failure.
 
 #include <stdexcept>
 
@@ -16,9 +15,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Prints Aufgabe on the ready printer or PDF writer. Throws EDruckFehler when
-// the job cannot be begun or fails; a printer's job is aborted then.
+// Prints Aufgabe on the ready printer or PDF writer Seiten. Throws EDruckFehler
+// when the job cannot be begun or fails.
 void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten);
+
 // The same job into the PDF file Pfad, on the page of Vorbild (size, margins,
 // resolution): drawn in memory, then written whole, so that a failure leaves
 // an existing file as it was. Throws EDruckFehler or ESpeicherFehler.

@@ -106,16 +106,11 @@ public:
     // Fills the whole picture white on its own canvas.
     void LoescheBild(TBild* Bild);
 
-    // The print job on a ready printer or PDF writer: the figure at its
-    // centimetre size, its labels, "Gegeben:" and every applied theorem, with
-    // page breaks. Afterwards (also after a failure) the output is back on the
-    // screen. Throws EDruckFehler when the job cannot be begun or fails; a
-    // printer's job is aborted then.
+    // The print job of the exercise on a ready printer or PDF writer
+    // (DruckeAufgabe).
     void Drucke(QPagedPaintDevice& Seiten);
-    // The same job into the PDF file Pfad, on the page of Vorbild (size,
-    // margins, resolution): drawn in memory, then written whole, so that a
-    // failure leaves an existing file as it was. Throws EDruckFehler or
-    // ESpeicherFehler.
+    // The same job into the PDF file Pfad, on the page of Vorbild, written
+    // whole or not at all (DruckeAufgabeInPdf).
     void DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild);
 
     // The exercise on Image1 (solution) and Image2 (figure).

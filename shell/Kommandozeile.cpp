@@ -19,7 +19,6 @@
 #include <QSpinBox>
 #include <QWidget>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -72,16 +71,15 @@ int DruckeAlsPdf(const TAufruf& A)
         // Before any drawing: a file that cannot be written is named at once.
         PruefeSpeicherziel(Pfad);
 
-        // The exercise on pictures of the window's size, as if drawn there:
-        // its labels are placed on the figure picture.
+        // The exercise on pictures of the window's size, as if drawn there: its
+        // labels are placed on the figure picture.
         SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
         QImage LoesungsBild = BildschirmBild(LoesungBreite, LoesungHoehe);
         QImage FigurBild = BildschirmBild(FigurBreite, FigurHoehe);
         TQtCanvas Loesung(LoesungsBild);
         TQtCanvas Figur(FigurBild);
         TAufgabe Aufgabe(Loesung, Figur);
-        Aufgabe.Starte(A.Typ - 1,
-                       std::clamp(A.Beispiel, 1, Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl));
+        Aufgabe.Starte(A.Typ - 1, A.Beispiel);
 
         // The page of the print dialog's printer.
         QPrinter Vorbild(QPrinter::HighResolution);
@@ -162,8 +160,10 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
         } else {
             if (MitBeispiel)
                 return Falsch("--beispiel ist doppelt angegeben.");
-            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > 4)
-                return Falsch("--beispiel erwartet eine Zahl von 1 bis 4, nicht \"" + *Wert + "\".");
+            const int Beispiele = GroessteBeispielzahl();
+            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > Beispiele)
+                return Falsch("--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht \""
+                              + *Wert + "\".");
             MitBeispiel = true;
         }
     }
@@ -172,6 +172,10 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
             return Falsch("--pdf, --typ und --beispiel gehören zusammen.");
         if (A.BeendenNachErstemBild)
             return Falsch("--beenden-nach-erstem-bild gilt nur für das Fenster.");
+        const int Beispiele = Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl;
+        if (A.Beispiel > Beispiele)
+            return Falsch("Typ " + std::to_string(A.Typ) + " hat die Beispiele 1 bis " + std::to_string(Beispiele)
+                          + ".");
         A.Art = TAufruf::TArt::Pdf;
     }
     return A;

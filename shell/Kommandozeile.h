@@ -11,7 +11,7 @@ struct TAufruf {
     TArt Art = TArt::Fenster;
     std::string Datei;
     int Typ = 0;      // 1.., in the order of the catalogue
-    int Beispiel = 0; // any number; brought into the type's examples as the spin edit would
+    int Beispiel = 0; // 1.., within the type's examples (others are refused)
     // Quit right after the window's first paint (for start-up measurements).
     bool BeendenNachErstemBild = false;
     std::string Fehler; // what was wrong, for Art Fehler

@@ -425,11 +425,11 @@ TEST_F(Folien, GruppenJenseitsDerGrenzeBleibenText)
     const auto R = TextFolie(Reihe, 10);
     const TFolie* G = R.get();
     for (int I = 0; I < MaxTextFolienTiefe; ++I) {
-        ASSERT_EQ(G->Art, ArtSammelFolie) << "group " << I;
+        ASSERT_NE(dynamic_cast<const TSammelFolie*>(G), nullptr) << "group " << I;
         ASSERT_EQ(AnzahlKinder(*G), 3u);
         G = &Kind(*G, 2); // content, line, rest
     }
-    ASSERT_EQ(G->Art, ArtAFolie);
+    ASSERT_NE(dynamic_cast<const TAFolie*>(G), nullptr);
     EXPECT_EQ(static_cast<const TAFolie*>(G)->Text, "*u<a>");
 
     const int K = 5 * MaxTextFolienTiefe;
@@ -440,10 +440,10 @@ TEST_F(Folien, GruppenJenseitsDerGrenzeBleibenText)
     const auto T = TextFolie(Tief, 10);
     G = T.get();
     for (int I = 0; I < MaxTextFolienTiefe; ++I) {
-        ASSERT_EQ(G->Art, ArtSammelFolie) << "group " << I;
+        ASSERT_NE(dynamic_cast<const TSammelFolie*>(G), nullptr) << "group " << I;
         G = &Kind(*G, 0); // the content
     }
-    ASSERT_EQ(G->Art, ArtAFolie);
+    ASSERT_NE(dynamic_cast<const TAFolie*>(G), nullptr);
     const std::string& Rest = static_cast<const TAFolie*>(G)->Text;
     EXPECT_EQ(Rest.size(), static_cast<size_t>(4 * (K - MaxTextFolienTiefe) + 1)); // "*u<" ... "x" ... ">"
     EXPECT_EQ(Rest.substr(0, 6), "*u<*u<");
