@@ -5,7 +5,6 @@
 #include "triangles/Beispiele.h"
 #include "typeset/folienT.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <queue>
@@ -134,8 +133,6 @@ void TAufgabe::Starte(int Typ, int Nr)
     BildschirmZeilenLoeschen();
     Einrichten();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
-        GestarteterTyp = Typ;
-        GestartetesBeispiel = Nr;
         // The applied list may refer to the applications of the old triangles.
         AngewandteFormeln.clear();
         Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr);
@@ -283,32 +280,18 @@ bool TAufgabe::Rueckgaengig()
 {
     if (AngewandteFormeln.empty())
         return false;
-    // The steps to keep, as places in the application list: a rebuilt
-    // exercise has new applications in the same order.
-    const std::vector<PFormel> Alle = Formeln();
-    std::vector<std::size_t> Behalten;
-    for (std::size_t I = 0; I + 1 < AngewandteFormeln.size(); ++I)
-        Behalten.push_back(static_cast<std::size_t>(
-            std::find(Alle.begin(), Alle.end(), AngewandteFormeln[I]) - Alle.begin()));
-    if (GestarteterTyp >= 0) {
-        // Drawn afresh, the labels take the places they had at the start.
-        Starte(GestarteterTyp, GestartetesBeispiel);
-    } else {
-        // Triangles built by hand: back to the state right after their start.
-        for (const PFormel& F : AngewandteFormeln) {
-            F->Ergebnis->Bekannt = false;
-            F->Ergebnis->Wert = 0;
-        }
-        for (const PGroesse& G : Groessen()) {
-            G->Geschrieben = false;
-            G->MarkenRect = {};
-        }
-        Starte(-1, 0);
+    std::vector<PFormel> Rest = AngewandteFormeln;
+    Rest.pop_back();
+    // Back to the state right after the start: only applied results were unknown then.
+    for (const PFormel& F : AngewandteFormeln) {
+        F->Ergebnis->Bekannt = false;
+        F->Ergebnis->Wert = 0;
     }
-    const std::vector<PFormel> Neu = Formeln();
-    for (std::size_t I : Behalten)
-        if (I < Neu.size())
-            Anwenden({{}, Neu[I]});
+    for (const PGroesse& G : Groessen())
+        G->Geschrieben = false;
+    Starte(-1, 0);
+    for (const PFormel& F : Rest)
+        Anwenden({{}, F});
     return true;
 }
 

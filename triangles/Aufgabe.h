@@ -109,8 +109,4 @@ private:
 
     TCanvas& Loesung;
     TCanvas& Figur;
-    // The exercise of the catalogue last started, for undo; -1 for triangles
-    // built by hand.
-    int GestarteterTyp = -1;
-    int GestartetesBeispiel = 0;
 };
