@@ -15,10 +15,6 @@ namespace {
 // Printer pixels between the lowest point of the figure and the solution text.
 constexpr int TextUnterDerFigur = 50;
 
-constexpr std::string_view GeloestText = "Alle Größen sind berechnet.";
-// Pixels between a label and the frame that points at it.
-constexpr int RahmenAbstand = 3;
-
 // The order in which a class meets the theorems: angle sum and sums of parts,
 // the theorems about the right triangle's sides, sine, cosine and tangent,
 // then the laws of sines and cosines.
@@ -192,8 +188,6 @@ bool TAufgabe::Anwenden(const TAngebot& Angebot)
     // two and leave the red one showing beside it.
     F->Ergebnis->ZeichneMarke(false);
     AngewandteFormeln.push_back(F);
-    if (Geloest())
-        SchreibeZeile(std::string(GeloestText));
     return true;
 }
 
@@ -372,20 +366,4 @@ std::vector<PGroesse> TAufgabe::ErstZuBerechnen(const PGroesse& G) const
             Liste.push_back(E);
     }
     return Liste;
-}
-
-PGroesse TAufgabe::GroesseBei(int X, int Y) const
-{
-    for (const PGroesse& G : Groessen())
-        if (G->Name != "." && G->Getroffen(X, Y))
-            return G;
-    return nullptr;
-}
-
-void TAufgabe::RahmeEin(const TGroesse& G)
-{
-    const TRechteck& R = G.MarkenRect;
-    const int L = R.Links - RahmenAbstand, O = R.Oben - RahmenAbstand;
-    const int Re = R.Rechts + RahmenAbstand, U = R.Unten + RahmenAbstand;
-    Figur.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
 }
