@@ -5,12 +5,93 @@
 #include "triangles/Beispiele.h"
 #include "typeset/folienT.h"
 
+#include <cstdint>
+#include <map>
+#include <queue>
 #include <set>
+#include <string_view>
 
 namespace {
 // Printer pixels between the lowest point of the figure and the solution text.
 constexpr int TextUnterDerFigur = 50;
+
+// The order in which a class meets the theorems: angle sum and sums of parts,
+// the theorems about the right triangle's sides, sine, cosine and tangent,
+// then the laws of sines and cosines.
+int Rang(std::string_view Name)
+{
+    if (Name == "Satz des Pythagoras" || Name == "Höhensatz" || Name == "Kathetensatz")
+        return 1;
+    if (Name == "Sinusfunktion" || Name == "Cosinusfunktion" || Name == "Tangensfunktion")
+        return 2;
+    if (Name == "Sinussatz" || Name == "Cosinussatz")
+        return 3;
+    return 0;
 }
+
+// The applications as bit masks over the exercise's quantities.
+struct TSuchgraph {
+    std::vector<PFormel> Formeln;
+    std::vector<std::uint32_t> Eingaben;
+    std::vector<std::uint32_t> Ergebnis;
+    std::vector<int> Rang;
+    std::uint32_t Bekannt = 0;
+    std::uint32_t Alle = 0;
+    std::map<const TGroesse*, int> Nummer;
+};
+
+// One search state's way back: the state before and the application taken.
+struct TVorgaenger {
+    std::uint32_t Vorher;
+    int Formel;
+};
+
+// Cost of a way: its lines first, then its theorems' ranks. A line ranks at
+// most 3, so the ranks of a way never outweigh one line.
+constexpr long Zeilenkosten = 1000;
+
+// Best-first search from the known quantities until Ziel accepts a state;
+// the applications of the cheapest way to it, in order, and whether one was found.
+template <class FZiel>
+bool Suche(const TSuchgraph& S, FZiel Ziel, std::vector<int>& Weg)
+{
+    using TEintrag = std::pair<long, std::uint32_t>;
+    std::priority_queue<TEintrag, std::vector<TEintrag>, std::greater<>> Offen;
+    std::map<std::uint32_t, long> Kosten;
+    std::map<std::uint32_t, TVorgaenger> Zurueck;
+    Offen.push({0, S.Bekannt});
+    Kosten[S.Bekannt] = 0;
+    while (!Offen.empty()) {
+        const auto [K, Zustand] = Offen.top();
+        Offen.pop();
+        if (K > Kosten[Zustand])
+            continue;
+        if (Ziel(Zustand)) {
+            Weg.clear();
+            for (std::uint32_t Z = Zustand; Z != S.Bekannt;) {
+                const TVorgaenger& V = Zurueck.at(Z);
+                Weg.insert(Weg.begin(), V.Formel);
+                Z = V.Vorher;
+            }
+            return true;
+        }
+        for (std::size_t I = 0; I < S.Formeln.size(); ++I) {
+            if ((S.Eingaben[I] & Zustand) != S.Eingaben[I] || (S.Ergebnis[I] & Zustand))
+                continue;
+            const std::uint32_t Neu = Zustand | S.Ergebnis[I];
+            const long NeueKosten = K + Zeilenkosten + S.Rang[I];
+            auto Alt = Kosten.find(Neu);
+            if (Alt != Kosten.end() && Alt->second <= NeueKosten)
+                continue;
+            Kosten[Neu] = NeueKosten;
+            Zurueck[Neu] = {Zustand, static_cast<int>(I)};
+            Offen.push({NeueKosten, Neu});
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesung(L), Figur(F)
 {
@@ -76,8 +157,13 @@ std::vector<TAufgabe::TAngebot> TAufgabe::Angebote(int X, int Y)
     std::vector<PFormel> Formeln;
     Dreiecke.AnklickenAlle(X, Y, Formeln);
     std::vector<TAngebot> Ergebnis;
-    for (const PFormel& F : Formeln)
-        Ergebnis.push_back({F->Beschriftung(), F});
+    std::set<std::string> Schon;
+    for (const PFormel& F : Formeln) {
+        std::string Beschriftung = F->Beschriftung();
+        // Triangles sharing a quantity may offer the same theorem twice.
+        if (Schon.insert(Beschriftung).second)
+            Ergebnis.push_back({std::move(Beschriftung), F});
+    }
     return Ergebnis;
 }
 
@@ -163,4 +249,118 @@ void TAufgabe::Drucke(TCanvas& Papier)
         F->Anwenden();
     ZeilenY = GrafikUnterkante + TextUnterDerFigur;
     DruckeZeilen();
+}
+
+std::vector<PFormel> TAufgabe::Formeln() const
+{
+    std::vector<PFormel> Liste;
+    auto Nimm = [&](const TDreieck& D) { Liste.insert(Liste.end(), D.FormelListe.begin(), D.FormelListe.end()); };
+    for (int I = 0; I < Dreiecke.Count(); ++I) {
+        Nimm(Dreiecke[I]);
+        if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&Dreiecke[I])) {
+            if (H->Teildreieck1)
+                Nimm(*H->Teildreieck1);
+            if (H->Teildreieck2)
+                Nimm(*H->Teildreieck2);
+        }
+    }
+    return Liste;
+}
+
+bool TAufgabe::Rueckgaengig()
+{
+    if (AngewandteFormeln.empty())
+        return false;
+    std::vector<PFormel> Rest = AngewandteFormeln;
+    Rest.pop_back();
+    // Back to the state right after the start: only applied results were unknown then.
+    for (const PFormel& F : AngewandteFormeln) {
+        F->Ergebnis->Bekannt = false;
+        F->Ergebnis->Wert = 0;
+    }
+    for (const PGroesse& G : Groessen())
+        G->Geschrieben = false;
+    Starte(-1, 0);
+    for (const PFormel& F : Rest)
+        Anwenden({{}, F});
+    return true;
+}
+
+bool TAufgabe::Geloest() const
+{
+    for (const PGroesse& G : Groessen())
+        if (!G->Bekannt)
+            return false;
+    return true;
+}
+
+namespace {
+
+TSuchgraph Suchgraph(const std::vector<PGroesse>& Groessen, const std::vector<PFormel>& Formeln)
+{
+    TSuchgraph S;
+    for (const PGroesse& G : Groessen) {
+        const int N = static_cast<int>(S.Nummer.size());
+        S.Nummer[G.get()] = N;
+        S.Alle |= 1u << N;
+        if (G->Bekannt)
+            S.Bekannt |= 1u << N;
+    }
+    for (const PFormel& F : Formeln) {
+        std::uint32_t Eingaben = 0;
+        for (int K = 0; K < F->Anzahl; ++K)
+            Eingaben |= 1u << S.Nummer.at(F->Eingaben[static_cast<std::size_t>(K)].get());
+        S.Formeln.push_back(F);
+        S.Eingaben.push_back(Eingaben);
+        S.Ergebnis.push_back(1u << S.Nummer.at(F->Ergebnis.get()));
+        S.Rang.push_back(Rang(F->Name));
+    }
+    return S;
+}
+
+} // namespace
+
+std::vector<PFormel> TAufgabe::Musterloesung() const
+{
+    const TSuchgraph S = Suchgraph(Groessen(), Formeln());
+    std::vector<int> Weg;
+    std::vector<PFormel> Schritte;
+    if (S.Bekannt != S.Alle && Suche(S, [&](std::uint32_t Z) { return Z == S.Alle; }, Weg))
+        for (int I : Weg)
+            Schritte.push_back(S.Formeln[static_cast<std::size_t>(I)]);
+    return Schritte;
+}
+
+PFormel TAufgabe::Tipp() const
+{
+    const std::vector<PFormel> Schritte = Musterloesung();
+    if (!Schritte.empty())
+        return Schritte.front();
+    // Not everything can be reached: still offer what can be computed now.
+    for (const PFormel& F : Formeln())
+        if (F->Anwendbar() && !F->Ergebnis->Bekannt)
+            return F;
+    return nullptr;
+}
+
+std::vector<PGroesse> TAufgabe::ErstZuBerechnen(const PGroesse& G) const
+{
+    std::vector<PGroesse> Liste;
+    if (!G || G->Bekannt)
+        return Liste;
+    const TSuchgraph S = Suchgraph(Groessen(), Formeln());
+    const auto Ort = S.Nummer.find(G.get());
+    if (Ort == S.Nummer.end())
+        return Liste;
+    const std::uint32_t Bit = 1u << Ort->second;
+    std::vector<int> Weg;
+    if (!Suche(S, [&](std::uint32_t Z) { return (Z & Bit) != 0; }, Weg) || Weg.size() < 2)
+        return Liste;
+    const TFormel& Letzte = *S.Formeln[static_cast<std::size_t>(Weg.back())];
+    for (int K = 0; K < Letzte.Anzahl; ++K) {
+        const PGroesse& E = Letzte.Eingaben[static_cast<std::size_t>(K)];
+        if (!E->Bekannt)
+            Liste.push_back(E);
+    }
+    return Liste;
 }

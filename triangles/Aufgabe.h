@@ -60,6 +60,30 @@ public:
     // Every quantity of the exercise once, in triangle order (right-angle
     // marks too), with its state.
     std::vector<PGroesse> Groessen() const;
+    // Every theorem application of the exercise, in triangle order.
+    std::vector<PFormel> Formeln() const;
+
+    // Takes back the last applied application: its line goes, its quantity is
+    // unknown again, every label stays where it was. Answers false when
+    // nothing is applied. The caller shows the solution.
+    bool Rueckgaengig();
+
+    // No quantity is unknown any more.
+    bool Geloest() const;
+
+    // The remaining steps the shortest way: fewest lines, on a tie the
+    // theorems met first at school. Empty when solved or when the known
+    // quantities do not suffice.
+    std::vector<PFormel> Musterloesung() const;
+
+    // A hint: the first step of the model solution, whose result can be
+    // computed now; null when there is none.
+    PFormel Tipp() const;
+
+    // The unknown quantities that must be known before G can be computed, on
+    // the cheapest route to it; empty when G is known, computable now or
+    // out of reach.
+    std::vector<PGroesse> ErstZuBerechnen(const PGroesse& G) const;
 
     // The printout on Papier, whose size is the page size: the figure at its
     // centimetre size with its labels, below it "Gegeben:" and every applied

@@ -291,8 +291,9 @@ void TDreiecke::SchreibeGegebenAlle()
 
 bool TDreiecke::AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote)
 {
+    // A quantity shared by several triangles gets the theorems of all of them.
+    bool Etwas = false;
     for (auto& D : Liste)
-        if (D->Anklicken(X, Y, Angebote))
-            return true;
-    return false;
+        Etwas = D->Anklicken(X, Y, Angebote) || Etwas;
+    return Etwas;
 }

@@ -82,7 +82,7 @@ public:
     void ZeichneAlle();
     void BeschrifteAlle();
     void SchreibeGegebenAlle();
-    // Asks the triangles in order until one answers true.
+    // Asks every triangle, in order; true if any offers something.
     bool AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote);
 
 private:

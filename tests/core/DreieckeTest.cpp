@@ -214,9 +214,9 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     EXPECT_EQ(Bildschirmtexte().back().substr(0, 4), "b = ");
 }
 
-TEST_F(DreieckKlicks, SammlungFragtBisZurErstenAntwort)
+TEST_F(DreieckKlicks, GeteilteGroesseBekommtJedenSatzEinmal)
 {
-    // Two triangles share c; only the first one that offers something is asked.
+    // Two triangles share c; both offer Pythagoras from a and b, the menu shows it once.
     auto a = Wert("a", 3), b = Wert("b", 4), c = G("c");
     auto Erstes = std::make_unique<TDreieck>(A, B, C, a, b, c, G("alpha"), G("beta"), Wert(".", 90));
     auto Zweites = std::make_unique<TDreieck>(A, B, C, a, b, c, nullptr, nullptr, Wert("gamma", 90));

@@ -1,0 +1,178 @@
+// Undo, the model solution and the hint of an exercise, checked against a
+// search of the test's own over the theorem applications.
+#include "tests/core/DreieckeUmgebung.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+using TMenge = std::set<const TGroesse*>;
+
+// The order of the theorems at school, by the name a solution line shows.
+int SchulRang(const std::string& Name)
+{
+    static const std::map<std::string, int> Raenge{
+        {"Winkelsumme 180°", 0}, {"Summe", 0},           {"Differenz", 0},       {"Nebenwinkel", 0},
+        {"Satz des Pythagoras", 1}, {"Höhensatz", 1},    {"Kathetensatz", 1},    {"Sinusfunktion", 2},
+        {"Cosinusfunktion", 2},  {"Tangensfunktion", 2}, {"Sinussatz", 3},       {"Cosinussatz", 3},
+    };
+    return Raenge.at(Name);
+}
+
+// The fewest lines from Bekannt to every quantity known, and the smallest sum
+// of ranks among ways of that length: a recursion over every order of
+// applications, remembered per set of known quantities.
+class TErschoepfend {
+public:
+    TErschoepfend(std::vector<PGroesse> Alle, std::vector<PFormel> Formeln)
+        : Alle(std::move(Alle)), Formeln(std::move(Formeln))
+    {
+    }
+
+    std::pair<int, int> Bestes(const TMenge& Bekannt)
+    {
+        if (Bekannt.size() == Alle.size())
+            return {0, 0};
+        if (auto I = Gemerkt.find(Bekannt); I != Gemerkt.end())
+            return I->second;
+        std::pair<int, int> Bester{Unerreichbar, 0};
+        for (const PFormel& F : Formeln) {
+            if (Bekannt.count(F->Ergebnis.get()))
+                continue;
+            bool Anwendbar = true;
+            for (int K = 0; K < F->Anzahl; ++K)
+                Anwendbar = Anwendbar && Bekannt.count(F->Eingaben[static_cast<std::size_t>(K)].get());
+            if (!Anwendbar)
+                continue;
+            TMenge Danach = Bekannt;
+            Danach.insert(F->Ergebnis.get());
+            const auto [Zeilen, Raenge] = Bestes(Danach);
+            if (Zeilen != Unerreichbar)
+                Bester = std::min(Bester, {Zeilen + 1, Raenge + SchulRang(F->Name)});
+        }
+        return Gemerkt[Bekannt] = Bester;
+    }
+
+    static constexpr int Unerreichbar = 1000;
+
+private:
+    std::vector<PGroesse> Alle;
+    std::vector<PFormel> Formeln;
+    std::map<TMenge, std::pair<int, int>> Gemerkt;
+};
+
+TMenge BekannteGroessen(const TAufgabe& A)
+{
+    TMenge M;
+    for (const PGroesse& G : A.Groessen())
+        if (G->Bekannt)
+            M.insert(G.get());
+    return M;
+}
+
+} // namespace
+
+class Tutor : public DreieckeUmgebung, public ::testing::WithParamInterface<TAufgabenWahl> {
+protected:
+    // What a pupil sees of the state: the solution's lines and which labels are green.
+    std::pair<std::vector<std::string>, std::vector<bool>> Zustand()
+    {
+        Aufgabe.ZeigeLoesung(0);
+        std::vector<bool> Bekannt;
+        for (const PGroesse& G : Aufgabe.Groessen())
+            Bekannt.push_back(G->Bekannt);
+        return {Bildschirmtexte(), Bekannt};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Katalog, Tutor, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
+// The model solution takes the fewest lines, on a tie the theorems met first,
+// and writing it solves the exercise.
+TEST_P(Tutor, MusterloesungIstDieKuerzeste)
+{
+    const auto [Typ, Nr] = GetParam();
+    Zeichne(Typ, Nr);
+    TErschoepfend Suche(Aufgabe.Groessen(), Aufgabe.Formeln());
+    const auto [Zeilen, Raenge] = Suche.Bestes(BekannteGroessen(Aufgabe));
+    ASSERT_NE(Zeilen, TErschoepfend::Unerreichbar);
+
+    const std::vector<PFormel> Schritte = Aufgabe.Musterloesung();
+    EXPECT_EQ(static_cast<int>(Schritte.size()), Zeilen);
+    int Summe = 0;
+    for (const PFormel& F : Schritte) {
+        Summe += SchulRang(F->Name);
+        EXPECT_TRUE(F->Anwendbar()) << F->Name << " for " << F->Ergebnis->Name;
+        EXPECT_TRUE(Aufgabe.Anwenden({{}, F})) << F->Name << " for " << F->Ergebnis->Name;
+    }
+    EXPECT_EQ(Summe, Raenge);
+    EXPECT_TRUE(Aufgabe.Geloest());
+    EXPECT_TRUE(Aufgabe.Musterloesung().empty());
+    EXPECT_EQ(Aufgabe.Tipp(), nullptr);
+}
+
+// At every step of the way the hint names a quantity that can be computed
+// now, and clicking its label offers the hinted theorem.
+TEST_P(Tutor, TippNenntNurBerechenbares)
+{
+    const auto [Typ, Nr] = GetParam();
+    Zeichne(Typ, Nr);
+    while (!Aufgabe.Geloest()) {
+        const PFormel Tipp = Aufgabe.Tipp();
+        ASSERT_NE(Tipp, nullptr);
+        EXPECT_FALSE(Tipp->Ergebnis->Bekannt);
+        EXPECT_TRUE(Tipp->Anwendbar());
+        const auto Angebote = Aufgabe.Angebote(*Tipp->Ergebnis);
+        EXPECT_TRUE(std::any_of(Angebote.begin(), Angebote.end(),
+                                [&](const TAufgabe::TAngebot& A) {
+                                    const PFormel F = A.Formel.lock();
+                                    return F->Name == Tipp->Name && F->Eingaben == Tipp->Eingaben
+                                           && F->Ergebnis == Tipp->Ergebnis;
+                                }))
+            << Tipp->Ergebnis->Name;
+
+        // A label with nothing to offer names unknown quantities, which come
+        // nearer: each is computable now or names others in turn.
+        for (const PGroesse& G : Aufgabe.Groessen()) {
+            if (G->Bekannt || !Aufgabe.Angebote(*G).empty())
+                continue;
+            const std::vector<PGroesse> Vorher = Aufgabe.ErstZuBerechnen(G);
+            EXPECT_FALSE(Vorher.empty()) << G->Name;
+            for (const PGroesse& V : Vorher) {
+                EXPECT_FALSE(V->Bekannt) << G->Name << " needs " << V->Name;
+                EXPECT_NE(V, G);
+            }
+        }
+        ASSERT_TRUE(Aufgabe.Anwenden({{}, Tipp}));
+    }
+}
+
+// Undo of one, several and all steps gives what the same steps without the
+// undone ones give; labels keep their places.
+TEST_P(Tutor, RueckgaengigWieNeuGerechnet)
+{
+    const auto [Typ, Nr] = GetParam();
+    Zeichne(Typ, Nr);
+    std::vector<std::pair<std::vector<std::string>, std::vector<bool>>> Verlauf{Zustand()};
+    std::vector<TRechteck> Plaetze;
+    for (const PGroesse& G : Aufgabe.Groessen())
+        Plaetze.push_back(G->MarkenRect);
+    for (const PFormel& F : Aufgabe.Musterloesung()) {
+        ASSERT_TRUE(Aufgabe.Anwenden({{}, F}));
+        Verlauf.push_back(Zustand());
+    }
+    ASSERT_GE(Verlauf.size(), 2u);
+    for (std::size_t Schritte = Verlauf.size() - 1; Schritte-- > 0;) {
+        ASSERT_TRUE(Aufgabe.Rueckgaengig());
+        EXPECT_EQ(Zustand(), Verlauf[Schritte]) << "after undo back to " << Schritte << " steps";
+        EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), Schritte);
+        const auto Groessen = Aufgabe.Groessen();
+        for (std::size_t I = 0; I < Groessen.size(); ++I) {
+            EXPECT_TRUE(Groessen[I]->MarkenRect == Plaetze[I]) << Groessen[I]->Name;
+        }
+    }
+    EXPECT_FALSE(Aufgabe.Rueckgaengig());
+}
