@@ -271,5 +271,5 @@ void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 
 void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
 {
-    DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild);
+    DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild.pageLayout(), Vorbild.resolution());
 }

@@ -93,6 +93,51 @@ std::function<bool(QPrintDialog*)> DruckDialogZeigen = [](QPrintDialog* Dialog) 
     return Dialog->exec() == QDialog::Accepted;
 };
 
+namespace {
+
+// Waits for the first paint of the widget it watches (its parent), then lets
+// the given turns of the event loop pass, runs the function and goes.
+class TNachErstemBild : public QObject {
+public:
+    TNachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun)
+        : QObject(Ziel), Runden(Runden), Tun(std::move(Tun))
+    {
+        Ziel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
+    {
+        if (Ereignis->type() == QEvent::Paint) {
+            Ziel->removeEventFilter(this);
+            // Queued: the paint itself still finishes.
+            Weiter();
+        }
+        return false;
+    }
+
+private:
+    void Weiter()
+    {
+        if (Runden-- > 0) {
+            QMetaObject::invokeMethod(this, [this] { Weiter(); }, Qt::QueuedConnection);
+            return;
+        }
+        Tun();
+        deleteLater();
+    }
+
+    int Runden;
+    std::function<void()> Tun;
+};
+
+} // namespace
+
+void NachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun)
+{
+    new TNachErstemBild(Ziel, Runden, std::move(Tun));
+}
+
 QIcon ProgrammSymbol()
 {
     // Drawn from the vector icon at whatever size is asked for.
@@ -395,11 +440,10 @@ void THauptForm::BaueFehlendeGroessenSeite()
     // the results of a fill (TRechnerseite).
     QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470);
 
-    Image5 = new QLabel(S);
+    Image5 = new TSkizzenbild(S);
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setMinimumSize(569, 433);
     Image5->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    Image5->setScaledContents(true);
     // The sketch is drawn when its page is first shown, not at start.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Seite) {
         if (PageControl1->widget(Seite) == FehlendeGroessenSA && Image5->pixmap().isNull())
@@ -523,11 +567,19 @@ void THauptForm::FormCreate()
         StringGrid1->item(ZeileWinkel - 1, Spalte)->setText(T(Namen[1][Spalte - 1]));
     }
 
-    LadeAnleitung();
+    // Read and laid out once the box has been painted: the window does not
+    // wait for text that is out of sight or read only later.
+    // Two turns later, so that a run that quits after the first picture
+    // (queued at the window's paint) ends first.
+    NachErstemBild(AnleitungRE->viewport(), 2, [this] {
+        if (!AnleitungGeladen)
+            LadeAnleitung();
+    });
 }
 
 void THauptForm::LadeAnleitung()
 {
+    AnleitungGeladen = true;
     AnleitungRE->clear();
     const QStringList Ordner{QDir::currentPath(), ProgrammOrdner()};
     for (const QString& O : Ordner) {

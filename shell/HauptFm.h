@@ -38,6 +38,10 @@ class TSaetzeFenster;
 // The program's icon (the window's and every dialog's).
 QIcon ProgrammSymbol();
 
+// Runs Tun once, Runden turns of the event loop after Ziel's first paint
+// (at least one, so that the paint itself finishes first).
+void NachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun);
+
 // A group box of radio buttons, one of which is chosen (or none: -1).
 class TRadioGruppe : public QGroupBox {
     Q_OBJECT
@@ -97,6 +101,7 @@ public:
 
     // Loads Anleitung.rtf from the current folder or, failing that, from the
     // program's folder; shows an error and leaves the box empty otherwise.
+    // The window does so by itself right after the box's first paint.
     void LadeAnleitung();
 
     // The example number of BeispielSE, interpreted as the spin edit would on
@@ -215,4 +220,5 @@ private:
     void LoesungNachfuehren();
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
+    bool AnleitungGeladen = false;
 };
