@@ -36,7 +36,7 @@ public:
     {
         Puffer.open(QIODevice::WriteOnly);
         Schreiber = std::make_unique<QPdfWriter>(&Puffer);
-        Schreiber->setResolution(1200);
+        Schreiber->setResolution(DruckAufloesung);
         Schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         Papier = std::make_unique<TQtCanvas>(Schreiber.get());

@@ -18,6 +18,18 @@ namespace {
 // Printer pixels between the lowest point of the figure and the solution text.
 constexpr int TextUnterDerFigur = 50;
 
+constexpr std::string_view GeloestText = "Alle Größen sind berechnet.";
+// Pixels between a label and the frame that points at it.
+constexpr int RahmenAbstand = 3;
+
+// A frame Abstand pixels around the rectangle R, in a thin line.
+void Rahmen(TCanvas& C, const TRechteck& R, int Abstand)
+{
+    const int L = R.Links - Abstand, O = R.Oben - Abstand, Re = R.Rechts + Abstand, U = R.Unten + Abstand;
+    C.SetzePenBreite(1);
+    C.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
+}
+
 // The order in which a class meets the theorems: angle sum and sums of parts,
 // the theorems about the right triangle's sides, sine, cosine and tangent,
 // then the laws of sines and cosines.
@@ -132,6 +144,8 @@ void TAufgabe::Starte(int Typ, int Nr)
     BildschirmZeilenLoeschen();
     Einrichten();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
+        GestarteterTyp = Typ;
+        GestartetesBeispiel = Nr;
         // The applied list may refer to the applications of the old triangles.
         AngewandteFormeln.clear();
         Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr);
@@ -188,6 +202,8 @@ bool TAufgabe::Anwenden(const TAngebot& Angebot)
     // two and leave the red one showing beside it.
     F->Ergebnis->ZeichneMarke(false);
     AngewandteFormeln.push_back(F);
+    if (Geloest())
+        SchreibeZeile(std::string(GeloestText));
     return true;
 }
 
@@ -295,27 +311,40 @@ bool TAufgabe::Rueckgaengig()
 {
     if (AngewandteFormeln.empty())
         return false;
-    std::vector<PFormel> Rest = AngewandteFormeln;
-    Rest.pop_back();
-    // Back to the state right after the start: only applied results were unknown then.
-    for (const PFormel& F : AngewandteFormeln) {
-        F->Ergebnis->Bekannt = false;
-        F->Ergebnis->Wert = 0;
+    // The steps to keep, as places in the application list: a rebuilt
+    // exercise has new applications in the same order.
+    const std::vector<PFormel> Alle = Formeln();
+    std::vector<std::size_t> Behalten;
+    for (std::size_t I = 0; I + 1 < AngewandteFormeln.size(); ++I)
+        Behalten.push_back(static_cast<std::size_t>(
+            std::find(Alle.begin(), Alle.end(), AngewandteFormeln[I]) - Alle.begin()));
+    if (GestarteterTyp >= 0) {
+        // Drawn afresh, the labels take the places they had at the start.
+        Starte(GestarteterTyp, GestartetesBeispiel);
+    } else {
+        // Triangles built by hand: back to the state right after their start.
+        for (const PFormel& F : AngewandteFormeln) {
+            F->Ergebnis->Bekannt = false;
+            F->Ergebnis->Wert = 0;
+        }
+        for (const PGroesse& G : Groessen()) {
+            G->Geschrieben = false;
+            G->MarkenRect = {};
+        }
+        Starte(-1, 0);
     }
-    for (const PGroesse& G : Groessen())
-        G->Geschrieben = false;
-    Starte(-1, 0);
-    for (const PFormel& F : Rest)
-        Anwenden({{}, F});
+    const std::vector<PFormel> Neu = Formeln();
+    for (std::size_t I : Behalten)
+        if (I < Neu.size())
+            Anwenden({{}, Neu[I]});
     return true;
 }
 
 bool TAufgabe::Geloest() const
 {
-    for (const PGroesse& G : Groessen())
-        if (!G->Bekannt)
-            return false;
-    return true;
+    // Nothing drawn yet is nothing solved.
+    const std::vector<PGroesse> Alle = Groessen();
+    return !Alle.empty() && std::all_of(Alle.begin(), Alle.end(), [](const PGroesse& G) { return G->Bekannt; });
 }
 
 namespace {
@@ -400,17 +429,11 @@ constexpr double KopfAbstandPunkte = 8;  // between the lines of the head
 constexpr double FigurAbstandPunkte = 24; // from the head to the figure's top corner
 constexpr double RahmenPunkte = 1.5;     // between a sought name and its frame
 
-// The frame around a label's rectangle R (which keeps two pixels around the
-// name): on screen its edge, which the search kept free of lines.
-void RahmeEin(TCanvas& C, const TRechteck& R)
+// A sought name's frame around its label's rectangle, which keeps two pixels
+// around the name: on screen the rectangle's edge, which the search kept free.
+int Blattrahmen()
 {
-    const int D = PunkteInPixel(RahmenPunkte) - 2;
-    C.SetzePenBreite(1);
-    C.Polyline({{R.Links - D, R.Oben - D},
-                {R.Rechts + D, R.Oben - D},
-                {R.Rechts + D, R.Unten + D},
-                {R.Links - D, R.Unten + D},
-                {R.Links - D, R.Oben - D}});
+    return PunkteInPixel(RahmenPunkte) - 2;
 }
 
 // The label a sheet shows: the name, with the value where it is known (a
@@ -473,7 +496,7 @@ std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
             TRechteck R;
             PlatziereMarke(X, Y, *F, R, clSchwarz);
             if (Gesucht(*G))
-                RahmeEin(Figur, R);
+                Rahmen(Figur, R, Blattrahmen());
             Marken.push_back({G, X, Y});
         }
     }
@@ -530,7 +553,7 @@ void TAufgabe::DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLo
             TRechteck R;
             SchreibeMarke(*F, R, clSchwarz, M.X, M.Y);
             if (Gesucht(*M.Groesse))
-                RahmeEin(Papier, R);
+                Rahmen(Papier, R, Blattrahmen());
         }
     }
 
@@ -557,4 +580,17 @@ void TAufgabe::DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLo
     }
     ZeilenY = GrafikUnterkante + TextUnterDerFigur;
     DruckeZeilen();
+}
+
+PGroesse TAufgabe::GroesseBei(int X, int Y) const
+{
+    for (const PGroesse& G : Groessen())
+        if (G->Name != "." && G->Getroffen(X, Y))
+            return G;
+    return nullptr;
+}
+
+void TAufgabe::RahmeEin(const TGroesse& G)
+{
+    Rahmen(Figur, G.MarkenRect, RahmenAbstand);
 }

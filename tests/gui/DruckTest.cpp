@@ -711,10 +711,12 @@ TEST(Arbeitsblatt, FalscheAngabenUndNichtSchreibbareDateien)
         const TLauf L = Starte(F.Argumente);
         EXPECT_EQ(L.Status, F.Status) << L.Fehler.toStdString();
         EXPECT_TRUE(L.Fehler.contains(QString::fromUtf8(F.FehlerEnthaelt))) << L.Fehler.toStdString();
-        if (F.Status == 2)
+        if (F.Status == 2) {
             EXPECT_TRUE(L.Fehler.contains(QStringLiteral("arbeitsblatt --typ"))) << "the usage";
-        if (F.Status == 0)
+        }
+        if (F.Status == 0) {
             EXPECT_TRUE(L.Aus.contains(QStringLiteral("--loesung")));
+        }
     }
     // Nothing was written, and the old file is as it was.
     EXPECT_FALSE(QFile::exists(Blatt));
