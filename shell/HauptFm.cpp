@@ -32,7 +32,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -358,10 +360,37 @@ void THauptForm::BaueAufgabenSeite()
     Image1SB->setPageStep(0);
     Image1SB->setFocusPolicy(Qt::StrongFocus);
 
+    QWidget* TutorZeile = new QWidget(S);
+    TutorZeile->setObjectName(QStringLiteral("TutorZeile"));
+    RueckgaengigButton = new QPushButton(T("Rückgängig"), TutorZeile);
+    RueckgaengigButton->setObjectName(QStringLiteral("RueckgaengigButton"));
+    RueckgaengigButton->setToolTip(T("Den letzten Schritt zurücknehmen (Strg+Z)"));
+    TippButton = new QPushButton(T("Tipp"), TutorZeile);
+    TippButton->setObjectName(QStringLiteral("TippButton"));
+    TippButton->setToolTip(T("Was jetzt berechnet werden kann (F1)"));
+    MusterloesungButton = new QPushButton(T("Musterlösung"), TutorZeile);
+    MusterloesungButton->setObjectName(QStringLiteral("MusterloesungButton"));
+    MusterloesungButton->setToolTip(T("Die übrigen Schritte Zeile für Zeile; nochmals gedrückt: alle auf einmal"));
+    HinweisLabel = new QLabel(TutorZeile);
+    HinweisLabel->setObjectName(QStringLiteral("HinweisLabel"));
+    auto* TutorReihe = new QHBoxLayout(TutorZeile);
+    TutorReihe->setContentsMargins(0, 0, 0, 0);
+    TutorReihe->addWidget(RueckgaengigButton);
+    TutorReihe->addWidget(TippButton);
+    TutorReihe->addWidget(MusterloesungButton);
+    TutorReihe->addWidget(HinweisLabel, 1);
+    MusterloesungTimer = new QTimer(this);
+    MusterloesungTimer->setInterval(MusterloesungTakt);
+
+    auto* FigurSpalte = new QVBoxLayout;
+    FigurSpalte->setSpacing(3);
+    FigurSpalte->addWidget(Image2, 1);
+    FigurSpalte->addWidget(TutorZeile);
+
     auto* Oben = new QHBoxLayout;
     Oben->setSpacing(7);
     Oben->addLayout(Links);
-    Oben->addWidget(Image2, 1);
+    Oben->addLayout(FigurSpalte, 1);
     auto* Unten = new QHBoxLayout;
     Unten->setSpacing(7);
     Unten->addWidget(Image1, 1);
@@ -375,7 +404,8 @@ void THauptForm::BaueAufgabenSeite()
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
-        {BeispielSE, ZeichnenButton, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
+        {BeispielSE, ZeichnenButton, RueckgaengigButton, TippButton, MusterloesungButton, DruckenButton, Image1SB,
+         AnleitungRE, SaetzeButton});
     QWidget* Vorher = nullptr;
     for (QWidget* W : Reihenfolge) {
         if (Vorher)
@@ -388,6 +418,17 @@ void THauptForm::BaueAufgabenSeite()
     connect(Image2, &TBild::Gedrueckt, this, &THauptForm::Image2MouseDown);
     connect(Image1SB, &QScrollBar::valueChanged, this, &THauptForm::Image1SBChange);
     connect(SaetzeButton, &QPushButton::clicked, this, &THauptForm::SaetzeButtonClick);
+    connect(RueckgaengigButton, &QPushButton::clicked, this, &THauptForm::RueckgaengigButtonClick);
+    connect(TippButton, &QPushButton::clicked, this, &THauptForm::TippButtonClick);
+    connect(MusterloesungButton, &QPushButton::clicked, this, &THauptForm::MusterloesungButtonClick);
+    connect(MusterloesungTimer, &QTimer::timeout, this, &THauptForm::MusterloesungSchritt);
+    // On the exercise page only: the calculator's grid has its own Ctrl+Z.
+    auto* Zurueck = new QShortcut(QKeySequence::Undo, S);
+    Zurueck->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(Zurueck, &QShortcut::activated, this, &THauptForm::RueckgaengigButtonClick);
+    auto* Hilfe = new QShortcut(QKeySequence(Qt::Key_F1), S);
+    Hilfe->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(Hilfe, &QShortcut::activated, this, &THauptForm::TippButtonClick);
 }
 
 void THauptForm::BaueFehlendeGroessenSeite()
@@ -500,7 +541,8 @@ void THauptForm::BenenneFuerVorleser()
         N.Teil->setAccessibleName(T(N.Name));
         N.Teil->setAccessibleDescription(T(N.Beschreibung));
     }
-    for (QPushButton* K : {ZeichnenButton, DruckenButton, SaetzeButton, AusfuellenButton, LoeschenButton})
+    for (QPushButton* K : {ZeichnenButton, DruckenButton, SaetzeButton, AusfuellenButton, LoeschenButton,
+                           RueckgaengigButton, TippButton, MusterloesungButton})
         K->setAccessibleName(K->text());
     for (TRadioGruppe* G : {TypRG, WinkelRG})
         G->setAccessibleName(G->title());

@@ -151,7 +151,8 @@ QRect AufSeite(QWidget* W, QWidget* Seite)
 }
 
 const char* const AufgabenTeile[] = {"Image2", "Label1", "Image1", "TypRG", "BeispielSE", "ZeichnenButton",
-    "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton"};
+    "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton", "RueckgaengigButton", "TippButton",
+    "MusterloesungButton"};
 const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
 
 // At the smallest size that needs no scrolling, everything stands where the
@@ -176,14 +177,19 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         // wide as the room above the solution and its scroll bar.
         {"Image2", 272, 0, 728, 413, ""},
         {"Label1", 8, 207, -36, 22, "Beispiel"}, // at least 36 wide: sized to its caption
-        {"Image1", 0, 416, 977, 273, ""},
+        // The tutor's row under the figure moved the solution 24 pixels down
+        // and gave the instructions beside it 24 pixels more.
+        {"Image1", 0, 440, 977, 273, ""},
         {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
         {"BeispielSE", 56, 207, 41, 22, ""},
         {"ZeichnenButton", 112, 204, 147, 25, "Dreieck zeichnen"},
-        {"DruckenButton", 104, 388, 155, 25, "Lösung drucken"},
-        {"Image1SB", 984, 416, 16, 273, ""}, // as high as the solution, at the window's edge
-        {"AnleitungRE", 8, 248, 249, 137, ""},
-        {"SaetzeButton", 8, 388, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
+        {"DruckenButton", 104, 412, 155, 25, "Lösung drucken"},
+        {"Image1SB", 984, 440, 16, 273, ""}, // as high as the solution, at the window's edge
+        {"AnleitungRE", 8, 248, 249, 161, ""},
+        {"SaetzeButton", 8, 412, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
+        {"RueckgaengigButton", 272, 416, 80, 21, "Rückgängig"}, // under the figure
+        {"TippButton", 358, 416, 80, 21, "Tipp"},
+        {"MusterloesungButton", 444, 416, 80, 21, "Musterlösung"},
         {"Image5", 336, 8, -569, -433, ""}, // at least: the exercise page sets the window's size
         // A fourth row names the angles; what lies below moved down by its height.
         {"StringGrid1", 0, 8, 329, 114, ""},
@@ -318,7 +324,7 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     // The height above the smallest is shared 1 : 2 between the figure's row and the solution.
     const int FigurZuschlag = Form->Image2->height() - 413, LoesungZuschlag = Form->Image1->height() - 273;
     EXPECT_NEAR(2 * FigurZuschlag, LoesungZuschlag, 2);
-    EXPECT_EQ(Form->AnleitungRE->height() - 137, FigurZuschlag);
+    EXPECT_EQ(Form->AnleitungRE->height() - 161, FigurZuschlag);
     EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
     EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
@@ -824,8 +830,9 @@ TEST_F(HauptFmTest, OffersBecomeMenuItems)
     ASSERT_FALSE(Angebote.empty());
     Form->MenuePunktHinzufuegen(Angebote[0]);
     Form->PopupMenu1->actions().back()->trigger();
-    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 1);
-    EXPECT_EQ(Form->Image1SB->maximum(), Zeilen + 1);
+    // a was the only unknown: its line and the line that says all is computed.
+    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 2);
+    EXPECT_EQ(Form->Image1SB->maximum(), Zeilen + 2);
     EXPECT_TRUE(Meldungen.empty());
 }
 
