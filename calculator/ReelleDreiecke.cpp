@@ -93,6 +93,37 @@ public:
     long double ArcCos(long double X) { return Geprueft(std::atan2(Wurzel(Minus(1, Mal(X, X))), X)); }
     long double ImBogenmass(long double X) { return Durch(Mal(X, std::numbers::pi_v<long double>), HalbeDrehung(Einheit)); }
     long double AusBogenmass(long double X) { return Durch(Mal(X, HalbeDrehung(Einheit)), std::numbers::pi_v<long double>); }
+    // sin, cos and tan of an angle in the chosen unit. Within the half turn
+    // the angle is first brought to at most half a right angle by exact
+    // subtractions (its symmetries), so the library never has to reduce the
+    // argument, which costs several times the function itself.
+    long double SinVon(long double X)
+    {
+        const long double H = HalbeDrehung(Einheit), R = H / 2;
+        if (!(X >= 0 && X <= H))
+            return Sin(ImBogenmass(X));
+        if (X > R)
+            X = H - X;
+        return X > R / 2 ? Cos(ImBogenmass(R - X)) : Sin(ImBogenmass(X));
+    }
+    long double CosVon(long double X)
+    {
+        const long double H = HalbeDrehung(Einheit), R = H / 2;
+        if (!(X >= 0 && X <= H))
+            return Cos(ImBogenmass(X));
+        const bool Stumpf = X > R;
+        if (Stumpf)
+            X = H - X;
+        const long double C = X > R / 2 ? Sin(ImBogenmass(R - X)) : Cos(ImBogenmass(X));
+        return Stumpf ? -C : C;
+    }
+    long double TanVon(long double X)
+    {
+        const long double R = HalbeDrehung(Einheit) / 2;
+        if (X > R / 2 && X < R)
+            return Durch(1, Tan(ImBogenmass(R - X)));
+        return Tan(ImBogenmass(X));
+    }
 
     bool Winkelsumme();
     bool Pythagoras();
@@ -164,9 +195,9 @@ bool TRechnung::Sinus()
     if (Bekannt(A) && Bekannt(C) && !Bekannt(Alpha))
         return Fuelle(Alpha, AusBogenmass(ArcSin(Durch(A, C))));
     if (Bekannt(Alpha) && Bekannt(C) && !Bekannt(A))
-        return Fuelle(A, Mal(Sin(ImBogenmass(Alpha)), C));
+        return Fuelle(A, Mal(SinVon(Alpha), C));
     if (Bekannt(Alpha) && Bekannt(A) && !Bekannt(C))
-        return Fuelle(C, Durch(A, Sin(ImBogenmass(Alpha))));
+        return Fuelle(C, Durch(A, SinVon(Alpha)));
     return false;
 }
 
@@ -178,9 +209,9 @@ bool TRechnung::Tangens()
     if (Bekannt(A) && Bekannt(B) && !Bekannt(Alpha))
         return Fuelle(Alpha, AusBogenmass(ArcTan(Durch(A, B))));
     if (Bekannt(Alpha) && Bekannt(B) && !Bekannt(A))
-        return Fuelle(A, Mal(Tan(ImBogenmass(Alpha)), B));
+        return Fuelle(A, Mal(TanVon(Alpha), B));
     if (Bekannt(Alpha) && Bekannt(A) && !Bekannt(B))
-        return Fuelle(B, Durch(A, Tan(ImBogenmass(Alpha))));
+        return Fuelle(B, Durch(A, TanVon(Alpha)));
     return false;
 }
 
@@ -190,7 +221,7 @@ bool TRechnung::Cosinussatz()
     if (!Bekannt(A) || !Bekannt(B))
         return false;
     if (Bekannt(Gamma) && !Bekannt(C))
-        return Fuelle(C, Wurzel(Minus(Plus(Mal(A, A), Mal(B, B)), Mal(Cos(ImBogenmass(Gamma)), Mal(Mal(2, A), B)))));
+        return Fuelle(C, Wurzel(Minus(Plus(Mal(A, A), Mal(B, B)), Mal(CosVon(Gamma), Mal(Mal(2, A), B)))));
     if (Bekannt(C) && !Bekannt(Gamma))
         return Fuelle(Gamma,
                       AusBogenmass(ArcCos(Durch(Minus(Plus(Mal(A, A), Mal(B, B)), Mal(C, C)), Mal(Mal(2, A), B)))));
@@ -203,12 +234,12 @@ bool TRechnung::Sinussatz()
     if (!Bekannt(A) || !Bekannt(Alpha))
         return false;
     if (Bekannt(Beta) && !Bekannt(B))
-        return Fuelle(B, Durch(Mal(Sin(ImBogenmass(Beta)), A), Sin(ImBogenmass(Alpha))));
+        return Fuelle(B, Durch(Mal(SinVon(Beta), A), SinVon(Alpha)));
     // The arcsine gives only the acute angle. That is the answer of the ambiguous
     // case; once the third side or angle is known the angle is determined and may be
     // obtuse, and the law of cosines or the angle sum fills it exactly instead.
     if (Bekannt(B) && !Bekannt(Beta) && !Bekannt(Seite(2)) && !Bekannt(Winkel(2)))
-        return Fuelle(Beta, AusBogenmass(ArcSin(Durch(Mal(Sin(ImBogenmass(Alpha)), B), A))));
+        return Fuelle(Beta, AusBogenmass(ArcSin(Durch(Mal(SinVon(Alpha), B), A))));
     return false;
 }
 
@@ -221,10 +252,14 @@ bool Regel(TDreieckWerte& W, TWinkelmass Einheit, bool (TRechnung::*Regel)())
     return Gefuellt;
 }
 
-// One pass over the six arrangements in place; stops at the first fault,
-// which R keeps. True if any value was filled.
-bool Durchgang(TRechnung& R)
+// One pass over the six arrangements of W, which R works on, in place; stops
+// at the first fault, which R keeps. True if any value was filled.
+bool Durchgang(TRechnung& R, const TDreieckWerte& W)
 {
+    // A rule fills only an empty cell: a full grid has nothing left to fill.
+    if (std::all_of(std::begin(W.Seiten), std::end(W.Seiten), Bekannt) &&
+        std::all_of(std::begin(W.Winkel), std::end(W.Winkel), Bekannt))
+        return false;
     bool Gefuellt = false;
     for (const TAnordnung& P : Anordnungen) {
         R.Ordne(P);
@@ -293,7 +328,7 @@ bool Schritt(TDreieckWerte& W, TWinkelmass Einheit) { return Regel(W, Einheit, &
 bool Ergaenze(TDreieckWerte& W, TWinkelmass Einheit)
 {
     TRechnung R(W, Einheit);
-    const bool Gefuellt = Durchgang(R);
+    const bool Gefuellt = Durchgang(R, W);
     R.Melde();
     return Gefuellt;
 }
@@ -617,7 +652,7 @@ bool Ausrechnen(TDreieckWerte W, TWinkelmass Einheit, TBasisLoesungen& E)
 {
     TRechnung R(W, Einheit);
     // Every pass that answers true fills a cell for good: at most seven.
-    while (Durchgang(R) && !R.Fehler()) {
+    while (Durchgang(R, W) && !R.Fehler()) {
     }
     if (R.Fehler()) {
         E.Gleitkommafehler = R.Fehler();
