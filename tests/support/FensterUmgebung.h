@@ -18,7 +18,7 @@ class TFensterHaken {
 public:
     TFensterHaken()
         : AlteMeldung(Meldung), AlteUrl(OeffneUrl), AlterOrdner(ProgrammOrdner), AltesMenue(MenueOeffnen),
-          AlterDialog(DruckDialogZeigen)
+          AlterDialog(DruckDialogZeigen), AlteDateiwahl(DateiWaehlen), AlterBlattdialog(ArbeitsblattDialogZeigen)
     {
     }
     ~TFensterHaken()
@@ -28,6 +28,8 @@ public:
         ProgrammOrdner = AlterOrdner;
         MenueOeffnen = AltesMenue;
         DruckDialogZeigen = AlterDialog;
+        DateiWaehlen = AlteDateiwahl;
+        ArbeitsblattDialogZeigen = AlterBlattdialog;
     }
     TFensterHaken(const TFensterHaken&) = delete;
     TFensterHaken& operator=(const TFensterHaken&) = delete;
@@ -38,4 +40,6 @@ private:
     decltype(ProgrammOrdner) AlterOrdner;
     decltype(MenueOeffnen) AltesMenue;
     decltype(DruckDialogZeigen) AlterDialog;
+    decltype(DateiWaehlen) AlteDateiwahl;
+    decltype(ArbeitsblattDialogZeigen) AlterBlattdialog;
 };
