@@ -581,6 +581,42 @@ TEST(Kommandozeile, PrintsTheChosenExampleIntoThePdf)
     }
 }
 
+// The fonts of a --pdf sheet, as pdffonts lists them: the one face of the
+// text and the bold face of the labels, each embedded, each only the glyphs
+// the page uses (the whole faces are some 400 KB each; the subset's name
+// carries its six-letter tag in the font descriptor).
+TEST(Kommandozeile, PdfEmbedsOnlyTheFacesAndGlyphsItUses)
+{
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    ASSERT_EQ(Starte({"--pdf", Datei, "--typ", "5", "--beispiel", "1"}).Status, 0);
+    QProcess P;
+    P.start(QStringLiteral("pdffonts"), {Datei});
+    if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
+        GTEST_SKIP() << "pdffonts is not installed";
+    const QStringList Zeilen = QString::fromUtf8(P.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2);
+    QStringList Namen;
+    for (const QString& Z : Zeilen) {
+        const QStringList Feld = Z.simplified().split(' ');
+        ASSERT_GE(Feld.size(), 7) << Z.toStdString();
+        Namen << Feld[0];
+        // name, type (two words), encoding, emb, sub, uni, object, generation
+        EXPECT_EQ(Feld[4], QStringLiteral("yes")) << "not embedded: " << Z.toStdString();
+    }
+    Namen.sort();
+    EXPECT_EQ(Namen, (QStringList{"LiberationSans", "LiberationSans-Bold"}));
+    const QByteArray Inhalt = [&] {
+        QFile F(Datei);
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    }();
+    const QRegularExpression Teilschrift(QStringLiteral("/FontName /[A-Z]{6}\\+LiberationSans(-Bold)?\\s"));
+    int Teilschriften = 0;
+    for (auto I = Teilschrift.globalMatch(QString::fromLatin1(Inhalt)); I.hasNext(); I.next())
+        ++Teilschriften;
+    EXPECT_EQ(Teilschriften, 2);
+    EXPECT_LT(Inhalt.size(), 40000);
+}
+
 // Rows of the page from Von on, in steps of Schritt, as long as each has (or
 // has not, for Dunkel false) a dark pixel between X0 and X1; how many.
 int Zeilen(const QImage& B, int Von, int Schritt, int X0, int X1, bool Dunkel)
