@@ -5,15 +5,20 @@
 
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
+#include "shell/ArbeitsblattDialog.h"
+#include "shell/Bildexport.h"
 #include "shell/Druck.h"
+#include "output/Ausgabe.h"
 #include "triangles/Aufgabe.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -361,14 +366,21 @@ void THauptForm::ZeigeLoesung()
     AntwortFeldNachfuehren();
 }
 
+bool THauptForm::GezeichnetSonstHinweis(const char* Was)
+{
+    if (Aufgabe->Gezeichnet())
+        return true;
+    Meldung(QMessageBox::Information,
+            QString::fromUtf8("Es ist noch kein Dreieck gezeichnet. Wähle eine Aufgabe und drücke „Dreieck "
+                              "zeichnen“, dann lässt sich %1.")
+                .arg(QString::fromUtf8(Was)));
+    return false;
+}
+
 void THauptForm::DruckenButtonClick()
 {
-    if (!Aufgabe->Gezeichnet()) {
-        Meldung(QMessageBox::Information,
-                QString::fromUtf8("Es ist noch kein Dreieck gezeichnet. Wähle eine Aufgabe und drücke "
-                                  "„Dreieck zeichnen“, dann lässt sich die Lösung drucken."));
+    if (!GezeichnetSonstHinweis("die Lösung drucken"))
         return;
-    }
     if (!DruckDialogZeigen(DruckDialog()))
         return;
     try {
@@ -399,4 +411,56 @@ void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
 {
     DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild.pageLayout(), Vorbild.resolution());
+}
+
+void THauptForm::BildSpeichernButtonClick()
+{
+    if (!GezeichnetSonstHinweis("das Bild speichern"))
+        return;
+    const QString Datei = DateiWaehlen(this, QString::fromUtf8("Bild speichern"), QDir::home().filePath("dreieck.svg"),
+                                       QString::fromUtf8("SVG-Bild (*.svg);;PNG-Bild, 300 dpi (*.png)"));
+    if (Datei.isEmpty())
+        return;
+    try {
+        SpeichereBild(*Aufgabe, Datei);
+    } catch (const std::exception& Fehler) {
+        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+    }
+}
+
+void THauptForm::ArbeitsblattButtonClick()
+{
+    TArbeitsblattDialog Dialog(this);
+    if (!ArbeitsblattDialogZeigen(&Dialog))
+        return;
+    const TKlassensatz Satz = Dialog.Satz();
+    if (Satz.Typen.empty()) {
+        Meldung(QMessageBox::Warning, QString::fromUtf8("Es ist kein Aufgabentyp gewählt."));
+        return;
+    }
+    QProgressDialog Fortschritt(QString::fromUtf8("Arbeitsblätter werden gezeichnet …"), QString::fromUtf8("Abbrechen"),
+                                0, Satz.Anzahl, this);
+    Fortschritt.setObjectName(QStringLiteral("ArbeitsblattFortschritt"));
+    Fortschritt.setWindowModality(Qt::WindowModal);
+    Fortschritt.setMinimumDuration(500);
+    // The set's exercises write into the one list of screen lines: the
+    // window's lines wait aside and come back, whatever happens.
+    struct TZeilenBeiseite {
+        std::vector<std::unique_ptr<TListenFolie>> Zeilen;
+        TZeilenBeiseite() { Zeilen.swap(BildschirmZeilen); }
+        ~TZeilenBeiseite() { Zeilen.swap(BildschirmZeilen); }
+    };
+    try {
+        const TZeilenBeiseite Beiseite;
+        const bool Fertig = SchreibeKlassensatz(Satz, [&](int K) {
+            Fortschritt.setValue(K);
+            return !Fortschritt.wasCanceled();
+        });
+        if (!Fertig)
+            Meldung(QMessageBox::Information, QString::fromUtf8("Abgebrochen: es wurde nichts gespeichert."));
+    } catch (const std::exception& Fehler) {
+        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+    }
+    // The output points at the window's pictures again.
+    ZeigeLoesung();
 }

@@ -1,5 +1,7 @@
 #include "shell/HauptFm.h"
 
+#include "shell/ArbeitsblattDialog.h"
+
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/RtfLeser.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,6 +95,15 @@ std::function<QString()> ProgrammOrdner = [] { return QCoreApplication::applicat
 std::function<void(QMenu*, const QPoint&)> MenueOeffnen = [](QMenu* Menue, const QPoint& Ort) { Menue->popup(Ort); };
 
 std::function<bool(QPrintDialog*)> DruckDialogZeigen = [](QPrintDialog* Dialog) {
+    return Dialog->exec() == QDialog::Accepted;
+};
+
+std::function<QString(QWidget*, const QString&, const QString&, const QString&)> DateiWaehlen =
+    [](QWidget* Eltern, const QString& Titel, const QString& Vorschlag, const QString& Filter) {
+        return QFileDialog::getSaveFileName(Eltern, Titel, Vorschlag, Filter);
+    };
+
+std::function<bool(TArbeitsblattDialog*)> ArbeitsblattDialogZeigen = [](TArbeitsblattDialog* Dialog) {
     return Dialog->exec() == QDialog::Accepted;
 };
 
@@ -400,6 +412,14 @@ void THauptForm::BaueAufgabenSeite()
     TutorReihe->addWidget(MusterloesungButton);
     TutorReihe->addWidget(SelbstRechnenCB);
     TutorReihe->addWidget(HinweisLabel, 1);
+    BildSpeichernButton = new QPushButton(T("Bild speichern…"), TutorZeile);
+    BildSpeichernButton->setObjectName(QStringLiteral("BildSpeichernButton"));
+    BildSpeichernButton->setToolTip(T("Figur und Lösung als SVG- oder PNG-Bild, etwa für eine Textverarbeitung"));
+    ArbeitsblattButton = new QPushButton(T("Arbeitsblatt…"), TutorZeile);
+    ArbeitsblattButton->setObjectName(QStringLiteral("ArbeitsblattButton"));
+    ArbeitsblattButton->setToolTip(T("Arbeitsblätter für eine Klasse, mit Lösungsblättern, als PDF"));
+    TutorReihe->addWidget(BildSpeichernButton);
+    TutorReihe->addWidget(ArbeitsblattButton);
     MusterloesungTimer = new QTimer(this);
     MusterloesungTimer->setInterval(MusterloesungTakt);
 
@@ -436,6 +456,8 @@ void THauptForm::BaueAufgabenSeite()
 
     connect(ZeichnenButton, &QPushButton::clicked, this, &THauptForm::ZeichnenButtonClick);
     connect(DruckenButton, &QPushButton::clicked, this, &THauptForm::DruckenButtonClick);
+    connect(BildSpeichernButton, &QPushButton::clicked, this, &THauptForm::BildSpeichernButtonClick);
+    connect(ArbeitsblattButton, &QPushButton::clicked, this, &THauptForm::ArbeitsblattButtonClick);
     connect(Image2, &TBild::Gedrueckt, this, &THauptForm::Image2MouseDown);
     connect(Image1SB, &QScrollBar::valueChanged, this, &THauptForm::Image1SBChange);
     connect(SaetzeButton, &QPushButton::clicked, this, &THauptForm::SaetzeButtonClick);

@@ -86,6 +86,12 @@ extern std::function<QString()> ProgrammOrdner;
 extern std::function<void(QMenu* Menue, const QPoint& Ort)> MenueOeffnen;
 // Shows the print dialog; true when the user confirmed it.
 extern std::function<bool(QPrintDialog* Dialog)> DruckDialogZeigen;
+// Asks for a file to save into; empty when the user cancelled.
+extern std::function<QString(QWidget* Eltern, const QString& Titel, const QString& Vorschlag, const QString& Filter)>
+    DateiWaehlen;
+class TArbeitsblattDialog;
+// Shows the worksheet dialog; true when the user confirmed it.
+extern std::function<bool(TArbeitsblattDialog* Dialog)> ArbeitsblattDialogZeigen;
 
 // The pictures of the exercise page in pixels.
 constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2
@@ -157,6 +163,8 @@ public:
     QPushButton* TippButton = nullptr;
     QPushButton* MusterloesungButton = nullptr;
     QLabel* HinweisLabel = nullptr;
+    QPushButton* BildSpeichernButton = nullptr;
+    QPushButton* ArbeitsblattButton = nullptr;
     // "Ergebnis selbst ausrechnen": the pupil's value before each line.
     QCheckBox* SelbstRechnenCB = nullptr;
     // On the solution, right of the line that waits for the pupil's value,
@@ -204,6 +212,10 @@ public slots:
     // Starts writing the rest of the solution line by line; pressed while
     // it runs, writes the rest at once.
     void MusterloesungButtonClick();
+    // "Bild speichern…": figure and solution as SVG or PNG.
+    void BildSpeichernButtonClick();
+    // "Arbeitsblatt…": a class set of worksheets, with a progress bar.
+    void ArbeitsblattButtonClick();
     void MusterloesungSchritt();
     // One short line of advice under the figure.
     void Hinweis(const QString& Text);
@@ -237,6 +249,8 @@ private:
     void AntwortFeldNachfuehren();
     // Scrolls the solution by Zeilen lines (negative: up).
     void RolleLoesung(int Zeilen);
+    // Whether an exercise is drawn; if not, says so: "... dann lässt sich Was."
+    bool GezeichnetSonstHinweis(const char* Was);
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
     bool AnleitungGeladen = false;

@@ -24,7 +24,7 @@ class TFensterHaken {
 public:
     TFensterHaken()
         : AlteMeldung(Meldung), AlteUrl(OeffneUrl), AlterOrdner(ProgrammOrdner), AltesMenue(MenueOeffnen),
-          AlterDialog(DruckDialogZeigen)
+          AlterDialog(DruckDialogZeigen), AlteDateiwahl(DateiWaehlen), AlterBlattdialog(ArbeitsblattDialogZeigen)
     {
     }
     ~TFensterHaken()
@@ -34,6 +34,8 @@ public:
         ProgrammOrdner = AlterOrdner;
         MenueOeffnen = AltesMenue;
         DruckDialogZeigen = AlterDialog;
+        DateiWaehlen = AlteDateiwahl;
+        ArbeitsblattDialogZeigen = AlterBlattdialog;
     }
     TFensterHaken(const TFensterHaken&) = delete;
     TFensterHaken& operator=(const TFensterHaken&) = delete;
@@ -44,6 +46,8 @@ private:
     decltype(ProgrammOrdner) AlterOrdner;
     decltype(MenueOeffnen) AltesMenue;
     decltype(DruckDialogZeigen) AlterDialog;
+    decltype(DateiWaehlen) AlteDateiwahl;
+    decltype(ArbeitsblattDialogZeigen) AlterBlattdialog;
 };
 
 // The solution's scroll range ends where the last line stands wholly in the
