@@ -248,6 +248,7 @@ TEST_F(TutorSeite, RoteMarkenMitDerTastatur)
         if (I + 1 < Rote.size())
             Taste(Qt::Key_Tab);
     }
+    QApplication::processEvents();
     ZumAnsehen(Form->grab().toImage(), "tastatur.png");
     Taste(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), Form->Image2);
