@@ -87,3 +87,8 @@ void FensterVorbereiten();
 int Starte(const std::string& Programm, const std::vector<std::string>& Argumente);
 // Runs Programm and gives what it wrote to stdout.
 std::string Ausgabe(const std::string& Programm, const std::vector<std::string>& Argumente);
+
+// Solves per second of the independent npm solver (trigonometry-calculator,
+// installed by bench.sh into build-bench/npm) on the calculator benchmark's
+// grids; 0 with the reason in Grund where Node.js or the package is missing.
+double NpmLoesungenProSekunde(std::string& Grund);

@@ -4,8 +4,10 @@
 #include "bench/BenchHilfen.h"
 
 #include "output/Ausgabe.h"
+#include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "shell/HauptFm.h"
+#include "triangles/Aufgabe.h"
 #include "triangles/Dreiecke.h"
 #include "triangles/Formeln.h"
 
@@ -15,6 +17,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -38,6 +41,58 @@ void BM_Zeichnen(benchmark::State& State)
     const TAufgabenWahl A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
     for (auto _ : State)
         Zeichne(*Form, A);
+}
+
+// The floor of a draw: both pictures cleared and every pixel that the drawn
+// exercise shows written again, nothing computed. What the figure touches is
+// taken from the window's pictures after a real draw.
+struct TPixel {
+    std::size_t Stelle;
+    QRgb Farbe;
+};
+
+struct TBoden {
+    QImage Figur, Loesung;
+    std::vector<TPixel> FigurPixel, LoesungPixel;
+};
+
+std::vector<TPixel> Beruehrt(const QImage& Bild)
+{
+    std::vector<TPixel> Liste;
+    const auto* Punkte = reinterpret_cast<const QRgb*>(Bild.constBits());
+    const std::size_t N = static_cast<std::size_t>(Bild.bytesPerLine() / 4) * static_cast<std::size_t>(Bild.height());
+    for (std::size_t I = 0; I < N; ++I)
+        if (Punkte[I] != 0xFFFFFFFFu)
+            Liste.push_back({I, Punkte[I]});
+    return Liste;
+}
+
+void Belege(QImage& Bild, const std::vector<TPixel>& Pixel)
+{
+    auto* Punkte = reinterpret_cast<QRgb*>(Bild.bits());
+    std::fill(Punkte, Punkte + static_cast<std::size_t>(Bild.bytesPerLine() / 4) * static_cast<std::size_t>(Bild.height()),
+              0xFFFFFFFFu);
+    for (const TPixel& P : Pixel)
+        Punkte[P.Stelle] = P.Farbe;
+}
+
+void BM_Boden(benchmark::State& State)
+{
+    const TAufgabenWahl A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
+    Zeichne(*Form, A);
+    TBoden B{Form->Image2->Bild().copy(), Form->Image1->Bild().copy(), {}, {}};
+    if (B.Figur.format() != QImage::Format_RGB32 && B.Figur.format() != QImage::Format_ARGB32) {
+        State.SkipWithError("unerwartetes Bildformat");
+        return;
+    }
+    B.FigurPixel = Beruehrt(B.Figur);
+    B.LoesungPixel = Beruehrt(B.Loesung);
+    for (auto _ : State) {
+        Belege(B.Figur, B.FigurPixel);
+        Belege(B.Loesung, B.LoesungPixel);
+        benchmark::DoNotOptimize(B.Figur.constBits());
+        benchmark::DoNotOptimize(B.Loesung.constBits());
+    }
 }
 
 // --- Label search ----------------------------------------------------------
@@ -177,6 +232,62 @@ void BM_Loesen(benchmark::State& State)
     }
 }
 
+// --- One more solution line ----------------------------------------------
+
+// Applying a theorem when the solution already holds Zeile - 1 applied lines
+// below "Gegeben:", and drawing the solution from its top as the window does.
+// The earlier lines are the same application written again and again; after
+// each timed application its line is taken back, so every round is alike.
+void BM_Zeile(benchmark::State& State)
+{
+    const int Zeile = static_cast<int>(State.range(0));
+    QImage LoesungsBild = BildschirmBild(LoesungBreite, LoesungHoehe);
+    QImage FigurBild = BildschirmBild(FigurBreite, FigurHoehe);
+    TQtCanvas Loesung(LoesungsBild), Figur(FigurBild);
+    TAufgabe Aufgabe(Loesung, Figur);
+    Aufgabe.Starte(Schwerste.Typ, Schwerste.Nr);
+    PGroesse Ziel;
+    TAufgabe::TAngebot Angebot;
+    for (const PGroesse& G : Aufgabe.Groessen()) {
+        if (G->Bekannt || G->Name == ".")
+            continue;
+        const auto Angebote = Aufgabe.Angebote(*G);
+        if (!Angebote.empty()) {
+            Ziel = G;
+            Angebot = Angebote.front();
+            break;
+        }
+    }
+    if (!Ziel) {
+        State.SkipWithError("nichts anzuwenden");
+        return;
+    }
+    const auto Zuruecknehmen = [&](int Zeilen) {
+        while (static_cast<int>(BildschirmZeilen.size()) > Zeilen)
+            BildschirmZeilen.pop_back();
+        Ziel->Bekannt = false;
+        Ziel->Wert = 0;
+        Aufgabe.AngewandteFormeln.clear();
+    };
+    const int Anfang = Aufgabe.Zeilenanzahl();
+    for (int K = 1; K < Zeile; ++K) {
+        const int Vorher = Aufgabe.Zeilenanzahl();
+        Aufgabe.Anwenden(Angebot);
+        // One line per application, however long it is.
+        Zuruecknehmen(Vorher + 1);
+    }
+    const bool Geschrieben = Ziel->Geschrieben;
+    if (Aufgabe.Zeilenanzahl() != Anfang + Zeile - 1)
+        State.SkipWithError("die Zeilen stimmen nicht");
+    const int Vorher = Aufgabe.Zeilenanzahl();
+    for (auto _ : State) {
+        Aufgabe.Anwenden(Angebot);
+        Aufgabe.ZeigeLoesung(0);
+        Zuruecknehmen(Vorher);
+        Ziel->Geschrieben = Geschrieben;
+    }
+}
+
 // --- Printing --------------------------------------------------------------
 
 void BM_Drucken(benchmark::State& State)
@@ -209,6 +320,24 @@ void BM_Start(benchmark::State& State)
     for (auto _ : State)
         if (Starte(Pfad, Argumente) != 0)
             State.SkipWithError(("kein Start: " + Pfad).c_str());
+}
+
+// "dreiecke --pdf" of the exercise with the most lines against the smallest
+// QPdfWriter program, each a process of its own.
+void BM_PdfStart(benchmark::State& State)
+{
+    const bool Programm = State.range(0) == 0;
+    const std::string Ordner = EigenerOrdner();
+    QTemporaryDir Ziel;
+    const std::string Datei = Ziel.filePath(QStringLiteral("blatt.pdf")).toStdString();
+    const std::string Pfad = Programm ? Ordner + "../dreiecke" : Ordner + "leeres_pdf";
+    const std::vector<std::string> Argumente =
+        Programm ? std::vector<std::string>{"--pdf", Datei, "--typ", std::to_string(Schwerste.Typ + 1), "--beispiel",
+                                            std::to_string(Schwerste.Nr)}
+                 : std::vector<std::string>{Datei};
+    for (auto _ : State)
+        if (Starte(Pfad, Argumente) != 0)
+            State.SkipWithError(("kein PDF: " + Pfad).c_str());
 }
 
 // --- Collecting the medians -------------------------------------------------
@@ -339,12 +468,14 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
     // Drawing: the heaviest of the twenty, and all twenty one after another.
     double Groesste = -1, Summe = 0;
     std::string Welche;
+    size_t Schwerster = 0;
     for (size_t K = 0; K < AlleAufgaben().size(); ++K) {
         if (auto M = Finde("Zeichnen/" + std::to_string(K))) {
             Summe += InMs(*M);
             if (InMs(*M) > Groesste) {
                 Groesste = InMs(*M);
                 Welche = AufgabenName(AlleAufgaben()[K]);
+                Schwerster = K;
             }
         }
     }
@@ -352,6 +483,11 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
         Zeilen.push_back({"Draw, heaviest exercise (" + Welche + ")", Zahl(Groesste, 3) + " ms", "< 1 ms", "",
                           JaNein(Groesste < 1)});
         Zeilen.push_back({"Draw, all 20 exercises", Zahl(Summe, 3) + " ms", "", "", ""});
+        if (auto Boden = Finde("Boden/" + std::to_string(Schwerster))) {
+            Zeilen.push_back({"Pixel floor of that draw", Zahl(InMs(*Boden), 3) + " ms", "", "", ""});
+            const double V = Groesste / InMs(*Boden);
+            Zeilen.push_back({"Draw / pixel floor", "", "<= 4x", Zahl(V, 1) + "x", JaNein(V <= 4)});
+        }
     }
 
     // The target is about the search; building and drawing the labels come on top.
@@ -379,6 +515,15 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
         Zeilen.push_back({"Solve, " + AufgabenName(Schwerste) + " (" + std::to_string(SchwersteZeilen) + " lines)",
                           Zahl(InMs(*M), 3) + " ms", "< 5 ms", "", JaNein(InMs(*M) < 5)});
     }
+    const auto Zeile1 = Finde("Zeile/1"), Zeile40 = Finde("Zeile/40");
+    if (Zeile1)
+        Zeilen.push_back({"Apply, solution line 1", Zahl(InMs(*Zeile1) * 1e3, 1) + " us", "", "", ""});
+    if (Zeile40)
+        Zeilen.push_back({"Apply, solution line 40", Zahl(InMs(*Zeile40) * 1e3, 1) + " us", "", "", ""});
+    if (Zeile1 && Zeile40) {
+        const double V = InMs(*Zeile40) / InMs(*Zeile1);
+        Zeilen.push_back({"Apply line 40 / line 1", "", "<= 1.5x", Zahl(V, 2) + "x", JaNein(V <= 1.5)});
+    }
     if (auto M = Finde("Drucken")) {
         Zeilen.push_back({"Print to PDF, " + AufgabenName(Schwerste) + " solved", Zahl(InMs(*M), 1) + " ms",
                           "< 100 ms", "", JaNein(InMs(*M) < 100)});
@@ -386,6 +531,15 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
     if (auto M = Finde("Rechner")) {
         Zeilen.push_back({"Calculator, 100000 grids", Zahl(InMs(*M), 1) + " ms", "", "", ""});
         Zeilen.push_back({"Calculator, fills per second", Zahl(M->ProSekunde, 0) + " /s", "", "", ""});
+        std::string Grund;
+        const double Npm = NpmLoesungenProSekunde(Grund);
+        if (Npm > 0) {
+            Zeilen.push_back({"npm trigonometry-calculator, solves per second", Zahl(Npm, 0) + " /s", "", "", ""});
+            const double V = M->ProSekunde / Npm;
+            Zeilen.push_back({"Calculator vs npm solver", "", ">= 10x", Zahl(V, 1) + "x", JaNein(V >= 10)});
+        } else {
+            Zeilen.push_back({"Calculator vs npm solver: " + Grund, "", ">= 10x", "", ""});
+        }
     }
 
     if (auto M = Finde("RtfLesen/200"))
@@ -402,10 +556,19 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
     if (Programm)
         Zeilen.push_back({"Start to first paint, dreiecke", Zahl(InMs(*Programm), 1) + " ms", "", "", ""});
     if (Leer)
-        Zeilen.push_back({"Start to first paint, bare Qt window", Zahl(InMs(*Leer), 1) + " ms", "", "", ""});
+        Zeilen.push_back({"Start to first paint, bare Qt window with a label", Zahl(InMs(*Leer), 1) + " ms", "", "", ""});
     if (Programm && Leer) {
         const double V = InMs(*Programm) / InMs(*Leer);
-        Zeilen.push_back({"Start ratio", "", "<= 1.3x", Zahl(V, 2) + "x", JaNein(V <= 1.3)});
+        Zeilen.push_back({"Start ratio", "", "<= 1.2x", Zahl(V, 2) + "x", JaNein(V <= 1.2)});
+    }
+    const auto Pdf = Finde("PdfStart/0"), LeeresPdf = Finde("PdfStart/1");
+    if (Pdf)
+        Zeilen.push_back({"dreiecke --pdf, " + AufgabenName(Schwerste), Zahl(InMs(*Pdf), 1) + " ms", "", "", ""});
+    if (LeeresPdf)
+        Zeilen.push_back({"Smallest QPdfWriter program", Zahl(InMs(*LeeresPdf), 1) + " ms", "", "", ""});
+    if (Pdf && LeeresPdf) {
+        const double V = InMs(*Pdf) / InMs(*LeeresPdf);
+        Zeilen.push_back({"--pdf ratio", "", "<= 1.3x", Zahl(V, 2) + "x", JaNein(V <= 1.3)});
     }
 
     if (Speicher.count("spitze") && Speicher.count("runde100") && Speicher.count("runde1000")) {
@@ -448,6 +611,13 @@ void Registrieren()
             ->UseRealTime()
             ->Repetitions(9)
             ->ReportAggregatesOnly(true);
+    for (size_t K = 0; K < AlleAufgaben().size(); ++K)
+        benchmark::RegisterBenchmark("Boden", BM_Boden)
+            ->Arg(static_cast<int>(K))
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime()
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Markensuche", BM_Markensuche)
         ->Arg(0)
         ->Arg(1)
@@ -467,10 +637,25 @@ void Registrieren()
         ->UseRealTime()
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Zeile", BM_Zeile)
+        ->Arg(1)
+        ->Arg(40)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Drucken", BM_Drucken)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("PdfStart", BM_PdfStart)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(15)
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Start", BM_Start)
         ->Arg(0)

@@ -1,13 +1,21 @@
-// The missing-quantities calculator: filling random solvable grids.
+// The missing-quantities calculator: filling random solvable grids, and the
+// same grids solved by an independent solver from npm for comparison.
+#include "bench/BenchHilfen.h"
 #include "calculator/ReelleDreiecke.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 #include <cmath>
-#include <numbers>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <numbers>
 #include <random>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -115,3 +123,54 @@ void BM_Rechner(benchmark::State& State)
 
 BENCHMARK(BM_Rechner)->Name("Rechner")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+namespace {
+
+// A program on the PATH, with its full path; empty if there is none.
+std::string AufDemPfad(const std::string& Name)
+{
+    const char* Pfad = std::getenv("PATH");
+    std::istringstream Ordner(Pfad ? Pfad : "");
+    for (std::string O; std::getline(Ordner, O, ':');)
+        if (!O.empty() && access((O + "/" + Name).c_str(), X_OK) == 0)
+            return O + "/" + Name;
+    return {};
+}
+
+} // namespace
+
+double NpmLoesungenProSekunde(std::string& Grund)
+{
+    std::string Node = AufDemPfad("node");
+    if (Node.empty())
+        Node = AufDemPfad("nodejs");
+    const std::string Paket = EigenerOrdner() + "../npm/node_modules/trigonometry-calculator";
+    if (Node.empty()) {
+        Grund = "Node.js fehlt (apt-get install nodejs npm)";
+        return 0;
+    }
+    if (access((Paket + "/package.json").c_str(), R_OK) != 0) {
+        Grund = "trigonometry-calculator ist nicht installiert (bench.sh installiert es mit npm)";
+        return 0;
+    }
+    // The same grids, in degrees: that solver knows no gon.
+    QTemporaryDir Ordner;
+    const std::string Datei = Ordner.filePath(QStringLiteral("gitter.txt")).toStdString();
+    {
+        std::ofstream Aus(Datei);
+        Aus.precision(17);
+        for (const TGitter& G : Gitter()) {
+            for (long double S : G.Werte.Seiten)
+                Aus << static_cast<double>(S) << ' ';
+            for (int K = 0; K < 3; ++K)
+                Aus << static_cast<double>(WinkelUmrechnen(G.Werte.Winkel[K], G.Einheit, TWinkelmass::Grad))
+                    << (K < 2 ? ' ' : '\n');
+        }
+    }
+    try {
+        return std::stod(Ausgabe(Node, {EigenerOrdner() + "RechnerNpm.js", Paket, Datei, "5"}));
+    } catch (const std::exception& Fehler) {
+        Grund = Fehler.what();
+        return 0;
+    }
+}

@@ -31,44 +31,6 @@ namespace {
 const char* const DivisionDurchNull = "Gleitkommadivision durch Null";
 const char* const Ueberlauf = "Gleitkommaüberlauf";
 
-// Every operation is checked on the spot, so that the message names the first
-// thing that went wrong and no NaN or infinity ever leaves a rule.
-long double Geprueft(long double X)
-{
-    if (std::isnan(X))
-        throw EGleitkommaFehler();
-    if (std::isinf(X))
-        throw EGleitkommaFehler(Ueberlauf);
-    return X;
-}
-
-long double Plus(long double A, long double B) { return Geprueft(A + B); }
-long double Minus(long double A, long double B) { return Geprueft(A - B); }
-long double Mal(long double A, long double B) { return Geprueft(A * B); }
-
-long double Durch(long double Z, long double N)
-{
-    if (N == 0)
-        throw EGleitkommaFehler(Z == 0 ? UngueltigeGleitkommaoperation : DivisionDurchNull);
-    return Geprueft(Z / N);
-}
-
-long double Wurzel(long double X)
-{
-    if (X < 0)
-        throw EGleitkommaFehler();
-    return Geprueft(std::sqrt(X));
-}
-
-long double Sin(long double X) { return Geprueft(std::sin(X)); }
-long double Cos(long double X) { return Geprueft(std::cos(X)); }
-long double Tan(long double X) { return Geprueft(std::tan(X)); }
-long double ArcTan(long double X) { return Geprueft(std::atan(X)); }
-
-// Principal values only, through the two-argument arctangent.
-long double ArcSin(long double X) { return Geprueft(std::atan2(X, Wurzel(Minus(1, Mal(X, X))))); }
-long double ArcCos(long double X) { return Geprueft(std::atan2(Wurzel(Minus(1, Mal(X, X))), X)); }
-
 long double HalbeDrehung(TWinkelmass Einheit)
 {
     return Einheit == TWinkelmass::Gon ? 200.0L : 180.0L;
@@ -76,26 +38,257 @@ long double HalbeDrehung(TWinkelmass Einheit)
 
 bool Bekannt(long double X) { return X != 0; }
 
-// A computed 0 would read as "unknown" again; it fills nothing, so that
-// repeated passes cannot fill the same cell forever.
-bool Fuelle(long double& Ziel, long double Wert)
+// The rules on the grid as one arrangement sees it: role k of a rule is grid
+// index P[k], read and written in place, so a pass copies nothing. Every
+// operation is checked on the spot and the first thing that went wrong is
+// kept, so that the message names it; from then on nothing is filled and the
+// pass stops, so no NaN or infinity ever reaches the grid. Nothing is thrown
+// here: the callers decide what a fault means.
+class TRechnung {
+public:
+    TRechnung(TDreieckWerte& W, TWinkelmass Einheit, const TAnordnung& P = Anordnungen[0])
+        : W(W), Einheit(Einheit), P(&P) {}
+
+    void Ordne(const TAnordnung& Neu) { P = &Neu; }
+    // The first fault's message, or null.
+    const char* Fehler() const { return Fehlermeldung; }
+    // Throws the first fault, if any.
+    void Melde() const
+    {
+        if (Fehlermeldung)
+            throw EGleitkommaFehler(Fehlermeldung);
+    }
+
+    long double Geprueft(long double X)
+    {
+        if (!Fehlermeldung && !std::isfinite(X))
+            Fehlermeldung = std::isnan(X) ? UngueltigeGleitkommaoperation : Ueberlauf;
+        return X;
+    }
+    long double Plus(long double A, long double B) { return Geprueft(A + B); }
+    long double Minus(long double A, long double B) { return Geprueft(A - B); }
+    long double Mal(long double A, long double B) { return Geprueft(A * B); }
+    long double Durch(long double Z, long double N)
+    {
+        if (N == 0) {
+            Vermerke(Z == 0 ? UngueltigeGleitkommaoperation : DivisionDurchNull);
+            return 0;
+        }
+        return Geprueft(Z / N);
+    }
+    long double Wurzel(long double X)
+    {
+        if (X < 0) {
+            Vermerke(UngueltigeGleitkommaoperation);
+            return 0;
+        }
+        return Geprueft(std::sqrt(X));
+    }
+    long double Sin(long double X) { return Geprueft(std::sin(X)); }
+    long double Cos(long double X) { return Geprueft(std::cos(X)); }
+    long double Tan(long double X) { return Geprueft(std::tan(X)); }
+    long double ArcTan(long double X) { return Geprueft(std::atan(X)); }
+    // Principal values only, through the two-argument arctangent.
+    long double ArcSin(long double X) { return Geprueft(std::atan2(X, Wurzel(Minus(1, Mal(X, X))))); }
+    long double ArcCos(long double X) { return Geprueft(std::atan2(Wurzel(Minus(1, Mal(X, X))), X)); }
+    long double ImBogenmass(long double X) { return Durch(Mal(X, std::numbers::pi_v<long double>), HalbeDrehung(Einheit)); }
+    long double AusBogenmass(long double X) { return Durch(Mal(X, HalbeDrehung(Einheit)), std::numbers::pi_v<long double>); }
+    // sin, cos and tan of an angle in the chosen unit. Within the half turn
+    // the angle is first brought to at most half a right angle by exact
+    // subtractions (its symmetries), so the library never has to reduce the
+    // argument, which costs several times the function itself.
+    long double SinVon(long double X)
+    {
+        const long double H = HalbeDrehung(Einheit), R = H / 2;
+        if (!(X >= 0 && X <= H))
+            return Sin(ImBogenmass(X));
+        if (X > R)
+            X = H - X;
+        return X > R / 2 ? Cos(ImBogenmass(R - X)) : Sin(ImBogenmass(X));
+    }
+    long double CosVon(long double X)
+    {
+        const long double H = HalbeDrehung(Einheit), R = H / 2;
+        if (!(X >= 0 && X <= H))
+            return Cos(ImBogenmass(X));
+        const bool Stumpf = X > R;
+        if (Stumpf)
+            X = H - X;
+        const long double C = X > R / 2 ? Sin(ImBogenmass(R - X)) : Cos(ImBogenmass(X));
+        return Stumpf ? -C : C;
+    }
+    long double TanVon(long double X)
+    {
+        const long double R = HalbeDrehung(Einheit) / 2;
+        if (X > R / 2 && X < R)
+            return Durch(1, Tan(ImBogenmass(R - X)));
+        return Tan(ImBogenmass(X));
+    }
+
+    bool Winkelsumme();
+    bool Pythagoras();
+    bool Sinus();
+    bool Tangens();
+    bool Cosinussatz();
+    bool Sinussatz();
+    // The six rules in order; the first that fills a value ends the step. After
+    // a fault the later rules fill nothing (see Fuelle), so the first fault stays.
+    bool Schritt()
+    {
+        return Winkelsumme() || Pythagoras() || Sinus() || Tangens() || Cosinussatz() || Sinussatz();
+    }
+
+private:
+    long double& Seite(int K) { return W.Seiten[(*P)[K]]; }
+    long double& Winkel(int K) { return W.Winkel[(*P)[K]]; }
+    void Vermerke(const char* Meldung)
+    {
+        if (!Fehlermeldung)
+            Fehlermeldung = Meldung;
+    }
+    // A computed 0 would read as "unknown" again; it fills nothing, so that
+    // repeated passes cannot fill the same cell forever. Nothing is filled after a fault.
+    bool Fuelle(long double& Ziel, long double Wert)
+    {
+        if (Fehlermeldung || Wert == 0)
+            return false;
+        Ziel = Wert;
+        return true;
+    }
+    bool IstRecht(long double X) const { return X == HalbeDrehung(Einheit) / 2; }
+
+    TDreieckWerte& W;
+    TWinkelmass Einheit;
+    const TAnordnung* P;
+    const char* Fehlermeldung = nullptr;
+};
+
+// In the rules a, b, c are the arranged sides 0..2 and alpha, beta, gamma the opposite angles.
+
+bool TRechnung::Winkelsumme()
 {
-    if (Wert == 0)
+    const long double Alpha = Winkel(0), Beta = Winkel(1);
+    if (Bekannt(Alpha) && Bekannt(Beta) && !Bekannt(Winkel(2)))
+        return Fuelle(Winkel(2), Minus(Minus(HalbeDrehung(Einheit), Alpha), Beta));
+    return false;
+}
+
+bool TRechnung::Pythagoras()
+{
+    if (!IstRecht(Winkel(2)))
         return false;
-    Ziel = Wert;
-    return true;
+    long double &A = Seite(0), &B = Seite(1), &C = Seite(2);
+    if (Bekannt(A) && Bekannt(B) && !Bekannt(C))
+        return Fuelle(C, Wurzel(Plus(Mal(A, A), Mal(B, B))));
+    if (Bekannt(A) && Bekannt(C) && !Bekannt(B))
+        return Fuelle(B, Wurzel(Minus(Mal(C, C), Mal(A, A))));
+    if (Bekannt(B) && Bekannt(C) && !Bekannt(A))
+        return Fuelle(A, Wurzel(Minus(Mal(C, C), Mal(B, B))));
+    return false;
+}
+
+bool TRechnung::Sinus()
+{
+    if (!IstRecht(Winkel(2)))
+        return false;
+    long double &A = Seite(0), &C = Seite(2), &Alpha = Winkel(0);
+    if (Bekannt(A) && Bekannt(C) && !Bekannt(Alpha))
+        return Fuelle(Alpha, AusBogenmass(ArcSin(Durch(A, C))));
+    if (Bekannt(Alpha) && Bekannt(C) && !Bekannt(A))
+        return Fuelle(A, Mal(SinVon(Alpha), C));
+    if (Bekannt(Alpha) && Bekannt(A) && !Bekannt(C))
+        return Fuelle(C, Durch(A, SinVon(Alpha)));
+    return false;
+}
+
+bool TRechnung::Tangens()
+{
+    if (!IstRecht(Winkel(2)))
+        return false;
+    long double &A = Seite(0), &B = Seite(1), &Alpha = Winkel(0);
+    if (Bekannt(A) && Bekannt(B) && !Bekannt(Alpha))
+        return Fuelle(Alpha, AusBogenmass(ArcTan(Durch(A, B))));
+    if (Bekannt(Alpha) && Bekannt(B) && !Bekannt(A))
+        return Fuelle(A, Mal(TanVon(Alpha), B));
+    if (Bekannt(Alpha) && Bekannt(A) && !Bekannt(B))
+        return Fuelle(B, Durch(A, TanVon(Alpha)));
+    return false;
+}
+
+bool TRechnung::Cosinussatz()
+{
+    long double &A = Seite(0), &B = Seite(1), &C = Seite(2), &Gamma = Winkel(2);
+    if (!Bekannt(A) || !Bekannt(B))
+        return false;
+    if (Bekannt(Gamma) && !Bekannt(C))
+        return Fuelle(C, Wurzel(Minus(Plus(Mal(A, A), Mal(B, B)), Mal(CosVon(Gamma), Mal(Mal(2, A), B)))));
+    if (Bekannt(C) && !Bekannt(Gamma))
+        return Fuelle(Gamma,
+                      AusBogenmass(ArcCos(Durch(Minus(Plus(Mal(A, A), Mal(B, B)), Mal(C, C)), Mal(Mal(2, A), B)))));
+    return false;
+}
+
+bool TRechnung::Sinussatz()
+{
+    long double &A = Seite(0), &B = Seite(1), &Alpha = Winkel(0), &Beta = Winkel(1);
+    if (!Bekannt(A) || !Bekannt(Alpha))
+        return false;
+    if (Bekannt(Beta) && !Bekannt(B))
+        return Fuelle(B, Durch(Mal(SinVon(Beta), A), SinVon(Alpha)));
+    // The arcsine gives only the acute angle. That is the answer of the ambiguous
+    // case; once the third side or angle is known the angle is determined and may be
+    // obtuse, and the law of cosines or the angle sum fills it exactly instead.
+    if (Bekannt(B) && !Bekannt(Beta) && !Bekannt(Seite(2)) && !Bekannt(Winkel(2)))
+        return Fuelle(Beta, AusBogenmass(ArcSin(Durch(Mal(SinVon(Alpha), B), A))));
+    return false;
+}
+
+// One rule on the record as it stands, faults thrown: what the rule functions offer.
+bool Regel(TDreieckWerte& W, TWinkelmass Einheit, bool (TRechnung::*Regel)())
+{
+    TRechnung R(W, Einheit);
+    const bool Gefuellt = (R.*Regel)();
+    R.Melde();
+    return Gefuellt;
+}
+
+// One pass over the six arrangements of W, which R works on, in place; stops
+// at the first fault, which R keeps. True if any value was filled.
+bool Durchgang(TRechnung& R, const TDreieckWerte& W)
+{
+    // A rule fills only an empty cell: a full grid has nothing left to fill.
+    if (std::all_of(std::begin(W.Seiten), std::end(W.Seiten), Bekannt) &&
+        std::all_of(std::begin(W.Winkel), std::end(W.Winkel), Bekannt))
+        return false;
+    bool Gefuellt = false;
+    for (const TAnordnung& P : Anordnungen) {
+        R.Ordne(P);
+        // A step that answers true has filled an empty cell (see Fuelle), so the passes end.
+        Gefuellt |= R.Schritt();
+        if (R.Fehler())
+            break;
+    }
+    return Gefuellt;
 }
 
 } // namespace
 
 long double ImBogenmass(long double X, TWinkelmass Einheit)
 {
-    return Durch(Mal(X, std::numbers::pi_v<long double>), HalbeDrehung(Einheit));
+    TDreieckWerte Leer;
+    TRechnung R(Leer, Einheit);
+    const long double Y = R.ImBogenmass(X);
+    R.Melde();
+    return Y;
 }
 
 long double AusBogenmass(long double X, TWinkelmass Einheit)
 {
-    return Durch(Mal(X, HalbeDrehung(Einheit)), std::numbers::pi_v<long double>);
+    TDreieckWerte Leer;
+    TRechnung R(Leer, Einheit);
+    const long double Y = R.AusBogenmass(X);
+    R.Melde();
+    return Y;
 }
 
 bool IstRechterWinkel(long double X, TWinkelmass Einheit)
@@ -123,105 +316,20 @@ TDreieckWerte RueckVertausche(const TDreieckWerte& W, const TAnordnung& P)
     return Ergebnis;
 }
 
-// In the rules a, b, c are Seiten[0..2] and alpha, beta, gamma the opposite Winkel[0..2].
+bool RegelWinkelsumme(TDreieckWerte& W, TWinkelmass Einheit) { return Regel(W, Einheit, &TRechnung::Winkelsumme); }
+bool RegelPythagoras(TDreieckWerte& W, TWinkelmass Einheit) { return Regel(W, Einheit, &TRechnung::Pythagoras); }
+bool RegelSinus(TDreieckWerte& W, TWinkelmass Einheit) { return Regel(W, Einheit, &TRechnung::Sinus); }
+bool RegelTangens(TDreieckWerte& W, TWinkelmass Einheit) { return Regel(W, Einheit, &TRechnung::Tangens); }
+bool RegelCosinussatz(TDreieckWerte& W, TWinkelmass Einheit) { return Regel(W, Einheit, &TRechnung::Cosinussatz); }
+bool RegelSinussatz(TDreieckWerte& W, TWinkelmass Einheit) { return Regel(W, Einheit, &TRechnung::Sinussatz); }
 
-bool RegelWinkelsumme(TDreieckWerte& W, TWinkelmass Einheit)
-{
-    const long double Alpha = W.Winkel[0], Beta = W.Winkel[1];
-    if (Bekannt(Alpha) && Bekannt(Beta) && !Bekannt(W.Winkel[2]))
-        return Fuelle(W.Winkel[2], Minus(Minus(HalbeDrehung(Einheit), Alpha), Beta));
-    return false;
-}
-
-bool RegelPythagoras(TDreieckWerte& W, TWinkelmass Einheit)
-{
-    if (!IstRechterWinkel(W.Winkel[2], Einheit))
-        return false;
-    long double &A = W.Seiten[0], &B = W.Seiten[1], &C = W.Seiten[2];
-    if (Bekannt(A) && Bekannt(B) && !Bekannt(C))
-        return Fuelle(C, Wurzel(Plus(Mal(A, A), Mal(B, B))));
-    if (Bekannt(A) && Bekannt(C) && !Bekannt(B))
-        return Fuelle(B, Wurzel(Minus(Mal(C, C), Mal(A, A))));
-    if (Bekannt(B) && Bekannt(C) && !Bekannt(A))
-        return Fuelle(A, Wurzel(Minus(Mal(C, C), Mal(B, B))));
-    return false;
-}
-
-bool RegelSinus(TDreieckWerte& W, TWinkelmass Einheit)
-{
-    if (!IstRechterWinkel(W.Winkel[2], Einheit))
-        return false;
-    long double &A = W.Seiten[0], &C = W.Seiten[2], &Alpha = W.Winkel[0];
-    if (Bekannt(A) && Bekannt(C) && !Bekannt(Alpha))
-        return Fuelle(Alpha, AusBogenmass(ArcSin(Durch(A, C)), Einheit));
-    if (Bekannt(Alpha) && Bekannt(C) && !Bekannt(A))
-        return Fuelle(A, Mal(Sin(ImBogenmass(Alpha, Einheit)), C));
-    if (Bekannt(Alpha) && Bekannt(A) && !Bekannt(C))
-        return Fuelle(C, Durch(A, Sin(ImBogenmass(Alpha, Einheit))));
-    return false;
-}
-
-bool RegelTangens(TDreieckWerte& W, TWinkelmass Einheit)
-{
-    if (!IstRechterWinkel(W.Winkel[2], Einheit))
-        return false;
-    long double &A = W.Seiten[0], &B = W.Seiten[1], &Alpha = W.Winkel[0];
-    if (Bekannt(A) && Bekannt(B) && !Bekannt(Alpha))
-        return Fuelle(Alpha, AusBogenmass(ArcTan(Durch(A, B)), Einheit));
-    if (Bekannt(Alpha) && Bekannt(B) && !Bekannt(A))
-        return Fuelle(A, Mal(Tan(ImBogenmass(Alpha, Einheit)), B));
-    if (Bekannt(Alpha) && Bekannt(A) && !Bekannt(B))
-        return Fuelle(B, Durch(A, Tan(ImBogenmass(Alpha, Einheit))));
-    return false;
-}
-
-bool RegelCosinussatz(TDreieckWerte& W, TWinkelmass Einheit)
-{
-    long double &A = W.Seiten[0], &B = W.Seiten[1], &C = W.Seiten[2], &Gamma = W.Winkel[2];
-    if (!Bekannt(A) || !Bekannt(B))
-        return false;
-    if (Bekannt(Gamma) && !Bekannt(C))
-        return Fuelle(C, Wurzel(Minus(Plus(Mal(A, A), Mal(B, B)),
-                                      Mal(Cos(ImBogenmass(Gamma, Einheit)), Mal(Mal(2, A), B)))));
-    if (Bekannt(C) && !Bekannt(Gamma))
-        return Fuelle(Gamma, AusBogenmass(ArcCos(Durch(Minus(Plus(Mal(A, A), Mal(B, B)), Mal(C, C)),
-                                                       Mal(Mal(2, A), B))),
-                                          Einheit));
-    return false;
-}
-
-bool RegelSinussatz(TDreieckWerte& W, TWinkelmass Einheit)
-{
-    long double &A = W.Seiten[0], &B = W.Seiten[1], &Alpha = W.Winkel[0], &Beta = W.Winkel[1];
-    if (!Bekannt(A) || !Bekannt(Alpha))
-        return false;
-    if (Bekannt(Beta) && !Bekannt(B))
-        return Fuelle(B, Durch(Mal(Sin(ImBogenmass(Beta, Einheit)), A), Sin(ImBogenmass(Alpha, Einheit))));
-    // The arcsine gives only the acute angle. That is the answer of the ambiguous
-    // case; once the third side or angle is known the angle is determined and may be
-    // obtuse, and the law of cosines or the angle sum fills it exactly instead.
-    if (Bekannt(B) && !Bekannt(Beta) && !Bekannt(W.Seiten[2]) && !Bekannt(W.Winkel[2]))
-        return Fuelle(Beta, AusBogenmass(ArcSin(Durch(Mal(Sin(ImBogenmass(Alpha, Einheit)), B), A)), Einheit));
-    return false;
-}
-
-bool Schritt(TDreieckWerte& W, TWinkelmass Einheit)
-{
-    return RegelWinkelsumme(W, Einheit) || RegelPythagoras(W, Einheit) || RegelSinus(W, Einheit) ||
-           RegelTangens(W, Einheit) || RegelCosinussatz(W, Einheit) || RegelSinussatz(W, Einheit);
-}
+bool Schritt(TDreieckWerte& W, TWinkelmass Einheit) { return Regel(W, Einheit, &TRechnung::Schritt); }
 
 bool Ergaenze(TDreieckWerte& W, TWinkelmass Einheit)
 {
-    bool Gefuellt = false;
-    for (const TAnordnung& P : Anordnungen) {
-        TDreieckWerte Angeordnet = Vertausche(W, P);
-        // A step that answers true has filled an empty cell (see Fuelle), so the passes end.
-        if (Schritt(Angeordnet, Einheit)) {
-            W = RueckVertausche(Angeordnet, P);
-            Gefuellt = true;
-        }
-    }
+    TRechnung R(W, Einheit);
+    const bool Gefuellt = Durchgang(R, W);
+    R.Melde();
     return Gefuellt;
 }
 
@@ -529,21 +637,30 @@ bool IstDreieck(const TDreieckWerte& D, TWinkelmass Einheit)
     return true;
 }
 
-TDreieckWerte Ausrechnen(TDreieckWerte W, TWinkelmass Einheit)
-{
-    // Every pass that answers true fills a cell for good: at most seven.
-    while (Ergaenze(W, Einheit)) {
-    }
-    return W;
-}
-
 // The triangles that three values (a "base") determine: one, or two for two
-// sides and a non-included angle; none with the reason why. Throws
-// EGleitkommaFehler where the numbers overflow.
+// sides and a non-included angle; none with the reason why, or with the
+// floating-point fault where the numbers overflow.
 struct TBasisLoesungen {
     std::vector<TDreieckWerte> Dreiecke;
     std::string Fehler;
+    const char* Gleitkommafehler = nullptr;
 };
+
+// Passes until one fills nothing; the filled record goes to E, or E keeps the
+// fault and the answer is false.
+bool Ausrechnen(TDreieckWerte W, TWinkelmass Einheit, TBasisLoesungen& E)
+{
+    TRechnung R(W, Einheit);
+    // Every pass that answers true fills a cell for good: at most seven.
+    while (Durchgang(R, W) && !R.Fehler()) {
+    }
+    if (R.Fehler()) {
+        E.Gleitkommafehler = R.Fehler();
+        return false;
+    }
+    E.Dreiecke.push_back(W);
+    return true;
+}
 
 TBasisLoesungen LoeseBasis(const TDreieckWerte& Basis, const std::vector<TZelle>& Zellen, const TSprache& S)
 {
@@ -552,7 +669,7 @@ TBasisLoesungen LoeseBasis(const TDreieckWerte& Basis, const std::vector<TZelle>
     const bool SSW = Seiten.size() == 2 && Winkel.size() == 1 &&
                      (Winkel[0].Spalte == Seiten[0].Spalte || Winkel[0].Spalte == Seiten[1].Spalte);
     if (!SSW) {
-        E.Dreiecke.push_back(Ausrechnen(Basis, S.Einheit));
+        Ausrechnen(Basis, S.Einheit, E);
         return E;
     }
     // The angle phi lies opposite side k; m is the other side, psi its opposite angle.
@@ -566,7 +683,7 @@ TBasisLoesungen LoeseBasis(const TDreieckWerte& Basis, const std::vector<TZelle>
                        Name({0, M}) + ".";
             return E;
         }
-        E.Dreiecke.push_back(Ausrechnen(Basis, S.Einheit));
+        Ausrechnen(Basis, S.Einheit, E);
         return E;
     }
     const long double Sinus = Basis.Seiten[M] * std::sin(ImBogenmass(Phi, S.Einheit)) / Basis.Seiten[K];
@@ -579,15 +696,14 @@ TBasisLoesungen LoeseBasis(const TDreieckWerte& Basis, const std::vector<TZelle>
         // Just touching: the one right angle (the arcsine would fail on rounding noise above 1).
         TDreieckWerte W = Basis;
         W.Winkel[M] = H / 2;
-        E.Dreiecke.push_back(Ausrechnen(W, S.Einheit));
+        Ausrechnen(W, S.Einheit, E);
         return E;
     }
-    E.Dreiecke.push_back(Ausrechnen(Basis, S.Einheit));
-    if (Basis.Seiten[K] < Basis.Seiten[M]) {
+    if (Ausrechnen(Basis, S.Einheit, E) && Basis.Seiten[K] < Basis.Seiten[M]) {
         // The obtuse angle with the same sine fits as well.
         TDreieckWerte W = Basis;
         W.Winkel[M] = H - E.Dreiecke[0].Winkel[M];
-        E.Dreiecke.push_back(Ausrechnen(W, S.Einheit));
+        Ausrechnen(W, S.Einheit, E);
     }
     return E;
 }
@@ -641,16 +757,12 @@ bool Spielraum(const TDreieckWerte& Basis, const std::vector<TZelle>& Zellen, st
         for (const long double Richtung : {1.0L, -1.0L}) {
             TDreieckWerte Verschoben = Basis;
             Wert(Verschoben, Z) += Richtung * Unschaerfe(Wert(Basis, Z));
-            try {
-                const TBasisLoesungen L = LoeseBasis(Verschoben, Zellen, S);
-                if (L.Dreiecke.size() <= Nr || !IstDreieck(L.Dreiecke[Nr], S.Einheit))
-                    continue;
-                for (TZelle C : AlleZellen)
-                    Wert(Groesste, C) =
-                        std::max(Wert(Groesste, C), std::fabs(Wert(L.Dreiecke[Nr], C) - Wert(Loesung, C)));
-                Irgendeine = true;
-            } catch (const EGleitkommaFehler&) {
-            }
+            const TBasisLoesungen L = LoeseBasis(Verschoben, Zellen, S);
+            if (L.Gleitkommafehler || L.Dreiecke.size() <= Nr || !IstDreieck(L.Dreiecke[Nr], S.Einheit))
+                continue;
+            for (TZelle C : AlleZellen)
+                Wert(Groesste, C) = std::max(Wert(Groesste, C), std::fabs(Wert(L.Dreiecke[Nr], C) - Wert(Loesung, C)));
+            Irgendeine = true;
         }
         if (!Irgendeine)
             return false;
@@ -714,11 +826,9 @@ TFuellung Loese(const TAngaben& A, const TSprache& S)
     };
     for (const std::vector<TZelle>& Basis : Basen(A.Gegeben)) {
         const TDreieckWerte B = NurBasis(A.Werte, Basis);
-        TBasisLoesungen L;
-        try {
-            L = LoeseBasis(B, Basis, S);
-        } catch (const EGleitkommaFehler& F) {
-            Merke(ERechnerFehler(std::string("Mit diesen Werten lässt sich nicht rechnen: ") + F.what() + ".",
+        const TBasisLoesungen L = LoeseBasis(B, Basis, S);
+        if (L.Gleitkommafehler) {
+            Merke(ERechnerFehler(std::string("Mit diesen Werten lässt sich nicht rechnen: ") + L.Gleitkommafehler + ".",
                                  A.Gegeben));
             continue;
         }

@@ -146,6 +146,10 @@ void ZeigeZeilen(int AbZeile)
         TListenFolie& Z = *BildschirmZeilen[I];
         const int H = Z.Box.Oben + Z.Box.Unten;
         ZeilenY += H >= Zeilenhoehe ? H + Bildschirm(BildschirmDurchschuss) : Zeilenhoehe;
+        // A line wholly below the picture cannot be seen: drawing it would make
+        // every redraw cost as much as the whole solution.
+        if (ZeilenY - H >= Seitenhoehe)
+            continue;
         AusgabeCanvas->MoveTo(Bildschirm(BildschirmLinks), ZeilenY - Z.Box.Unten);
         Z.Darstellen();
     }

@@ -11,10 +11,43 @@
 #include <QAction>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <map>
 
 #include <exception>
 #include <string>
+
+namespace {
+
+// A quantity's name as the pupil reads it: Greek names as their letters.
+QString Lesbar(const std::string& Name)
+{
+    static const std::map<std::string, QString> Griechisch{
+        {"alpha", QStringLiteral("α")}, {"beta", QStringLiteral("β")},    {"gamma", QStringLiteral("γ")},
+        {"delta", QStringLiteral("δ")}, {"epsilon", QStringLiteral("ε")}, {"eta", QStringLiteral("η")},
+        {"kappa", QStringLiteral("κ")}, {"rho", QStringLiteral("ρ")},     {"sigma", QStringLiteral("σ")},
+        {"phi", QStringLiteral("φ")},
+    };
+    const auto I = Griechisch.find(Name);
+    return I != Griechisch.end() ? I->second : QString::fromStdString(Name);
+}
+
+// "a, b und c".
+QString Aufzaehlung(const std::vector<PGroesse>& Groessen)
+{
+    QString Text;
+    for (std::size_t I = 0; I < Groessen.size(); ++I) {
+        if (I > 0)
+            Text += I + 1 == Groessen.size() ? QStringLiteral(" und ") : QStringLiteral(", ");
+        Text += Lesbar(Groessen[I]->Name);
+    }
+    return Text;
+}
+
+} // namespace
 
 void THauptForm::AufgabenseiteEinrichten()
 {
@@ -38,8 +71,12 @@ void THauptForm::LoescheBild(TBild* Bild)
 void THauptForm::ZeichnenButtonClick()
 {
     try {
+        MusterloesungTimer->stop();
+        Hinweis({});
         // A number typed while the spin edit still has the focus counts too.
         Aufgabe->Starte(TypRG->ItemIndex(), BeispielNummer());
+        // A new exercise is read from "Gegeben:" on.
+        Image1SB->setValue(0);
         LoesungNachfuehren();
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
@@ -58,8 +95,17 @@ void THauptForm::Image2MouseDown(int X, int Y)
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
         return;
     }
-    if (Angebote.empty())
+    if (Angebote.empty()) {
+        // A red label with nothing to offer yet: what must come first.
+        const PGroesse G = Aufgabe->GroesseBei(X, Y);
+        if (G && !G->Bekannt) {
+            const std::vector<PGroesse> Vorher = Aufgabe->ErstZuBerechnen(G);
+            Hinweis(Vorher.empty()
+                        ? QStringLiteral("Für %1 gibt es mit den bekannten Größen keinen Weg.").arg(Lesbar(G->Name))
+                        : QStringLiteral("Für %1 müssen erst %2 bekannt sein.").arg(Lesbar(G->Name), Aufzaehlung(Vorher)));
+        }
         return;
+    }
     for (TAufgabe::TAngebot& A : Angebote)
         MenuePunktHinzufuegen(std::move(A));
     // The clicked point's true place on the screen, whatever frame the window has.
@@ -83,6 +129,8 @@ void THauptForm::MenuePunktHinzufuegen(TAufgabe::TAngebot Angebot)
     auto* Punkt = new QAction(Text, PopupMenu1);
     connect(Punkt, &QAction::triggered, this, [this, Angebot = std::move(Angebot)] {
         try {
+            MusterloesungTimer->stop();
+            Hinweis({});
             Aufgabe->Anwenden(Angebot);
             LoesungNachfuehren();
         } catch (const std::exception& Fehler) {
@@ -102,6 +150,83 @@ void THauptForm::LoesungNachfuehren()
     Image1SB->setMaximum(Aufgabe->Zeilenanzahl());
     if (Image1SB->value() == Vorher)
         ZeigeLoesung();
+}
+
+void THauptForm::Hinweis(const QString& Text)
+{
+    HinweisLabel->setText(Text);
+}
+
+void THauptForm::RueckgaengigButtonClick()
+{
+    MusterloesungTimer->stop();
+    LetzterTipp.reset();
+    try {
+        Hinweis(Aufgabe->Rueckgaengig() ? QString() : QStringLiteral("Es ist noch kein Schritt gemacht."));
+        LoesungNachfuehren();
+    } catch (const std::exception& Fehler) {
+        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+    }
+    Image2->update();
+}
+
+void THauptForm::TippButtonClick()
+{
+    const PFormel Tipp = Aufgabe->Tipp();
+    if (!Tipp) {
+        Hinweis(Aufgabe->Geloest() ? QStringLiteral("Alle Größen sind berechnet.")
+                                   : QStringLiteral("Mit den bekannten Größen lässt sich nichts mehr berechnen."));
+        return;
+    }
+    const QString Name = Lesbar(Tipp->Ergebnis->Name);
+    if (LetzterTipp.lock() == Tipp) {
+        std::vector<PGroesse> Eingaben(Tipp->Eingaben.begin(), Tipp->Eingaben.begin() + Tipp->Anzahl);
+        Hinweis(QStringLiteral("Tipp: %1 mit %2 aus %3.")
+                    .arg(Name, QString::fromStdString(Tipp->Name), Aufzaehlung(Eingaben)));
+    } else {
+        Hinweis(QStringLiteral("Tipp: %1 lässt sich jetzt berechnen.").arg(Name));
+    }
+    LetzterTipp = Tipp;
+    Aufgabe->RahmeEin(*Tipp->Ergebnis);
+    Image2->update();
+}
+
+void THauptForm::MusterloesungButtonClick()
+{
+    Hinweis({});
+    if (MusterloesungTimer->isActive()) {
+        // Pressed again: the rest at once, e.g. for printing.
+        MusterloesungTimer->stop();
+        try {
+            for (const PFormel& F : Aufgabe->Musterloesung())
+                if (!Aufgabe->Anwenden({{}, F}))
+                    break;
+            LoesungNachfuehren();
+        } catch (const std::exception& Fehler) {
+            Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+        }
+        Image2->update();
+        return;
+    }
+    MusterloesungSchritt();
+    if (!Aufgabe->Musterloesung().empty())
+        MusterloesungTimer->start();
+}
+
+void THauptForm::MusterloesungSchritt()
+{
+    try {
+        const std::vector<PFormel> Schritte = Aufgabe->Musterloesung();
+        if (Schritte.empty() || !Aufgabe->Anwenden({{}, Schritte.front()}) || Schritte.size() == 1)
+            MusterloesungTimer->stop();
+        if (Schritte.empty() && !Aufgabe->Geloest())
+            Hinweis(QStringLiteral("Mit den bekannten Größen lässt sich nichts mehr berechnen."));
+        LoesungNachfuehren();
+    } catch (const std::exception& Fehler) {
+        MusterloesungTimer->stop();
+        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+    }
+    Image2->update();
 }
 
 void THauptForm::Image1SBChange(int)
@@ -146,5 +271,5 @@ void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 
 void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
 {
-    DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild);
+    DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild.pageLayout(), Vorbild.resolution());
 }

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -34,7 +35,12 @@ void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten)
         throw EDruckFehler("Der Druck konnte nicht abgeschlossen werden.");
 }
 
-void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QString& Pfad, const QPrinter& Vorbild)
+QPageLayout Druckseite()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QString& Pfad, const QPageLayout& Seite, int Aufloesung)
 {
     // Before any drawing: a file that cannot be written is named at once.
     PruefeSpeicherziel(Pfad);
@@ -43,8 +49,8 @@ void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QString& Pfad, const QPrinter& 
         QBuffer Puffer(&Pdf);
         Puffer.open(QIODevice::WriteOnly);
         QPdfWriter Seiten(&Puffer);
-        Seiten.setResolution(Vorbild.resolution());
-        Seiten.setPageLayout(Vorbild.pageLayout());
+        Seiten.setResolution(Aufloesung);
+        Seiten.setPageLayout(Seite);
         DruckeAufgabe(Aufgabe, Seiten);
     }
     SpeichereDatei(Pfad, Pdf);

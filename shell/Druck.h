@@ -2,10 +2,11 @@
 // A print job of an exercise on a printer or a PDF writer: begins the job,
 // has the exercise print itself on it, ends the job; aborts it on failure.
 
+#include <QPageLayout>
+
 #include <stdexcept>
 
 class QPagedPaintDevice;
-class QPrinter;
 class QString;
 class TAufgabe;
 
@@ -19,7 +20,13 @@ public:
 // when the job cannot be begun or fails.
 void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten);
 
-// The same job into the PDF file Pfad, on the page of Vorbild (size, margins,
-// resolution): drawn in memory, then written whole, so that a failure leaves
-// an existing file as it was. Throws EDruckFehler or ESpeicherFehler.
-void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QString& Pfad, const QPrinter& Vorbild);
+// The page of the print dialog's printer as it starts: A4 upright with
+// margins of 10 points, at 1200 dots per inch.
+QPageLayout Druckseite();
+constexpr int DruckAufloesung = 1200;
+
+// The same job into the PDF file Pfad on a PDF writer, with no printer and
+// no window: drawn in memory, then written whole, so that a failure leaves an
+// existing file as it was. Throws EDruckFehler or ESpeicherFehler.
+void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QString& Pfad, const QPageLayout& Seite = Druckseite(),
+                        int Aufloesung = DruckAufloesung);

@@ -32,7 +32,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -90,6 +92,51 @@ std::function<void(QMenu*, const QPoint&)> MenueOeffnen = [](QMenu* Menue, const
 std::function<bool(QPrintDialog*)> DruckDialogZeigen = [](QPrintDialog* Dialog) {
     return Dialog->exec() == QDialog::Accepted;
 };
+
+namespace {
+
+// Waits for the first paint of the widget it watches (its parent), then lets
+// the given turns of the event loop pass, runs the function and goes.
+class TNachErstemBild : public QObject {
+public:
+    TNachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun)
+        : QObject(Ziel), Runden(Runden), Tun(std::move(Tun))
+    {
+        Ziel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
+    {
+        if (Ereignis->type() == QEvent::Paint) {
+            Ziel->removeEventFilter(this);
+            // Queued: the paint itself still finishes.
+            Weiter();
+        }
+        return false;
+    }
+
+private:
+    void Weiter()
+    {
+        if (Runden-- > 0) {
+            QMetaObject::invokeMethod(this, [this] { Weiter(); }, Qt::QueuedConnection);
+            return;
+        }
+        Tun();
+        deleteLater();
+    }
+
+    int Runden;
+    std::function<void()> Tun;
+};
+
+} // namespace
+
+void NachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun)
+{
+    new TNachErstemBild(Ziel, Runden, std::move(Tun));
+}
 
 QIcon ProgrammSymbol()
 {
@@ -313,10 +360,37 @@ void THauptForm::BaueAufgabenSeite()
     Image1SB->setPageStep(0);
     Image1SB->setFocusPolicy(Qt::StrongFocus);
 
+    QWidget* TutorZeile = new QWidget(S);
+    TutorZeile->setObjectName(QStringLiteral("TutorZeile"));
+    RueckgaengigButton = new QPushButton(T("Rückgängig"), TutorZeile);
+    RueckgaengigButton->setObjectName(QStringLiteral("RueckgaengigButton"));
+    RueckgaengigButton->setToolTip(T("Den letzten Schritt zurücknehmen (Strg+Z)"));
+    TippButton = new QPushButton(T("Tipp"), TutorZeile);
+    TippButton->setObjectName(QStringLiteral("TippButton"));
+    TippButton->setToolTip(T("Was jetzt berechnet werden kann (F1)"));
+    MusterloesungButton = new QPushButton(T("Musterlösung"), TutorZeile);
+    MusterloesungButton->setObjectName(QStringLiteral("MusterloesungButton"));
+    MusterloesungButton->setToolTip(T("Die übrigen Schritte Zeile für Zeile; nochmals gedrückt: alle auf einmal"));
+    HinweisLabel = new QLabel(TutorZeile);
+    HinweisLabel->setObjectName(QStringLiteral("HinweisLabel"));
+    auto* TutorReihe = new QHBoxLayout(TutorZeile);
+    TutorReihe->setContentsMargins(0, 0, 0, 0);
+    TutorReihe->addWidget(RueckgaengigButton);
+    TutorReihe->addWidget(TippButton);
+    TutorReihe->addWidget(MusterloesungButton);
+    TutorReihe->addWidget(HinweisLabel, 1);
+    MusterloesungTimer = new QTimer(this);
+    MusterloesungTimer->setInterval(MusterloesungTakt);
+
+    auto* FigurSpalte = new QVBoxLayout;
+    FigurSpalte->setSpacing(3);
+    FigurSpalte->addWidget(Image2, 1);
+    FigurSpalte->addWidget(TutorZeile);
+
     auto* Oben = new QHBoxLayout;
     Oben->setSpacing(7);
     Oben->addLayout(Links);
-    Oben->addWidget(Image2, 1);
+    Oben->addLayout(FigurSpalte, 1);
     auto* Unten = new QHBoxLayout;
     Unten->setSpacing(7);
     Unten->addWidget(Image1, 1);
@@ -330,7 +404,8 @@ void THauptForm::BaueAufgabenSeite()
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
-        {BeispielSE, ZeichnenButton, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
+        {BeispielSE, ZeichnenButton, RueckgaengigButton, TippButton, MusterloesungButton, DruckenButton, Image1SB,
+         AnleitungRE, SaetzeButton});
     QWidget* Vorher = nullptr;
     for (QWidget* W : Reihenfolge) {
         if (Vorher)
@@ -343,6 +418,17 @@ void THauptForm::BaueAufgabenSeite()
     connect(Image2, &TBild::Gedrueckt, this, &THauptForm::Image2MouseDown);
     connect(Image1SB, &QScrollBar::valueChanged, this, &THauptForm::Image1SBChange);
     connect(SaetzeButton, &QPushButton::clicked, this, &THauptForm::SaetzeButtonClick);
+    connect(RueckgaengigButton, &QPushButton::clicked, this, &THauptForm::RueckgaengigButtonClick);
+    connect(TippButton, &QPushButton::clicked, this, &THauptForm::TippButtonClick);
+    connect(MusterloesungButton, &QPushButton::clicked, this, &THauptForm::MusterloesungButtonClick);
+    connect(MusterloesungTimer, &QTimer::timeout, this, &THauptForm::MusterloesungSchritt);
+    // On the exercise page only: the calculator's grid has its own Ctrl+Z.
+    auto* Zurueck = new QShortcut(QKeySequence::Undo, S);
+    Zurueck->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(Zurueck, &QShortcut::activated, this, &THauptForm::RueckgaengigButtonClick);
+    auto* Hilfe = new QShortcut(QKeySequence(Qt::Key_F1), S);
+    Hilfe->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(Hilfe, &QShortcut::activated, this, &THauptForm::TippButtonClick);
 }
 
 void THauptForm::BaueFehlendeGroessenSeite()
@@ -354,11 +440,10 @@ void THauptForm::BaueFehlendeGroessenSeite()
     // the results of a fill (TRechnerseite).
     QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470);
 
-    Image5 = new QLabel(S);
+    Image5 = new TSkizzenbild(S);
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setMinimumSize(569, 433);
     Image5->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    Image5->setScaledContents(true);
     // The sketch is drawn when its page is first shown, not at start.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Seite) {
         if (PageControl1->widget(Seite) == FehlendeGroessenSA && Image5->pixmap().isNull())
@@ -456,7 +541,8 @@ void THauptForm::BenenneFuerVorleser()
         N.Teil->setAccessibleName(T(N.Name));
         N.Teil->setAccessibleDescription(T(N.Beschreibung));
     }
-    for (QPushButton* K : {ZeichnenButton, DruckenButton, SaetzeButton, AusfuellenButton, LoeschenButton})
+    for (QPushButton* K : {ZeichnenButton, DruckenButton, SaetzeButton, AusfuellenButton, LoeschenButton,
+                           RueckgaengigButton, TippButton, MusterloesungButton})
         K->setAccessibleName(K->text());
     for (TRadioGruppe* G : {TypRG, WinkelRG})
         G->setAccessibleName(G->title());
@@ -481,11 +567,19 @@ void THauptForm::FormCreate()
         StringGrid1->item(ZeileWinkel - 1, Spalte)->setText(T(Namen[1][Spalte - 1]));
     }
 
-    LadeAnleitung();
+    // Read and laid out once the box has been painted: the window does not
+    // wait for text that is out of sight or read only later.
+    // Two turns later, so that a run that quits after the first picture
+    // (queued at the window's paint) ends first.
+    NachErstemBild(AnleitungRE->viewport(), 2, [this] {
+        if (!AnleitungGeladen)
+            LadeAnleitung();
+    });
 }
 
 void THauptForm::LadeAnleitung()
 {
+    AnleitungGeladen = true;
     AnleitungRE->clear();
     const QStringList Ordner{QDir::currentPath(), ProgrammOrdner()};
     for (const QString& O : Ordner) {

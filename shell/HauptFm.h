@@ -30,12 +30,17 @@ class QScrollBar;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
+class QTimer;
 class TBild;
 class TRechnerseite;
 class TSaetzeFenster;
 
 // The program's icon (the window's and every dialog's).
 QIcon ProgrammSymbol();
+
+// Runs Tun once, Runden turns of the event loop after Ziel's first paint
+// (at least one, so that the paint itself finishes first).
+void NachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun);
 
 // A group box of radio buttons, one of which is chosen (or none: -1).
 class TRadioGruppe : public QGroupBox {
@@ -96,6 +101,7 @@ public:
 
     // Loads Anleitung.rtf from the current folder or, failing that, from the
     // program's folder; shows an error and leaves the box empty otherwise.
+    // The window does so by itself right after the box's first paint.
     void LadeAnleitung();
 
     // The example number of BeispielSE, interpreted as the spin edit would on
@@ -144,6 +150,17 @@ public:
     QScrollBar* Image1SB = nullptr;
     QTextEdit* AnleitungRE = nullptr;
     QPushButton* SaetzeButton = nullptr;
+    // Under the figure: take back, hint, model solution, and one line of advice.
+    QPushButton* RueckgaengigButton = nullptr;
+    QPushButton* TippButton = nullptr;
+    QPushButton* MusterloesungButton = nullptr;
+    QLabel* HinweisLabel = nullptr;
+    // Writes the model solution one line at a time.
+    QTimer* MusterloesungTimer = nullptr;
+    // Milliseconds between two lines of the model solution.
+    static constexpr int MusterloesungTakt = 1500;
+    // The last hint: pressed again, "Tipp" names its theorem too.
+    std::weak_ptr<TFormel> LetzterTipp;
 
     QLabel* Image5 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
@@ -171,6 +188,17 @@ public slots:
     void Image2MouseDown(int X, int Y);
     void Image1SBChange(int Position);
     void DruckenButtonClick();
+    // Ctrl+Z too.
+    void RueckgaengigButtonClick();
+    // F1 too. The first press names a computable quantity and frames its
+    // label, the next one also its theorem.
+    void TippButtonClick();
+    // Starts writing the rest of the solution line by line; pressed while
+    // it runs, writes the rest at once.
+    void MusterloesungButtonClick();
+    void MusterloesungSchritt();
+    // One short line of advice under the figure.
+    void Hinweis(const QString& Text);
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
@@ -192,4 +220,5 @@ private:
     void LoesungNachfuehren();
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
+    bool AnleitungGeladen = false;
 };

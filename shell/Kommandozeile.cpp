@@ -12,10 +12,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
-#include <QPageSize>
-#include <QPrinter>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -44,26 +43,6 @@ TAufruf Falsch(const std::string& Text)
     return A;
 }
 
-// Quits the event loop once the window has been painted for the first time.
-class TNachErstemBild : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint && !Erledigt) {
-            Erledigt = true;
-            // Queued: the paint itself still finishes.
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
-
-private:
-    bool Erledigt = false;
-};
-
 int DruckeAlsPdf(const TAufruf& A)
 {
     const QString Pfad = QString::fromLocal8Bit(A.Datei.c_str());
@@ -81,11 +60,9 @@ int DruckeAlsPdf(const TAufruf& A)
         TAufgabe Aufgabe(Loesung, Figur);
         Aufgabe.Starte(A.Typ - 1, A.Beispiel);
 
-        // The page of the print dialog's printer.
-        QPrinter Vorbild(QPrinter::HighResolution);
-        Vorbild.setOutputFormat(QPrinter::PdfFormat);
-        Vorbild.setPageSize(QPageSize(QPageSize::A4));
-        DruckeAufgabeInPdf(Aufgabe, Pfad, Vorbild);
+        // On the page the print dialog's printer starts with; the print
+        // system itself is not needed for a file.
+        DruckeAufgabeInPdf(Aufgabe, Pfad);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
         return 1;
@@ -186,11 +163,11 @@ namespace {
 // Names for the settings and for the desktop's menu entry; the icon of every window.
 void AnwendungBenennen()
 {
-    QApplication::setOrganizationName(QStringLiteral("Dreiecke"));
-    QApplication::setApplicationName(QStringLiteral("dreiecke"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8("Dreiecke lösen"));
-    QApplication::setDesktopFileName(QStringLiteral("de.dreiecke.Dreiecke"));
-    QApplication::setWindowIcon(ProgrammSymbol());
+    QGuiApplication::setOrganizationName(QStringLiteral("Dreiecke"));
+    QGuiApplication::setApplicationName(QStringLiteral("dreiecke"));
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Dreiecke lösen"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.dreiecke.Dreiecke"));
+    QGuiApplication::setWindowIcon(ProgrammSymbol());
 }
 
 } // namespace
@@ -210,8 +187,9 @@ int DreieckeStarten(int argc, char** argv)
         // No window is shown, so no display is needed.
         if (!std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Fonts and painting only: no widgets, no style.
         int QtArgc = 1;
-        QApplication App(QtArgc, argv);
+        QGuiApplication App(QtArgc, argv);
         AnwendungBenennen();
         return DruckeAlsPdf(A);
     }
@@ -222,11 +200,10 @@ int DreieckeStarten(int argc, char** argv)
     QApplication App(QtArgc, argv);
     AnwendungBenennen();
     THauptForm HauptForm;
-    TNachErstemBild Beender;
     if (A.BeendenNachErstemBild) {
         // A measuring run leaves the user's remembered window alone.
         HauptForm.EinstellungenMerken = false;
-        HauptForm.installEventFilter(&Beender);
+        NachErstemBild(&HauptForm, 1, [] { QCoreApplication::quit(); });
     }
     HauptForm.show();
     return App.exec();

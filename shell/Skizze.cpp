@@ -131,3 +131,16 @@ QImage ZeichneDreieck(const TDreieckWerte& W)
     }
     return BeschriftetesDreieck(Ecke[0], Ecke[1], Ecke[2], Radius, Abstand);
 }
+
+void TSkizzenbild::paintEvent(QPaintEvent*)
+{
+    // Not QLabel's own painting, which would stretch the picture or leave it small.
+    const QPixmap Bild = pixmap();
+    if (Bild.isNull())
+        return;
+    QRect Ziel(QPoint(0, 0), Bild.size().scaled(contentsRect().size(), Qt::KeepAspectRatio));
+    Ziel.moveCenter(contentsRect().center());
+    QPainter Maler(this);
+    Maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    Maler.drawPixmap(Ziel, Bild);
+}

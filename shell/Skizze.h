@@ -5,6 +5,7 @@
 #include "calculator/ReelleDreiecke.h"
 
 #include <QImage>
+#include <QLabel>
 
 constexpr int SkizzenGroesse = 350;
 
@@ -16,3 +17,13 @@ QImage ZeichneDreieckSkizze();
 // The triangle of the grid's values, scaled into the same picture and
 // labelled in the same places: c at the bottom, α left, β right.
 QImage ZeichneDreieck(const TDreieckWerte& W);
+
+// Image5: shows its picture as large as its place allows without distorting
+// the triangle, centred.
+class TSkizzenbild : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};

@@ -18,6 +18,10 @@ namespace {
 // Printer pixels between the lowest point of the figure and the solution text.
 constexpr int TextUnterDerFigur = 50;
 
+constexpr std::string_view GeloestText = "Alle Größen sind berechnet.";
+// Pixels between a label and the frame that points at it.
+constexpr int RahmenAbstand = 3;
+
 // The seed of new numbers: small and grey, so it does not read as a label,
 // and not black, so labels searched later do not shy away from it.
 constexpr int ZufallsSchrift = 7;
@@ -164,9 +168,14 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     BildschirmZeilenLoeschen();
     Einrichten();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
+        // A copy first: undo passes the one kept here.
+        TVorgabe Neu = Vorgabe;
+        GestarteterTyp = Typ;
+        GestartetesBeispiel = Nr;
+        GestarteteVorgabe = std::move(Neu);
         // The applied list may refer to the applications of the old triangles.
         AngewandteFormeln.clear();
-        Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr, Vorgabe);
+        Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr, GestarteteVorgabe);
     }
     Dreiecke.ZeichneAlle();
     Dreiecke.BeschrifteAlle();
@@ -263,6 +272,8 @@ bool TAufgabe::Anwenden(const TAngebot& Angebot)
     // two and leave the red one showing beside it.
     F->Ergebnis->ZeichneMarke(false);
     AngewandteFormeln.push_back(F);
+    if (Geloest())
+        SchreibeZeile(std::string(GeloestText));
     return true;
 }
 
@@ -327,27 +338,41 @@ bool TAufgabe::Rueckgaengig()
 {
     if (AngewandteFormeln.empty())
         return false;
-    std::vector<PFormel> Rest = AngewandteFormeln;
-    Rest.pop_back();
-    // Back to the state right after the start: only applied results were unknown then.
-    for (const PFormel& F : AngewandteFormeln) {
-        F->Ergebnis->Bekannt = false;
-        F->Ergebnis->Wert = 0;
+    // The steps to keep, as places in the application list: a rebuilt
+    // exercise has new applications in the same order.
+    const std::vector<PFormel> Alle = Formeln();
+    std::vector<std::size_t> Behalten;
+    for (std::size_t I = 0; I + 1 < AngewandteFormeln.size(); ++I)
+        Behalten.push_back(static_cast<std::size_t>(
+            std::find(Alle.begin(), Alle.end(), AngewandteFormeln[I]) - Alle.begin()));
+    if (GestarteterTyp >= 0) {
+        // Drawn afresh, the labels take the places they had at the start;
+        // new numbers stay.
+        Zeichne(GestarteterTyp, GestartetesBeispiel, GestarteteVorgabe);
+    } else {
+        // Triangles built by hand: back to the state right after their start.
+        for (const PFormel& F : AngewandteFormeln) {
+            F->Ergebnis->Bekannt = false;
+            F->Ergebnis->Wert = 0;
+        }
+        for (const PGroesse& G : Groessen()) {
+            G->Geschrieben = false;
+            G->MarkenRect = {};
+        }
+        Starte(-1, 0);
     }
-    for (const PGroesse& G : Groessen())
-        G->Geschrieben = false;
-    Starte(-1, 0);
-    for (const PFormel& F : Rest)
-        Anwenden({{}, F});
+    const std::vector<PFormel> Neu = Formeln();
+    for (std::size_t I : Behalten)
+        if (I < Neu.size())
+            Anwenden({{}, Neu[I]});
     return true;
 }
 
 bool TAufgabe::Geloest() const
 {
-    for (const PGroesse& G : Groessen())
-        if (!G->Bekannt)
-            return false;
-    return true;
+    // Nothing drawn yet is nothing solved.
+    const std::vector<PGroesse> Alle = Groessen();
+    return !Alle.empty() && std::all_of(Alle.begin(), Alle.end(), [](const PGroesse& G) { return G->Bekannt; });
 }
 
 namespace {
@@ -419,4 +444,20 @@ std::vector<PGroesse> TAufgabe::ErstZuBerechnen(const PGroesse& G) const
             Liste.push_back(E);
     }
     return Liste;
+}
+
+PGroesse TAufgabe::GroesseBei(int X, int Y) const
+{
+    for (const PGroesse& G : Groessen())
+        if (G->Name != "." && G->Getroffen(X, Y))
+            return G;
+    return nullptr;
+}
+
+void TAufgabe::RahmeEin(const TGroesse& G)
+{
+    const TRechteck& R = G.MarkenRect;
+    const int L = R.Links - RahmenAbstand, O = R.Oben - RahmenAbstand;
+    const int Re = R.Rechts + RahmenAbstand, U = R.Unten + RahmenAbstand;
+    Figur.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
 }

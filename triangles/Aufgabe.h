@@ -79,8 +79,15 @@ public:
     // nothing is applied. The caller shows the solution.
     bool Rueckgaengig();
 
-    // No quantity is unknown any more.
+    // There are quantities and none is unknown any more. The line that says
+    // so stands under the solution once the last quantity is computed.
     bool Geloest() const;
+
+    // The quantity whose label lies under figure pixel (X, Y), or null.
+    PGroesse GroesseBei(int X, int Y) const;
+    // Draws a frame around G's label on the figure, to point at it; the next
+    // drawing of the exercise takes it away.
+    void RahmeEin(const TGroesse& G);
 
     // The remaining steps the shortest way: fewest lines, on a tie the
     // theorems met first at school. Empty when solved or when the known
@@ -123,4 +130,9 @@ private:
 
     TCanvas& Loesung;
     TCanvas& Figur;
+    // The exercise of the catalogue last started, for undo; -1 for triangles
+    // built by hand.
+    int GestarteterTyp = -1;
+    int GestartetesBeispiel = 0;
+    TVorgabe GestarteteVorgabe;
 };

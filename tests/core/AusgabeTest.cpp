@@ -259,6 +259,28 @@ TEST_F(AusgabeTest, BildschirmZeilenUntereinander)
     EXPECT_EQ(ZeilenY, 123);
 }
 
+// Only lines that reach into the picture are drawn; the cursor still counts all.
+TEST_F(AusgabeTest, ZeilenUnterDemBildWerdenNichtGezeichnet)
+{
+    FolieAusgeben(Klotz(13, 3)); // top 5, bottom 35
+    NeueZeile();
+    FolieAusgeben(Klotz(30, 10)); // top 45, bottom 85
+    NeueZeile();
+    FolieAusgeben(Klotz(13, 3)); // top 99, bottom 115
+    NeueZeile();
+
+    Seitenhoehe = 46; // the second line's first pixel row is the picture's last one
+    ZeigeZeilen(0);
+    EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 10,32", "MoveTo 10,75"}));
+    EXPECT_EQ(ZeilenY, 115);
+
+    Bild.Leeren();
+    Seitenhoehe = 45;
+    ZeigeZeilen(0);
+    EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 10,32"}));
+    EXPECT_EQ(ZeilenY, 115);
+}
+
 TEST_F(AusgabeTest, DruckzeilenMitSeitenumbruch)
 {
     Seitenhoehe = 100;

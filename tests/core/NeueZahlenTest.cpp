@@ -234,6 +234,7 @@ TEST_F(NeueZahlen, KeimStehtInDerFigur)
     Aufgabe.StarteMitNeuenZahlen(3, 4711);
     EXPECT_EQ(Aufgabe.Zufallszahl(), 4711u);
     EXPECT_EQ(Zeilen(Figur), 1);
+    const std::string Werte = Gegeben();
 
     const PFormel Tipp = Aufgabe.Tipp();
     ASSERT_NE(Tipp, nullptr);
@@ -241,6 +242,7 @@ TEST_F(NeueZahlen, KeimStehtInDerFigur)
     Figur.Leeren();
     ASSERT_TRUE(Aufgabe.Rueckgaengig());
     EXPECT_EQ(Aufgabe.Zufallszahl(), 4711u);
+    EXPECT_EQ(Gegeben(), Werte);
     EXPECT_EQ(Zeilen(Figur), 1);
 
     TTestCanvas Papier(4000, 5000, 600);

@@ -12,7 +12,8 @@ struct TZeilenFall {
     // The quantity to find and the theorem to find it with.
     const char* Groesse;
     const char* Satz;
-    // The lines that this application writes.
+    // The lines that this application writes; the last unknown quantity
+    // also brings the line that says the exercise is solved.
     std::vector<std::string> Zeilen;
 };
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 8,66 as given, not 8,6600; the rounded result after ≈, with its unit.
         TZeilenFall{"GegebenerWertWieGegeben", 0, 1, "a", "Satz",
-                    {"a = sqrtc2-b2 = sqrt102-8,662 ≈ 5,0004 cm  (Satz des Pythagoras)"}},
+                    {"a = sqrtc2-b2 = sqrt102-8,662 ≈ 5,0004 cm  (Satz des Pythagoras)",
+                     "Alle Größen sind berechnet."}},
         TZeilenFall{"RechterWinkelAls90Grad", 1, 3, "beta", "Winkelsumme",
                     {"{beta} = 180°-{alpha}-90° = 180°-30°-90° = 60°  (Winkelsumme 180°)"}},
         TZeilenFall{"StumpferWinkelAusDemSinussatz", 4, 3, "phi", "Sinussatz",
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         TZeilenFall{"NurEinDreieckPasst", 3, 2, "alpha", "Sinussatz",
                     {"{alpha} = arcsinsin{beta}()b·a() = arcsinsin60°()3,9686·3() ≈ 40,8934°  (Sinussatz)"}},
         TZeilenFall{"GanzeGradOhneRundungsrest", 4, 1, "sigma", "Sinussatz",
-                    {"{sigma} = arcsinsin{epsilon}()a·w() = arcsinsin40°()10·15,5572() = 90°  (Sinussatz)"}},
+                    {"{sigma} = arcsinsin{epsilon}()a·w() = arcsinsin40°()10·15,5572() = 90°  (Sinussatz)",
+                     "Alle Größen sind berechnet."}},
         TZeilenFall{"ExakterWertMitGleichheitszeichen", 1, 3, "c", "Sinus",
                     {"c = asin{alpha}() = 5sin30°() = 10 cm  (Sinusfunktion)"}}),
     [](const ::testing::TestParamInfo<TZeilenFall>& Info) { return std::string(Info.param.Name); });

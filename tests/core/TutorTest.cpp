@@ -110,6 +110,9 @@ TEST_P(Tutor, MusterloesungIstDieKuerzeste)
     }
     EXPECT_EQ(Summe, Raenge);
     EXPECT_TRUE(Aufgabe.Geloest());
+    const auto Texte = Bildschirmtexte();
+    EXPECT_EQ(Texte.back(), "Alle Größen sind berechnet.");
+    EXPECT_EQ(std::count(Texte.begin(), Texte.end(), Texte.back()), 1);
     EXPECT_TRUE(Aufgabe.Musterloesung().empty());
     EXPECT_EQ(Aufgabe.Tipp(), nullptr);
 }

@@ -279,7 +279,8 @@ TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
     EXPECT_FALSE(Groesse("b")->Bekannt);
 }
 
-TEST_P(AufgabenTest, ScrollingPastTheEndOfAShorterExercise)
+// A new exercise is read from "Gegeben:" on, wherever the last one was scrolled.
+TEST_P(AufgabenTest, ANewExerciseStartsAtTheTop)
 {
     Zeichne(5, 1);
     Wende("phi");
@@ -294,10 +295,11 @@ TEST_P(AufgabenTest, ScrollingPastTheEndOfAShorterExercise)
 
     Zeichne(1, 1); // "Gegeben:", b and c: three lines
     EXPECT_EQ(SBMaximum(), 3);
-    EXPECT_EQ(SB->value(), 3);
-    EXPECT_EQ(NichtWeiss(Form->Image1->Bild()), 0);
-    SB->setValue(0);
-    EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
+    EXPECT_EQ(SB->value(), 0);
+    const QImage Oben = Form->Image1->Bild().copy();
+    EXPECT_GT(NichtWeiss(Oben), 100);
+    Form->Image1SBChange(0);
+    EXPECT_EQ(Form->Image1->Bild(), Oben);
 }
 
 // The picture always shows the lines from the scroll bar's position on, also
@@ -316,12 +318,12 @@ TEST_P(AufgabenTest, ApplyingWhileScrolledRedrawsFromThePosition)
     SB->setValue(0);
     EXPECT_NE(Form->Image1->Bild(), Nachher);
 
-    // Drawing a new exercise keeps the position and draws from it as well.
+    // Drawing a new exercise goes back to the top and draws from there.
     SB->setValue(1);
     Zeichne(5, 2);
-    ASSERT_EQ(SB->value(), 1);
+    ASSERT_EQ(SB->value(), 0);
     const QImage Neu = Form->Image1->Bild().copy();
-    Form->Image1SBChange(1);
+    Form->Image1SBChange(0);
     EXPECT_EQ(Form->Image1->Bild(), Neu);
 }
 

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -150,7 +151,8 @@ QRect AufSeite(QWidget* W, QWidget* Seite)
 }
 
 const char* const AufgabenTeile[] = {"Image2", "Label1", "Image1", "TypRG", "BeispielSE", "ZeichnenButton",
-    "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton"};
+    "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton", "RueckgaengigButton", "TippButton",
+    "MusterloesungButton"};
 const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
 
 // At the smallest size that needs no scrolling, everything stands where the
@@ -175,14 +177,19 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         // wide as the room above the solution and its scroll bar.
         {"Image2", 272, 0, 728, 413, ""},
         {"Label1", 8, 207, -36, 22, "Beispiel"}, // at least 36 wide: sized to its caption
-        {"Image1", 0, 416, 977, 273, ""},
+        // The tutor's row under the figure moved the solution 24 pixels down
+        // and gave the instructions beside it 24 pixels more.
+        {"Image1", 0, 440, 977, 273, ""},
         {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
         {"BeispielSE", 56, 207, 41, 22, ""},
         {"ZeichnenButton", 112, 204, 147, 25, "Dreieck zeichnen"},
-        {"DruckenButton", 104, 388, 155, 25, "Lösung drucken"},
-        {"Image1SB", 984, 416, 16, 273, ""}, // as high as the solution, at the window's edge
-        {"AnleitungRE", 8, 248, 249, 137, ""},
-        {"SaetzeButton", 8, 388, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
+        {"DruckenButton", 104, 412, 155, 25, "Lösung drucken"},
+        {"Image1SB", 984, 440, 16, 273, ""}, // as high as the solution, at the window's edge
+        {"AnleitungRE", 8, 248, 249, 161, ""},
+        {"SaetzeButton", 8, 412, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
+        {"RueckgaengigButton", 272, 416, 80, 21, "Rückgängig"}, // under the figure
+        {"TippButton", 358, 416, 80, 21, "Tipp"},
+        {"MusterloesungButton", 444, 416, 80, 21, "Musterlösung"},
         {"Image5", 336, 8, -569, -433, ""}, // at least: the exercise page sets the window's size
         // A fourth row names the angles; what lies below moved down by its height.
         {"StringGrid1", 0, 8, 329, 114, ""},
@@ -317,10 +324,24 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     // The height above the smallest is shared 1 : 2 between the figure's row and the solution.
     const int FigurZuschlag = Form->Image2->height() - 413, LoesungZuschlag = Form->Image1->height() - 273;
     EXPECT_NEAR(2 * FigurZuschlag, LoesungZuschlag, 2);
-    EXPECT_EQ(Form->AnleitungRE->height() - 137, FigurZuschlag);
+    EXPECT_EQ(Form->AnleitungRE->height() - 161, FigurZuschlag);
     EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
     EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
+    // The sketch grows without distorting the triangle: its square white
+    // picture as large as the box's height allows, centred.
+    Form->PageControl1->setCurrentIndex(1);
+    const QImage Bild = Form->Image5->grab().toImage();
+    QRect Weiss;
+    for (int Y = 0; Y < Bild.height(); ++Y)
+        for (int X = 0; X < Bild.width(); ++X)
+            if (Bild.pixel(X, Y) == qRgb(255, 255, 255))
+                Weiss |= QRect(X, Y, 1, 1);
+    const int Seite = std::min(Bild.width(), Bild.height());
+    EXPECT_NEAR(Weiss.width(), Seite, 2);
+    EXPECT_NEAR(Weiss.height(), Seite, 2);
+    EXPECT_NEAR(Weiss.center().x(), Bild.width() / 2, 2);
+    EXPECT_NEAR(Weiss.center().y(), Bild.height() / 2, 2);
     // The solution's page is the new picture: more lines fit.
     EXPECT_EQ(Seitenbreite, Form->Image1->Bild().width());
     EXPECT_EQ(Seitenhoehe, Form->Image1->Bild().height());
@@ -464,13 +485,12 @@ TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
     ASSERT_EQ(Gedrueckt.size(), 2u);
     EXPECT_EQ(Gedrueckt[1], QPoint(60, 80));
 
-    // The calculator's sketch: black lines on white, shown stretched; drawn
-    // when its page is first shown.
+    // The calculator's sketch: black lines on white, drawn when its page is
+    // first shown.
     EXPECT_TRUE(Form->Image5->pixmap().isNull());
     Form->PageControl1->setCurrentIndex(1);
     const QPixmap Skizze = Form->Image5->pixmap();
     ASSERT_EQ(Skizze.size(), QSize(350, 350));
-    EXPECT_TRUE(Form->Image5->hasScaledContents());
     const QImage I = Skizze.toImage();
     int Schwarz = 0;
     for (int Y = 0; Y < I.height(); ++Y)
@@ -538,11 +558,49 @@ TEST_F(HauptFmTest, BadCellLeavesTheGridUnchangedAndReports)
     EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("'abc' ist keine Zahl (Zelle b)."));
 }
 
+// Turns of the event loop until Bedingung holds, at most a few seconds.
+template <class F> bool Warte(F Bedingung)
+{
+    QElapsedTimer Uhr;
+    Uhr.start();
+    while (!Bedingung() && Uhr.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return Bedingung();
+}
+
+// The window appears without waiting for the instructions: they are read
+// right after the box's first paint, once, and are there from then on.
+TEST_F(HauptFmTest, InstructionsAreReadOnceTheBoxHasBeenPainted)
+{
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->AnleitungRE->toPlainText().isEmpty());
+    Form->show();
+    // Started in the build folder, the instructions lie beside the test.
+    ASSERT_TRUE(Warte([&] { return !Form->AnleitungRE->toPlainText().isEmpty(); }));
+    EXPECT_TRUE(Form->AnleitungRE->toPlainText().contains(QString::fromUtf8("Fehlende Größen")));
+    EXPECT_TRUE(Meldungen.empty());
+
+    // Shown again after hiding: nothing is read a second time.
+    Form->AnleitungRE->setPlainText(QStringLiteral("unverändert"));
+    Form->hide();
+    Form->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(Form->AnleitungRE->toPlainText(), QString::fromUtf8("unverändert"));
+
+    // On the calculator page the box is out of sight and nothing is read.
+    THauptForm Rechner;
+    Rechner.PageControl1->setCurrentIndex(1);
+    Rechner.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(Rechner.AnleitungRE->toPlainText().isEmpty());
+    Rechner.PageControl1->setCurrentIndex(0);
+    EXPECT_TRUE(Warte([&] { return !Rechner.AnleitungRE->toPlainText().isEmpty(); }));
+}
+
 TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
 {
-    // Started in the build folder, the instructions lie beside the test.
-    EXPECT_TRUE(Meldungen.empty());
-    EXPECT_TRUE(Form->AnleitungRE->toPlainText().contains(QString::fromUtf8("Fehlende Größen")));
 
     QTemporaryDir Arbeit, Programm, Leer;
     ASSERT_TRUE(Arbeit.isValid() && Programm.isValid() && Leer.isValid());
@@ -581,9 +639,11 @@ TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
         }
     }
 
-    // A window created where nothing is found opens all the same.
+    // A window shown where nothing is found opens all the same and says so.
     Meldungen.clear();
     THauptForm Ohne;
+    Ohne.show();
+    EXPECT_TRUE(Warte([&] { return !Meldungen.empty(); }));
     EXPECT_TRUE(Ohne.AnleitungRE->toPlainText().isEmpty());
     EXPECT_EQ(Meldungen.size(), 1u);
     EXPECT_EQ(Ohne.StringGrid1->item(1, 0)->text(), QStringLiteral("Seiten"));
@@ -770,8 +830,9 @@ TEST_F(HauptFmTest, OffersBecomeMenuItems)
     ASSERT_FALSE(Angebote.empty());
     Form->MenuePunktHinzufuegen(Angebote[0]);
     Form->PopupMenu1->actions().back()->trigger();
-    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 1);
-    EXPECT_EQ(Form->Image1SB->maximum(), Zeilen + 1);
+    // a was the only unknown: its line and the line that says all is computed.
+    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 2);
+    EXPECT_EQ(Form->Image1SB->maximum(), Zeilen + 2);
     EXPECT_TRUE(Meldungen.empty());
 }
 

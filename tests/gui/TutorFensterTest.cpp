@@ -1,0 +1,150 @@
+// The tutor's buttons on the exercise page: undo against a fresh replay in
+// pixels, the hint line, the model solution line by line and at once.
+#include "shell/HauptFm.h"
+
+#include "platform/qt/Bild.h"
+#include "tests/core/DreieckeUmgebung.h"
+#include "tests/support/FensterUmgebung.h"
+#include "tests/support/ZumAnsehen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QShortcut>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TutorFenster : public ::testing::TestWithParam<TAufgabenWahl> {
+protected:
+    void SetUp() override
+    {
+        ModellZuruecksetzen();
+        Meldung = [this](QMessageBox::Icon, const QString& Text) { Meldungen.push_back(Text.toStdString()); };
+        MenueOeffnen = [](QMenu*, const QPoint&) {};
+        Form = std::make_unique<THauptForm>();
+        Meldungen.clear(); // a missing instruction file is not this test's business
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
+        Form.reset();
+        ModellZuruecksetzen();
+    }
+
+    void Zeichne(int Typ, int Nr)
+    {
+        Form->TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->click();
+        Form->BeispielSE->setValue(Nr);
+        Form->ZeichnenButton->click();
+    }
+
+    // What the page's shortcut for Taste does.
+    void Kuerzel(const QKeySequence& Taste)
+    {
+        for (QShortcut* K : Form->AufgabenTS->findChildren<QShortcut*>())
+            if (K->key() == Taste)
+                emit K->activated();
+    }
+
+    // Both pictures, solution shown from its top.
+    std::pair<QImage, QImage> Bilder()
+    {
+        Form->Image1SB->setValue(0);
+        Form->Aufgabe->ZeigeLoesung(0);
+        return {Form->Image1->Bild().copy(), Form->Image2->Bild().copy()};
+    }
+
+    TFensterHaken Haken;
+    std::unique_ptr<THauptForm> Form;
+    std::vector<std::string> Meldungen;
+};
+
+INSTANTIATE_TEST_SUITE_P(Katalog, TutorFenster, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
+// Undo of one, several and all steps looks exactly like the same steps made
+// afresh on a newly drawn exercise.
+TEST_P(TutorFenster, RueckgaengigGleichtNeuGerechnet)
+{
+    const auto [Typ, Nr] = GetParam();
+    Zeichne(Typ, Nr);
+    const std::vector<PFormel> Weg = Form->Aufgabe->Musterloesung();
+    std::vector<int> Nummern; // the steps as places in the application list, the same after a new drawing
+    const std::vector<PFormel> Alle = Form->Aufgabe->Formeln();
+    for (const PFormel& F : Weg)
+        Nummern.push_back(static_cast<int>(std::find(Alle.begin(), Alle.end(), F) - Alle.begin()));
+    Form->MusterloesungButton->click();
+    Form->MusterloesungButton->click(); // the rest at once
+    ASSERT_TRUE(Form->Aufgabe->Geloest());
+    ZumAnsehen(Form->Image2->Bild(), "geloest.png");
+
+    for (std::size_t Behalten = Weg.size(); Behalten-- > 0;) {
+        Kuerzel(QKeySequence::Undo);
+        ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Behalten);
+        const auto Zurueck = Bilder();
+
+        // Drawn twice, as the window before has drawn it once before undo:
+        // where a searched label lands still depends on the picture before.
+        THauptForm Frisch;
+        Frisch.TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->click();
+        Frisch.BeispielSE->setValue(Nr);
+        Frisch.ZeichnenButton->click();
+        Frisch.ZeichnenButton->click();
+        const std::vector<PFormel> FrischAlle = Frisch.Aufgabe->Formeln();
+        for (std::size_t I = 0; I < Behalten; ++I)
+            ASSERT_TRUE(Frisch.Aufgabe->Anwenden({{}, FrischAlle[static_cast<std::size_t>(Nummern[I])]}));
+        Frisch.Aufgabe->ZeigeLoesung(0);
+        EXPECT_TRUE(Zurueck.first == Frisch.Image1->Bild()) << "solution after undo to " << Behalten;
+        EXPECT_TRUE(Zurueck.second == Frisch.Image2->Bild()) << "figure after undo to " << Behalten;
+        if (Behalten + 1 == Weg.size())
+            ZumAnsehen(Zurueck.second, "rueckgaengig.png");
+        // Back on the form's pictures for the next undo.
+        Form->Aufgabe->ZeigeLoesung(0);
+    }
+    Form->RueckgaengigButton->click();
+    EXPECT_FALSE(Form->HinweisLabel->text().isEmpty());
+}
+
+} // namespace
+
+class TutorSeite : public TutorFenster {};
+
+TEST_F(TutorSeite, TippErstDieGroesseDannDerSatz)
+{
+    Zeichne(1, 3); // a and alpha given
+    Kuerzel(QKeySequence(Qt::Key_F1));
+    const QString Erster = Form->HinweisLabel->text();
+    ZumAnsehen(Form->Image2->Bild(), "tipp.png");
+    EXPECT_TRUE(Erster.startsWith(QStringLiteral("Tipp: "))) << Erster.toStdString();
+    Form->TippButton->click();
+    const QString Zweiter = Form->HinweisLabel->text();
+    EXPECT_NE(Erster, Zweiter);
+    const PFormel Tipp = Form->Aufgabe->Tipp();
+    ASSERT_NE(Tipp, nullptr);
+    EXPECT_TRUE(Zweiter.contains(QString::fromStdString(Tipp->Name))) << Zweiter.toStdString();
+}
+
+TEST_F(TutorSeite, MusterloesungZeileFuerZeile)
+{
+    Zeichne(3, 1);
+    const std::size_t Schritte = Form->Aufgabe->Musterloesung().size();
+    ASSERT_GE(Schritte, 2u);
+    Form->MusterloesungButton->click();
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
+    EXPECT_TRUE(Form->MusterloesungTimer->isActive());
+    // Each tick writes the next line until all is computed.
+    for (std::size_t I = 1; I < Schritte; ++I)
+        Form->MusterloesungSchritt();
+    EXPECT_TRUE(Form->Aufgabe->Geloest());
+    EXPECT_FALSE(Form->MusterloesungTimer->isActive());
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Schritte);
+    EXPECT_EQ(Bildschirmtexte().back(), "Alle Größen sind berechnet.");
+}
