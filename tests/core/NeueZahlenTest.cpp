@@ -55,7 +55,7 @@ std::string Zahl(long double X)
 
 class NeueZahlen : public ::testing::Test {
 protected:
-    TTestCanvas Loesung{800, 2000};
+    TTestCanvas Loesung{800, 300};
     // The size of the window's figure picture.
     TTestCanvas Figur{705, 413};
     TAusgabeZurueckgesetzt Zurueckgesetzt;
