@@ -146,6 +146,8 @@ public:
     TRadioGruppe* TypRG = nullptr;
     TSpinEdit* BeispielSE = nullptr;
     QPushButton* ZeichnenButton = nullptr;
+    // The chosen type with new numbers from a fresh seed.
+    QPushButton* NeueZahlenButton = nullptr;
     QPushButton* DruckenButton = nullptr;
     QScrollBar* Image1SB = nullptr;
     QTextEdit* AnleitungRE = nullptr;
@@ -185,6 +187,7 @@ public slots:
     void SaetzeButtonClick();
 
     void ZeichnenButtonClick();
+    void NeueZahlenButtonClick();
     void Image2MouseDown(int X, int Y);
     void Image1SBChange(int Position);
     void DruckenButtonClick();
@@ -218,6 +221,9 @@ private:
     void ZeigeLoesung();
     // The scroll bar's maximum follows the number of lines, which are shown again once.
     void LoesungNachfuehren();
+    // What a press of "Dreieck zeichnen" or "Neue Zahlen" does around
+    // Starten, which starts the exercise.
+    void NeueAufgabe(const std::function<void()>& Starten);
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
     bool AnleitungGeladen = false;

@@ -2,6 +2,7 @@
 // The program's start: without arguments the window; with --pdf an exercise
 // printed into a PDF file without showing a window; --help the usage.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ struct TAufruf {
     std::string Datei;
     int Typ = 0;      // 1.., in the order of the catalogue
     int Beispiel = 0; // 1.., within the type's examples (others are refused)
+    // New numbers from this seed instead of an example.
+    std::optional<std::uint32_t> Zufall;
     // Quit right after the window's first paint (for start-up measurements).
     bool BeendenNachErstemBild = false;
     std::string Fehler; // what was wrong, for Art Fehler

@@ -183,9 +183,11 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
         {"BeispielSE", 56, 207, 41, 22, ""},
         {"ZeichnenButton", 112, 204, 147, 25, "Dreieck zeichnen"},
+        {"NeueZahlenButton", 112, 232, 147, 25, "Neue Zahlen"}, // under "Dreieck zeichnen"
         {"DruckenButton", 104, 412, 155, 25, "Lösung drucken"},
         {"Image1SB", 984, 440, 16, 273, ""}, // as high as the solution, at the window's edge
-        {"AnleitungRE", 8, 248, 249, 161, ""},
+        // "Neue Zahlen" took 28 pixels of the instructions' top: they keep their minimum height.
+        {"AnleitungRE", 8, 272, 249, 137, ""},
         {"SaetzeButton", 8, 412, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
         {"RueckgaengigButton", 272, 416, 80, 21, "Rückgängig"}, // under the figure
         {"TippButton", 358, 416, 80, 21, "Tipp"},
@@ -324,7 +326,8 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     // The height above the smallest is shared 1 : 2 between the figure's row and the solution.
     const int FigurZuschlag = Form->Image2->height() - 413, LoesungZuschlag = Form->Image1->height() - 273;
     EXPECT_NEAR(2 * FigurZuschlag, LoesungZuschlag, 2);
-    EXPECT_EQ(Form->AnleitungRE->height() - 161, FigurZuschlag);
+    // 137: the instructions' height in the smallest window, under "Neue Zahlen".
+    EXPECT_EQ(Form->AnleitungRE->height() - 137, FigurZuschlag);
     EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
     EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
@@ -448,8 +451,8 @@ TEST_F(HauptFmTest, ComponentSettings)
 
 TEST_F(HauptFmTest, TabOrderOfBothPages)
 {
-    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "DruckenButton", "Image1SB",
-        "AnleitungRE", "SaetzeButton"};
+    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "NeueZahlenButton", "DruckenButton",
+        "Image1SB", "AnleitungRE", "SaetzeButton"};
     EXPECT_EQ(Tabfolge(Form->TypRG->Knoepfe().front(), Aufgaben), Aufgaben);
 
     const QStringList Rechner = {"StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
