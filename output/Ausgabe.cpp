@@ -13,6 +13,7 @@ std::vector<std::unique_ptr<TListenFolie>> BildschirmZeilen;
 std::vector<std::unique_ptr<TListenFolie>> DruckZeilen;
 std::unique_ptr<TListenFolie> AktuelleZeile = std::make_unique<TListenFolie>(10.0f);
 bool DruckModus = false;
+std::string DruckSeitenkopf;
 
 void AusgabeZuruecksetzen()
 {
@@ -24,13 +25,15 @@ void AusgabeZuruecksetzen()
     Seitenhoehe = 0;
     ZeilenY = 0;
     DruckModus = false;
+    DruckSeitenkopf.clear();
     AktuelleZeile = std::make_unique<TListenFolie>(static_cast<float>(Grundgroesse));
 }
 
 namespace {
 
-// The solution's layout, in pixels of the output surface (on screen: at 96
-// pixels per inch, see ZeigeZeilen) unless named points.
+// The solution's layout in pixels at 96 pixels per inch (a pixel is 0.75
+// points), drawn at the surface's resolution, so paper looks like the screen;
+// named points where so marked.
 constexpr int RandRechts = 20;            // kept free at the right margin
 constexpr int MindestZeilenabstand = 30;  // the least step from one line to the next
 constexpr int BildschirmDurchschuss = 10; // added below a taller line on screen
@@ -39,6 +42,12 @@ constexpr int BildschirmOben = 5;         // above the first line on screen
 constexpr int BildschirmLinks = 10;       // left margin on screen
 constexpr int DruckLinksPunkte = 20;      // left margin on paper, in points
 constexpr int SeitenanfangAbstand = 5;    // above the first line of a new page
+
+// Pixels at 96 pixels per inch to pixels of AusgabeCanvas.
+int Pixel96(int Pixel)
+{
+    return PunkteInPixel(0.75 * Pixel);
+}
 
 std::vector<std::unique_ptr<TListenFolie>>& ZeilenDesModus()
 {
@@ -135,22 +144,19 @@ void ZeigeZeilen(int AbZeile)
 {
     if (DruckModus)
         return;
-    // The screen's distances are screen pixels at 96 pixels per inch (a
-    // pixel is 0.75 points); a finer picture keeps the same look.
-    const auto Bildschirm = [](int Pixel) { return PunkteInPixel(0.75 * Pixel); };
-    const int Zeilenhoehe = Bildschirm(MindestZeilenabstand);
-    ZeilenY = Bildschirm(BildschirmOben);
+    const int Zeilenhoehe = Pixel96(MindestZeilenabstand);
+    ZeilenY = Pixel96(BildschirmOben);
     if (AbZeile < 0)
         AbZeile = 0;
     for (std::size_t I = static_cast<std::size_t>(AbZeile); I < BildschirmZeilen.size(); ++I) {
         TListenFolie& Z = *BildschirmZeilen[I];
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= Zeilenhoehe ? H + Bildschirm(BildschirmDurchschuss) : Zeilenhoehe;
+        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(BildschirmDurchschuss) : Zeilenhoehe;
         // A line wholly below the picture cannot be seen: drawing it would make
         // every redraw cost as much as the whole solution.
         if (ZeilenY - H >= Seitenhoehe)
             continue;
-        AusgabeCanvas->MoveTo(Bildschirm(BildschirmLinks), ZeilenY - Z.Box.Unten);
+        AusgabeCanvas->MoveTo(Pixel96(BildschirmLinks), ZeilenY - Z.Box.Unten);
         Z.Darstellen();
     }
 }
@@ -159,18 +165,35 @@ void DruckeZeilen()
 {
     if (!DruckModus)
         return;
-    const int X0 = PunkteInPixel(DruckLinksPunkte);
+    // Spaced as on screen: at a printer's resolution the distances in
+    // printer pixels were a fraction of a millimetre, and an underline sat
+    // on the next line.
+    const int X0 = DruckRandLinks();
+    const int Zeilenhoehe = Pixel96(MindestZeilenabstand);
     for (auto& Zeile : DruckZeilen) {
         TListenFolie& Z = *Zeile;
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= MindestZeilenabstand ? H + DruckDurchschuss : MindestZeilenabstand;
+        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(DruckDurchschuss) : Zeilenhoehe;
         if (ZeilenY > Seitenhoehe) {
             AusgabeCanvas->NeueSeite();
-            ZeilenY = H + SeitenanfangAbstand;
+            ZeilenY = Pixel96(SeitenanfangAbstand);
+            if (auto Kopf = TextFolie(DruckSeitenkopf, static_cast<float>(Grundgroesse));
+                Kopf && !DruckSeitenkopf.empty()) {
+                ZeilenY += Kopf->Box.Oben + Kopf->Box.Unten;
+                AusgabeCanvas->MoveTo(X0, ZeilenY - Kopf->Box.Unten);
+                Kopf->Darstellen();
+                ZeilenY += Pixel96(MindestZeilenabstand);
+            }
+            ZeilenY += H;
         }
         AusgabeCanvas->MoveTo(X0, ZeilenY - Z.Box.Unten);
         Z.Darstellen();
     }
+}
+
+int DruckRandLinks()
+{
+    return PunkteInPixel(DruckLinksPunkte);
 }
 
 void BildschirmZeilenLoeschen()

@@ -37,6 +37,9 @@ extern std::vector<std::unique_ptr<TListenFolie>> DruckZeilen;
 extern std::unique_ptr<TListenFolie> AktuelleZeile;
 // True while a printout is produced: lines go to DruckZeilen, ZeigeZeilen is off.
 extern bool DruckModus;
+// While printing: a text (with markup) written at the top of every page that
+// DruckeZeilen begins; empty for none.
+extern std::string DruckSeitenkopf;
 
 // Back to the start values: empty lists, a fresh line, Grundgroesse 10,
 // everything else 0 / false. For the start of a test.
@@ -88,6 +91,8 @@ void ZeigeZeilen(int AbZeile);
 // Prints all printer lines from the current ZeilenY on, with page breaks.
 // Does nothing outside printing.
 void DruckeZeilen();
+// The left margin of printed lines, in pixels of AusgabeCanvas.
+int DruckRandLinks();
 
 void BildschirmZeilenLoeschen();
 void DruckZeilenLoeschen();

@@ -11,12 +11,14 @@ const TFenster Fenster = {0.0L, 10.0L, 0.0L, 10.0L, 0.5L, 0.5L};
 TMassstab Massstab = {1.0L, 1.0L};
 TCanvas* GrafikCanvas = nullptr;
 int GrafikUnterkante = 0;
+int GrafikVersatzY = 0;
 
 void GrafikZuruecksetzen()
 {
     Massstab = {1.0L, 1.0L};
     GrafikCanvas = nullptr;
     GrafikUnterkante = 0;
+    GrafikVersatzY = 0;
 }
 
 namespace {
@@ -107,7 +109,7 @@ int PixelX(long double X)
 
 int PixelY(long double Y)
 {
-    return Runde(((Fenster.YMax - Y) * Massstab.Y + Fenster.RandY) / 2.54L * PPI());
+    return Runde(((Fenster.YMax - Y) * Massstab.Y + Fenster.RandY) / 2.54L * PPI()) + GrafikVersatzY;
 }
 
 long double WeltX(int P)
@@ -117,7 +119,7 @@ long double WeltX(int P)
 
 long double WeltY(int P)
 {
-    return Fenster.YMax - (P / PPI() * 2.54L - Fenster.RandY) / Massstab.Y;
+    return Fenster.YMax - ((P - GrafikVersatzY) / PPI() * 2.54L - Fenster.RandY) / Massstab.Y;
 }
 
 void ZeichneStrecke(TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY)
@@ -160,13 +162,17 @@ void ZeichneBogen(TPunkt P1, TPunkt S, TPunkt P2, long double R, long double& Ma
 
 void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long double X, long double Y)
 {
-    auto F = MarkenFolie(Name);
+    SchreibeMarke(*MarkenFolie(Name), R, Farbe, X, Y);
+}
+
+void SchreibeMarke(TFolie& F, TRechteck& R, TFarbe Farbe, long double X, long double Y)
+{
     int HB, HH;
-    HalbeMasse(*F, HB, HH);
+    HalbeMasse(F, HB, HH);
     const int PX = PixelX(X), PY = PixelY(Y);
     R = {PX - HB, PY - HH, PX + HB, PY + HH};
     if (GrafikCanvas)
-        MarkeZeichnen(*F, PX, PY, Farbe);
+        MarkeZeichnen(F, PX, PY, Farbe);
     // A label may hang below the lowest side (c under the base line); the
     // printed solution text starts below GrafikUnterkante and must not run
     // into it.
@@ -174,25 +180,44 @@ void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long dou
         GrafikUnterkante = R.Unten;
 }
 
-void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
+namespace {
+
+// Turns of the spiral: enough for a name to leave the lines it starts on;
+// Weit: as far as the label's own size, for a label with its value.
+void Platziere(long double& X, long double& Y, TFolie& F, TRechteck& R, TFarbe Farbe, bool Weit)
 {
     if (DruckModus || !GrafikCanvas)
         return;
     const int PX = PixelX(X), PY = PixelY(Y);
+    int HB, HH;
+    HalbeMasse(F, HB, HH);
     int N = 12 * PunkteInPixel(Grundgroesse / 4);
     if (N < 16)
         N = 16;
-    auto F = MarkenFolie(Name);
-    int HB, HH;
-    HalbeMasse(*F, HB, HH);
+    if (Weit && N < 2 * (HB + HH))
+        N = 2 * (HB + HH);
 
     int BestX, BestY;
     SucheMarkenplatz(PX, PY, HB, HH, N, BestX, BestY);
 
     X = WeltX(BestX + HB);
     Y = WeltY(BestY + HH);
-    MarkeZeichnen(*F, BestX + HB, BestY + HH, Farbe);
+    MarkeZeichnen(F, BestX + HB, BestY + HH, Farbe);
     R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
+}
+
+} // namespace
+
+void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
+{
+    if (DruckModus || !GrafikCanvas)
+        return;
+    Platziere(X, Y, *MarkenFolie(Name), R, Farbe, false);
+}
+
+void PlatziereMarke(long double& X, long double& Y, TFolie& F, TRechteck& R, TFarbe Farbe)
+{
+    Platziere(X, Y, F, R, Farbe, true);
 }
 
 void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& BestY)

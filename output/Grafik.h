@@ -49,8 +49,11 @@ extern TMassstab Massstab;
 extern TCanvas* GrafikCanvas;
 // While printing: the largest device y of a drawn segment's end point.
 extern int GrafikUnterkante;
+// Device pixels the figure is moved down on its surface (a sheet's head
+// stands above it); 0 on screen and in a plain printout.
+extern int GrafikVersatzY;
 
-// Back to the start values: scale 1, no canvas, GrafikUnterkante 0.
+// Back to the start values: scale 1, no canvas, GrafikUnterkante and GrafikVersatzY 0.
 void GrafikZuruecksetzen();
 
 // The largest whole number of centimetres per world unit at which the world
@@ -72,6 +75,8 @@ void ZeichneBogen(TPunkt P1, TPunkt S, TPunkt P2, long double R, long double& Ma
 
 // Draws the label Name bold in Farbe centred at world (X, Y); R := its rectangle.
 void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long double X, long double Y);
+// The same for a label foil built on AusgabeCanvas.
+void SchreibeMarke(TFolie& F, TRechteck& R, TFarbe Farbe, long double X, long double Y);
 // Searches a square spiral around world (X, Y) for the place where the label
 // covers the fewest black pixels (stopping at the first free one), draws it
 // there, X, Y := that place, R := its rectangle. Does nothing while printing.
@@ -79,6 +84,9 @@ void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long dou
 std::unique_ptr<TFolie> MarkenFolie(const std::string& Name);
 
 void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe);
+// The same for a label foil built on AusgabeCanvas; the search may take it as
+// far as its own size, for a wide label (a value written at its name).
+void PlatziereMarke(long double& X, long double& Y, TFolie& F, TRechteck& R, TFarbe Farbe);
 
 // The search of PlatziereMarke on its own: the window of half extents HB, HH
 // walks N turns of the spiral around (PX, PY); BestX, BestY := the top-left

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PAKETE=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
-        fonts-liberation2 poppler-utils locales desktop-file-utils appstream "$@")
+        fonts-liberation2 poppler-utils locales desktop-file-utils appstream qt6-translations-l10n "$@")
 
 FEHLEN=()
 for P in "${PAKETE[@]}"; do

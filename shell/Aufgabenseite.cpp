@@ -258,6 +258,12 @@ void THauptForm::ZeigeLoesung()
 
 void THauptForm::DruckenButtonClick()
 {
+    if (!Aufgabe->Gezeichnet()) {
+        Meldung(QMessageBox::Information,
+                QString::fromUtf8("Es ist noch kein Dreieck gezeichnet. Wähle eine Aufgabe und drücke "
+                                  "„Dreieck zeichnen“, dann lässt sich die Lösung drucken."));
+        return;
+    }
     if (!DruckDialogZeigen(DruckDialog()))
         return;
     try {

@@ -3,8 +3,10 @@
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
+#include "shell/Arbeitsblatt.h"
 #include "shell/Druck.h"
 #include "shell/HauptFm.h"
+#include "shell/Uebersetzung.h"
 #include "triangles/Aufgabe.h"
 #include "triangles/Beispiele.h"
 
@@ -18,12 +20,16 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 namespace {
+
+// Many times the sheets a class needs; more are refused.
+constexpr int GroessteBlattzahl = 1000;
 
 template <class TZahl>
 bool LeseGanzzahl(const std::string& Text, TZahl& Zahl)
@@ -36,6 +42,17 @@ bool LeseGanzzahl(const std::string& Text, TZahl& Zahl)
     return Fehler == std::errc() && Stelle == Ende && Anfang != Ende;
 }
 
+// "--name=wert": Name keeps the name, the value is given back; none otherwise.
+std::optional<std::string> TrenneWert(std::string& Name)
+{
+    const auto Gleich = Name.find('=');
+    if (Name.rfind("--", 0) != 0 || Gleich == std::string::npos)
+        return std::nullopt;
+    std::string Wert = Name.substr(Gleich + 1);
+    Name.resize(Gleich);
+    return Wert;
+}
+
 TAufruf Falsch(const std::string& Text)
 {
     TAufruf A;
@@ -44,34 +61,124 @@ TAufruf Falsch(const std::string& Text)
     return A;
 }
 
+QString Dateiname(const std::string& Name)
+{
+    return QString::fromLocal8Bit(Name.c_str());
+}
+
 int DruckeAlsPdf(const TAufruf& A)
 {
-    const QString Pfad = QString::fromLocal8Bit(A.Datei.c_str());
+    const QString Pfad = Dateiname(A.Datei);
     try {
         // Before any drawing: a file that cannot be written is named at once.
         PruefeSpeicherziel(Pfad);
 
-        // The exercise on pictures of the window's size, as if drawn there: its
-        // labels are placed on the figure picture.
         SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
-        QImage LoesungsBild = BildschirmBild(LoesungBreite, LoesungHoehe);
-        QImage FigurBild = BildschirmBild(FigurBreite, FigurHoehe);
-        TQtCanvas Loesung(LoesungsBild);
-        TQtCanvas Figur(FigurBild);
-        TAufgabe Aufgabe(Loesung, Figur);
+        TAufgabeOhneFenster Ohne;
         if (A.Zufall)
-            Aufgabe.StarteMitNeuenZahlen(A.Typ - 1, *A.Zufall);
+            Ohne.Aufgabe.StarteMitNeuenZahlen(A.Typ - 1, *A.Zufall);
         else
-            Aufgabe.Starte(A.Typ - 1, A.Beispiel);
+            Ohne.Aufgabe.Starte(A.Typ - 1, A.Beispiel);
 
         // On the page the print dialog's printer starts with; the print
         // system itself is not needed for a file.
-        DruckeAufgabeInPdf(Aufgabe, Pfad);
+        DruckeAufgabeInPdf(Ohne.Aufgabe, Pfad);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
         return 1;
     }
     return 0;
+}
+
+int SchreibeArbeitsblaetter(const TAufruf& A)
+{
+    try {
+        SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
+        TKlassensatz Satz;
+        Satz.Typen = A.Typen;
+        Satz.Anzahl = A.Anzahl;
+        Satz.Beispiel = A.Beispiel;
+        Satz.Blatt = Dateiname(A.Datei);
+        Satz.Loesung = Dateiname(A.Loesung);
+        SchreibeKlassensatz(Satz);
+    } catch (const std::exception& Fehler) {
+        std::cerr << "dreiecke: " << Fehler.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// "1,3,5": types of the catalogue, none left empty.
+bool LeseTypliste(const std::string& Text, std::vector<int>& Typen)
+{
+    Typen.clear();
+    std::size_t Anfang = 0;
+    while (true) {
+        const std::size_t Komma = Text.find(',', Anfang);
+        int Typ = 0;
+        if (!LeseGanzzahl(Text.substr(Anfang, Komma == std::string::npos ? std::string::npos : Komma - Anfang), Typ)
+            || Typ < 1 || Typ > static_cast<int>(Katalog.size()))
+            return false;
+        Typen.push_back(Typ);
+        if (Komma == std::string::npos)
+            return true;
+        Anfang = Komma + 1;
+    }
+}
+
+// The arguments after "arbeitsblatt".
+TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
+{
+    TAufruf A;
+    A.Art = TAufruf::TArt::Arbeitsblatt;
+    A.Beispiel = 1;
+    std::vector<std::string> Gesehen;
+    for (std::size_t I = 0; I < Argumente.size(); ++I) {
+        std::string Name = Argumente[I];
+        std::optional<std::string> Wert = TrenneWert(Name);
+        if ((Name == "--help" || Name == "-h") && !Wert) {
+            A.Art = TAufruf::TArt::Hilfe;
+            return A;
+        }
+        if (Name != "--pdf" && Name != "--loesung" && Name != "--typ" && Name != "--anzahl" && Name != "--beispiel")
+            return Falsch("Unbekannte Angabe: " + Argumente[I]);
+        if (std::find(Gesehen.begin(), Gesehen.end(), Name) != Gesehen.end())
+            return Falsch(Name + " ist doppelt angegeben.");
+        Gesehen.push_back(Name);
+        if (!Wert) {
+            if (I + 1 >= Argumente.size())
+                return Falsch(Name + " erwartet einen Wert.");
+            Wert = Argumente[++I];
+        }
+        if (Name == "--pdf" || Name == "--loesung") {
+            if (Wert->empty())
+                return Falsch(Name + " erwartet einen Dateinamen.");
+            (Name == "--pdf" ? A.Datei : A.Loesung) = *Wert;
+        } else if (Name == "--typ") {
+            if (!LeseTypliste(*Wert, A.Typen))
+                return Falsch("--typ erwartet Aufgabentypen von 1 bis " + std::to_string(Katalog.size())
+                              + ", durch Kommas getrennt, nicht \"" + *Wert + "\".");
+        } else if (Name == "--anzahl") {
+            if (!LeseGanzzahl(*Wert, A.Anzahl) || A.Anzahl < 1 || A.Anzahl > GroessteBlattzahl)
+                return Falsch("--anzahl erwartet eine Zahl von 1 bis " + std::to_string(GroessteBlattzahl)
+                              + ", nicht \"" + *Wert + "\".");
+        } else {
+            const int Beispiele = GroessteBeispielzahl();
+            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > Beispiele)
+                return Falsch("--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht \""
+                              + *Wert + "\".");
+        }
+    }
+    if (A.Datei.empty() || A.Typen.empty())
+        return Falsch("arbeitsblatt braucht --typ und --pdf.");
+    if (A.Loesung == A.Datei)
+        return Falsch("--pdf und --loesung nennen dieselbe Datei.");
+    for (int Typ : A.Typen) {
+        const int Beispiele = Katalog[static_cast<std::size_t>(Typ - 1)].Beispielzahl;
+        if (A.Beispiel > Beispiele)
+            return Falsch("Typ " + std::to_string(Typ) + " hat die Beispiele 1 bis " + std::to_string(Beispiele) + ".");
+    }
+    return A;
 }
 
 } // namespace
@@ -82,6 +189,8 @@ std::string Aufrufhilfe()
     std::string Hilfe = "Aufruf: dreiecke\n"
                         "       dreiecke --pdf DATEI --typ N --beispiel M\n"
                         "       dreiecke --pdf DATEI --typ N --zufall Z\n"
+                        "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M] --pdf DATEI\n"
+                        "                [--loesung DATEI]\n"
                         "       dreiecke --help\n"
                         "\n"
                         "Ohne Angaben öffnet sich das Programmfenster.\n"
@@ -92,21 +201,27 @@ std::string Aufrufhilfe()
     Hilfe += "  --beispiel M   Beispiel 1 bis " + std::to_string(GroessteBeispielzahl()) + "\n"
              "  --zufall Z     statt eines Beispiels neue Zahlen, Zahlen Nr. Z (0 bis 4294967295);\n"
              "                 dieselbe Nummer gibt dieselben Zahlen\n"
-             "  --help         zeigt diese Hilfe\n";
+             "  --help         zeigt diese Hilfe\n"
+             "\n"
+             "arbeitsblatt schreibt einen Klassensatz Arbeitsblätter ohne Fenster, ein Blatt je Seite:\n"
+             "  --typ N,N,...  die Aufgabentypen, reihum je Blatt (z. B. 1,3,5)\n"
+             "  --anzahl K     so viele Blätter, 1 bis " + std::to_string(GroessteBlattzahl) + " (ohne Angabe 1)\n"
+             "  --beispiel M   Beispiel M jedes Typs (ohne Angabe 1)\n"
+             "  --pdf DATEI    die Arbeitsblätter\n"
+             "  --loesung DATEI  die Lösungsblätter dazu, jedes mit dem Namen seines Blattes\n"
+             "Eine Datei wird erst ersetzt, wenn die neue vollständig ist.\n";
     return Hilfe;
 }
 
 TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
 {
+    if (!Argumente.empty() && Argumente.front() == "arbeitsblatt")
+        return LeseArbeitsblattAufruf({Argumente.begin() + 1, Argumente.end()});
     TAufruf A;
     bool MitDatei = false, MitTyp = false, MitBeispiel = false, MitZufall = false;
     for (std::size_t I = 0; I < Argumente.size(); ++I) {
         std::string Name = Argumente[I];
-        std::optional<std::string> Wert;
-        if (const auto Gleich = Name.find('='); Name.rfind("--", 0) == 0 && Gleich != std::string::npos) {
-            Wert = Name.substr(Gleich + 1);
-            Name.resize(Gleich);
-        }
+        std::optional<std::string> Wert = TrenneWert(Name);
         if (Name == "--help" || Name == "-h") {
             if (Wert)
                 return Falsch("--help erwartet keinen Wert.");
@@ -200,7 +315,8 @@ int DreieckeStarten(int argc, char** argv)
     case TAufruf::TArt::Fehler:
         std::cerr << "dreiecke: " << A.Fehler << "\n\n" << Aufrufhilfe();
         return 2;
-    case TAufruf::TArt::Pdf: {
+    case TAufruf::TArt::Pdf:
+    case TAufruf::TArt::Arbeitsblatt: {
         // No window is shown, so no display is needed.
         if (!std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -208,7 +324,7 @@ int DreieckeStarten(int argc, char** argv)
         int QtArgc = 1;
         QGuiApplication App(QtArgc, argv);
         AnwendungBenennen();
-        return DruckeAlsPdf(A);
+        return A.Art == TAufruf::TArt::Pdf ? DruckeAlsPdf(A) : SchreibeArbeitsblaetter(A);
     }
     case TAufruf::TArt::Fenster:
         break;
@@ -216,6 +332,8 @@ int DreieckeStarten(int argc, char** argv)
     int QtArgc = 1;
     QApplication App(QtArgc, argv);
     AnwendungBenennen();
+    // Qt's dialogs in the desktop's language; the program's own texts are German.
+    LadeQtUebersetzung(QLocale::system());
     THauptForm HauptForm;
     if (A.BeendenNachErstemBild) {
         // A measuring run leaves the user's remembered window alone.

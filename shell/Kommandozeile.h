@@ -1,6 +1,7 @@
 #pragma once
 // The program's start: without arguments the window; with --pdf an exercise
-// printed into a PDF file without showing a window; --help the usage.
+// printed into a PDF file without showing a window; "arbeitsblatt" a class
+// set of worksheets and answer keys; --help the usage.
 
 #include <cstdint>
 #include <optional>
@@ -8,13 +9,17 @@
 #include <vector>
 
 struct TAufruf {
-    enum class TArt { Fenster, Hilfe, Pdf, Fehler };
+    enum class TArt { Fenster, Hilfe, Pdf, Arbeitsblatt, Fehler };
     TArt Art = TArt::Fenster;
     std::string Datei;
     int Typ = 0;      // 1.., in the order of the catalogue
     int Beispiel = 0; // 1.., within the type's examples (others are refused)
     // New numbers from this seed instead of an example.
     std::optional<std::uint32_t> Zufall;
+    // Arbeitsblatt: the types in turn, the number of sheets, the keys' file (empty: none).
+    std::vector<int> Typen;
+    int Anzahl = 1;
+    std::string Loesung;
     // Quit right after the window's first paint (for start-up measurements).
     bool BeendenNachErstemBild = false;
     std::string Fehler; // what was wrong, for Art Fehler

@@ -4,10 +4,12 @@
 #include "platform/Canvas.h"
 #include "triangles/Beispiele.h"
 #include "triangles/NeueZahlen.h"
+#include "triangles/Notation.h"
 #include "typeset/folienT.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <queue>
@@ -28,6 +30,14 @@ constexpr int ZufallsSchrift = 7;
 constexpr TFarbe ZufallsFarbe = FarbeRGB(110, 110, 110);
 // Pixels between the seed's text and the edge of the picture.
 constexpr int ZufallsRand = 3;
+
+// A frame Abstand pixels around the rectangle R, in a thin line.
+void Rahmen(TCanvas& C, const TRechteck& R, int Abstand)
+{
+    const int L = R.Links - Abstand, O = R.Oben - Abstand, Re = R.Rechts + Abstand, U = R.Unten + Abstand;
+    C.SetzePenBreite(1);
+    C.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
+}
 
 // The order in which a class meets the theorems: angle sum and sums of parts,
 // the theorems about the right triangle's sides, sine, cosine and tangent,
@@ -220,7 +230,11 @@ void TAufgabe::SchreibeZufallszahl()
         const TRechteck& Wahl = Ecke != std::end(Ecken) ? *Ecke : Ecken[0];
         ZufallsOrt = {WeltX(Wahl.Links), WeltY(Wahl.Oben)};
     }
-    C.TextOut(PixelX(ZufallsOrt.X), PixelY(ZufallsOrt.Y), Text);
+    const int Y = PixelY(ZufallsOrt.Y);
+    C.TextOut(PixelX(ZufallsOrt.X), Y, Text);
+    // The printed text below the figure starts below the seed too.
+    if (DruckModus)
+        GrafikUnterkante = std::max(GrafikUnterkante, Y + C.TextHeight());
     C.SetzeFontSize(Groesse);
     C.SetzeFontStil(Stil);
     C.SetzeFontFarbe(Farbe);
@@ -282,21 +296,36 @@ std::vector<PGroesse> TAufgabe::Groessen() const
     return Dreiecke.Groessen();
 }
 
-void TAufgabe::Drucke(TCanvas& Papier)
-{
-    // The screen comes back whatever happens on the paper.
-    struct TBildschirmZurueck {
-        TAufgabe& Aufgabe;
-        int Breite, Hoehe;
-        ~TBildschirmZurueck()
-        {
-            DruckModus = false;
-            Seitenbreite = Breite;
-            Seitenhoehe = Hoehe;
-            Aufgabe.Einrichten();
-        }
-    } Zurueck{*this, Seitenbreite, Seitenhoehe};
+namespace {
 
+// The screen comes back whatever happens on the paper.
+class TBildschirmZurueck {
+public:
+    explicit TBildschirmZurueck(std::function<void()> Einrichten)
+        : Einrichten(std::move(Einrichten)), Breite(Seitenbreite), Hoehe(Seitenhoehe)
+    {
+    }
+    ~TBildschirmZurueck()
+    {
+        DruckModus = false;
+        DruckSeitenkopf.clear();
+        GrafikVersatzY = 0;
+        Seitenbreite = Breite;
+        Seitenhoehe = Hoehe;
+        Einrichten();
+    }
+    TBildschirmZurueck(const TBildschirmZurueck&) = delete;
+    TBildschirmZurueck& operator=(const TBildschirmZurueck&) = delete;
+
+private:
+    std::function<void()> Einrichten;
+    int Breite, Hoehe;
+};
+
+} // namespace
+
+void TAufgabe::AufsPapier(TCanvas& Papier)
+{
     Seitenbreite = Papier.Breite();
     Seitenhoehe = Papier.Hoehe();
     DruckModus = true;
@@ -304,6 +333,12 @@ void TAufgabe::Drucke(TCanvas& Papier)
     AusgabeCanvas = &Papier;
     GrafikCanvas = &Papier;
     ::Massstab = Massstab;
+}
+
+void TAufgabe::Drucke(TCanvas& Papier)
+{
+    const TBildschirmZurueck Zurueck([this] { Einrichten(); });
+    AufsPapier(Papier);
     Dreiecke.ZeichneAlle();
     Dreiecke.BeschrifteAlle();
     SchreibeZufallszahl();
@@ -446,6 +481,171 @@ std::vector<PGroesse> TAufgabe::ErstZuBerechnen(const PGroesse& G) const
     return Liste;
 }
 
+// ---------------------------------------------------------------------------
+// Worksheets and answer keys
+
+namespace {
+
+// A sheet's layout in points.
+constexpr double TitelPunkte = 14;
+constexpr double KopfAbstandPunkte = 8;  // between the lines of the head
+constexpr double FigurAbstandPunkte = 24; // from the head to the figure's top corner
+constexpr double RahmenPunkte = 1.5;     // between a sought name and its frame
+
+// A sought name's frame around its label's rectangle, which keeps two pixels
+// around the name: on screen the rectangle's edge, which the search kept free.
+int Blattrahmen()
+{
+    return PunkteInPixel(RahmenPunkte) - 2;
+}
+
+// The label a sheet shows: the name, with the value where it is known (a
+// right-angle mark is its dot alone). Built on AusgabeCanvas.
+std::unique_ptr<TFolie> Blattfolie(const TGroesse& G)
+{
+    auto Name = MarkenFolie(G.Name);
+    if (!G.Bekannt || G.Name == ".")
+        return Name;
+    const auto [Zeichen, Wert] = G.WertAngabe();
+    auto Liste = std::make_unique<TListenFolie>(static_cast<float>(Grundgroesse));
+    Liste->Hinzufuegen(std::move(Name));
+    Liste->Hinzufuegen(TextFolie(Zeichen + Wert, static_cast<float>(Grundgroesse)));
+    return Liste;
+}
+
+// Whether the sheet frames the label: a quantity to compute.
+bool Gesucht(const TGroesse& G)
+{
+    return !G.Bekannt;
+}
+
+// One line of the head in Punkte points and Stil, its top at Y; Y moves below it.
+void Kopfzeile(TCanvas& C, int& Y, const std::string& Text, double Punkte, unsigned Stil)
+{
+    C.SetzeFontSize(static_cast<int>(Punkte));
+    C.SetzeFontStil(Stil);
+    C.TextOut(DruckRandLinks(), Y, Text);
+    Y += C.TextHeight() + PunkteInPixel(KopfAbstandPunkte);
+}
+
+} // namespace
+
+struct TAufgabe::TBlattmarke {
+    PGroesse Groesse;
+    long double X, Y;
+};
+
+std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
+{
+    // The screen's label places stay: only the sheet's are searched here.
+    const std::vector<PGroesse> Alle = Groessen();
+    std::vector<TBlattmarke> Bisher;
+    for (const PGroesse& G : Alle)
+        Bisher.push_back({G, G->MarkeX, G->MarkeY});
+
+    Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
+    Einrichten();
+    // Sides and arcs; a searched label starts from the point they give it.
+    Dreiecke.ZeichneAlle();
+    std::vector<TBlattmarke> Marken;
+    {
+        // Black labels and frames: each label keeps clear of those before it.
+        const TAusgabeCanvasAuf AufFigur(&Figur);
+        for (const PGroesse& G : Alle) {
+            // Measured in the bold face it is drawn in, so its frame fits.
+            Figur.SetzeFontStil(fsFett);
+            auto F = Blattfolie(*G);
+            long double X = G->MarkeX, Y = G->MarkeY;
+            TRechteck R;
+            PlatziereMarke(X, Y, *F, R, clSchwarz);
+            if (Gesucht(*G))
+                Rahmen(Figur, R, Blattrahmen());
+            Marken.push_back({G, X, Y});
+        }
+    }
+    for (const TBlattmarke& B : Bisher) {
+        B.Groesse->MarkeX = B.X;
+        B.Groesse->MarkeY = B.Y;
+    }
+    return Marken;
+}
+
+void TAufgabe::DruckeArbeitsblatt(TCanvas& Papier, const std::string& Titel)
+{
+    DruckeBlatt(Papier, Titel, false);
+}
+
+void TAufgabe::DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel)
+{
+    DruckeBlatt(Papier, "Lösung zu " + Titel, true);
+}
+
+void TAufgabe::DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLoesung)
+{
+    const std::vector<TBlattmarke> Marken = Blattmarken();
+    const std::vector<PFormel> Schritte = MitLoesung ? Musterloesung() : std::vector<PFormel>{};
+
+    const TBildschirmZurueck Zurueck([this] { Einrichten(); });
+    AufsPapier(Papier);
+    // Nothing carried over from what was drawn on Papier before.
+    Papier.SetzePenBreite(1);
+    Papier.SetzeFontFarbe(clSchwarz);
+    Papier.SetzeTextGlaettung(true);
+
+    int Y = 0;
+    Kopfzeile(Papier, Y, Titel, TitelPunkte, fsFett);
+    if (!MitLoesung)
+        Kopfzeile(Papier, Y, "Name: ______________________________     Datum: ______________", Grundgroesse,
+                  fsNormal);
+    Kopfzeile(Papier, Y, "Berechne alle fehlenden Seiten und Winkel.", Grundgroesse, fsNormal);
+
+    // The figure's top corner a little below the head.
+    long double Oben = Dreiecke.Count() > 0 ? Dreiecke[0].PunktA.Y : 0;
+    for (int I = 0; I < Dreiecke.Count(); ++I)
+        for (const TPunkt& P : {Dreiecke[I].PunktA, Dreiecke[I].PunktB, Dreiecke[I].PunktC})
+            Oben = std::max(Oben, P.Y);
+    GrafikVersatzY = 0;
+    GrafikVersatzY = Y + PunkteInPixel(FigurAbstandPunkte) - PixelY(Oben);
+
+    Dreiecke.ZeichneAlle();
+    {
+        const TAusgabeCanvasAuf AufPapier(&Papier);
+        for (const TBlattmarke& M : Marken) {
+            Papier.SetzeFontStil(fsFett);
+            auto F = Blattfolie(*M.Groesse);
+            TRechteck R;
+            SchreibeMarke(*F, R, clSchwarz, M.X, M.Y);
+            if (Gesucht(*M.Groesse))
+                Rahmen(Papier, R, Blattrahmen());
+        }
+    }
+    SchreibeZufallszahl();
+
+    Papier.SetzeFontStil(fsNormal);
+    Papier.SetzeFontFarbe(clSchwarz);
+    Dreiecke.SchreibeGegebenAlle();
+    SchreibeUeberschrift("Gesucht:");
+    bool Erste = true;
+    for (const PGroesse& G : Groessen())
+        if (Gesucht(*G)) {
+            if (!Erste)
+                Schreibe(", ");
+            FolieAusgeben(MarkenFolie(G->Name));
+            Erste = false;
+        }
+    NeueZeile();
+    if (MitLoesung) {
+        SchreibeUeberschrift("Lösung:");
+        for (const PFormel& F : Schritte)
+            F->Anwenden();
+        if (Schritte.empty() && !Geloest())
+            SchreibeZeile("Aus den gegebenen Größen lässt sich nicht alles berechnen.");
+        DruckSeitenkopf = Titel + " (Fortsetzung)";
+    }
+    ZeilenY = GrafikUnterkante + TextUnterDerFigur;
+    DruckeZeilen();
+}
+
 PGroesse TAufgabe::GroesseBei(int X, int Y) const
 {
     for (const PGroesse& G : Groessen())
@@ -456,8 +656,5 @@ PGroesse TAufgabe::GroesseBei(int X, int Y) const
 
 void TAufgabe::RahmeEin(const TGroesse& G)
 {
-    const TRechteck& R = G.MarkenRect;
-    const int L = R.Links - RahmenAbstand, O = R.Oben - RahmenAbstand;
-    const int Re = R.Rechts + RahmenAbstand, U = R.Unten + RahmenAbstand;
-    Figur.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
+    Rahmen(Figur, G.MarkenRect, RahmenAbstand);
 }

@@ -79,6 +79,9 @@ public:
     // nothing is applied. The caller shows the solution.
     bool Rueckgaengig();
 
+    // An exercise has been drawn (there is something to print).
+    bool Gezeichnet() const { return Dreiecke.Count() > 0; }
+
     // There are quantities and none is unknown any more. The line that says
     // so stands under the solution once the last quantity is computed.
     bool Geloest() const;
@@ -109,6 +112,19 @@ public:
     // also when drawing fails.
     void Drucke(TCanvas& Papier);
 
+    // A worksheet on Papier, one page: the title line Titel, "Name: … Datum:
+    // …", the task, the figure at its centimetre size (or its scale) in black
+    // with each given value written at its label and each sought name framed,
+    // "Gegeben:" and "Gesucht:" with the units, and room to write below. Every
+    // drawing setting of Papier is set first, so a sheet looks the same
+    // whatever was drawn on Papier before. The labels are placed on the
+    // figure picture, which shows the sheet's figure afterwards.
+    void DruckeArbeitsblatt(TCanvas& Papier, const std::string& Titel);
+    // Its answer key: "Lösung zu " Titel, the task and the same figure, then
+    // the model solution with page breaks, each further page headed with the
+    // key's title. The exercise is solved afterwards.
+    void DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel);
+
     TDreiecke Dreiecke;
     // The applications applied on screen, in order; printing replays them.
     std::vector<PFormel> AngewandteFormeln;
@@ -127,6 +143,13 @@ private:
     std::optional<std::uint32_t> Zufall;
     // The top left corner of the seed's text, in world units.
     TPunkt ZufallsOrt;
+    // Print mode on Papier: the output and the figure point at it.
+    void AufsPapier(TCanvas& Papier);
+    // A sheet's label of every quantity, placed on the figure picture.
+    struct TBlattmarke;
+    std::vector<TBlattmarke> Blattmarken();
+    // Worksheet (MitLoesung false) or answer key.
+    void DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLoesung);
 
     TCanvas& Loesung;
     TCanvas& Figur;

@@ -24,11 +24,25 @@ PTerm Grad(long double X)
     return Zahl(X, "°");
 }
 
+// The angles every drawing's formulas use, each made once: a term never
+// changes, so one can stand in any number of formulas.
+const PTerm& Gestreckt()
+{
+    static const PTerm T = Grad(180);
+    return T;
+}
+
+const PTerm& Recht()
+{
+    static const PTerm T = Grad(90);
+    return T;
+}
+
 // The right angle's mark stands in the formula as what it is, 90°.
 PTerm Benannt(const PGroesse& G)
 {
     if (G->Name == ".")
-        return Grad(90);
+        return Recht();
     return std::make_shared<TBenannteKonstante>(G->Name);
 }
 
@@ -180,7 +194,7 @@ PFormel Differenz(PGroesse A, PGroesse B, PGroesse C)
 PFormel Winkelsumme(PGroesse A, PGroesse B, PGroesse C)
 {
     return Zwei("Winkelsumme 180°", A, B, C,
-                [](PTerm X, PTerm Y) { return Minus(Minus(Grad(180), X), Y); });
+                [](PTerm X, PTerm Y) { return Minus(Minus(Gestreckt(), X), Y); });
 }
 
 PFormel Nebenwinkel(PGroesse A, PGroesse B)
@@ -188,7 +202,7 @@ PFormel Nebenwinkel(PGroesse A, PGroesse B)
     if (Unvollstaendig(A, B, B, B))
         return nullptr;
     auto F = std::make_shared<TFormel>("Nebenwinkel", A, nullptr, nullptr, B);
-    F->Term = Minus(Grad(180), Benannt(A));
+    F->Term = Minus(Gestreckt(), Benannt(A));
     return F;
 }
 
@@ -290,7 +304,7 @@ PFormel SinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
     const bool Stumpf = D && D->Figurwert && *D->Figurwert > 90;
     auto F = Drei("Sinussatz", A, B, C, D, [Stumpf](PTerm X, PTerm Y, PTerm Z) {
         PTerm Bogen = Funktion("arcsin", Mal(Durch(Funktion("sin", Y), X), Z));
-        return Stumpf ? Minus(Grad(180), Bogen) : Bogen;
+        return Stumpf ? Minus(Gestreckt(), Bogen) : Bogen;
     });
     if (F)
         F->SinussatzFuerWinkel = true;

@@ -50,11 +50,17 @@ void TGroesse::SchreibeWert()
     if (Geschrieben)
         return;
     NameAusgeben(Name);
-    bool Genau = false;
-    const std::string Text = WertText(BekannterWert(), Genau);
-    Schreibe(Genau ? " = " : " ≈ ");
-    SchreibeZeile(Text + Einheit(*this));
+    const auto [Zeichen, Wert] = WertAngabe();
+    Schreibe(Zeichen);
+    SchreibeZeile(Wert);
     Geschrieben = true;
+}
+
+std::pair<std::string, std::string> TGroesse::WertAngabe() const
+{
+    bool Genau = false;
+    std::string Text = WertText(BekannterWert(), Genau);
+    return {Genau ? " = " : " ≈ ", Text + Einheit(*this)};
 }
 
 void TGroesse::ZeichneMarke(bool PlatzSuchen)
@@ -62,9 +68,11 @@ void TGroesse::ZeichneMarke(bool PlatzSuchen)
     if (!GrafikCanvas)
         return;
     if (DruckModus) {
-        // On paper only the given values are green; the screen rectangle stays for clicks.
+        // On paper only the given values are green, and the right angle, which
+        // is known from the start as on screen; the screen rectangle stays for clicks.
         TRechteck Egal;
-        SchreibeMarke(Name, Egal, Gegeben ? clGruen : clRot, MarkeX, MarkeY);
+        const bool Gruen = Gegeben || (Name == "." && Bekannt);
+        SchreibeMarke(Name, Egal, Gruen ? clGruen : clRot, MarkeX, MarkeY);
         return;
     }
     // The label is a foil, and foils draw on AusgabeCanvas.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "output/Grafik.h"
 #include "platform/Canvas.h"
@@ -43,8 +44,12 @@ public:
     void SchreibeName();
     // "name = value" as one line, once.
     void SchreibeWert();
+    // What follows the name: " = " and "5 cm", or " ≈ " and "8,66 cm" for a
+    // rounded value.
+    std::pair<std::string, std::string> WertAngabe() const;
     // Draws the label: on screen searched or fixed, green when known, and
-    // MarkenRect recorded; while printing at the stored place, green only when given.
+    // MarkenRect recorded; while printing at the stored place, green only when
+    // given (and a known right-angle mark).
     // PlatzSuchen false keeps a searched label where it stands: a label redrawn
     // in its new colour must cover the old one, not move.
     void ZeichneMarke(bool PlatzSuchen = true);

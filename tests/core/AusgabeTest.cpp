@@ -304,4 +304,26 @@ TEST_F(AusgabeTest, DruckzeilenMitSeitenumbruch)
     EXPECT_TRUE(Bild.Protokoll.empty());
 }
 
+// On paper the lines stand as far apart as on screen, in millimetres: at
+// 1200 pixels per inch the least step of 30 screen pixels is 375 printer pixels.
+TEST_F(AusgabeTest, DruckzeilenStehenSoWeitWieAufDemBildschirm)
+{
+    Bild.SetzePPI(1200);
+    Seitenhoehe = 1000;
+    DruckModus = true;
+    FolieAusgeben(Klotz(13, 3));
+    NeueZeile();
+    FolieAusgeben(Klotz(300, 100));
+    NeueZeile();
+    FolieAusgeben(Klotz(13, 3));
+    NeueZeile();
+    ZeilenY = 0;
+
+    DruckeZeilen();
+    // x0 = 20 pt = 333; 0 + 375 = 375; 375 + 400 + 188 (15 screen pixels) = 963;
+    // 963 + 375 > 1000: a new page at 16 + 62 (5 screen pixels) = 78.
+    EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 333,372", "MoveTo 333,863", "NeueSeite", "MoveTo 333,75"}));
+    EXPECT_EQ(ZeilenY, 78);
+}
+
 } // namespace

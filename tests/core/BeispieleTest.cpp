@@ -299,6 +299,31 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
     EXPECT_FALSE(Klicke("h").empty());
 }
 
+// What a label is printed in: the colour each text is first drawn in (the
+// labels come before the lines below the figure).
+class TFarbCanvas : public TTestCanvas {
+public:
+    using TTestCanvas::TTestCanvas;
+    std::map<std::string, TFarbe> Farben;
+    void TextOut(int X, int Y, const std::string& Text) override
+    {
+        Farben.emplace(Text, FontFarbe());
+        TTestCanvas::TextOut(X, Y, Text);
+    }
+};
+
+// On paper the right angle is green as on screen (known from the start), the
+// given sides green and the unknown one red.
+TEST_F(Beispiele, RechterWinkelWirdWieAufDemBildschirmGedruckt)
+{
+    Zeichne(0, 1); // b and c given, a unknown, the right angle at C
+    TFarbCanvas Drucker(4000, 5000, 600);
+    Aufgabe.Drucke(Drucker);
+    EXPECT_EQ(Drucker.Farben.at("."), clGruen);
+    EXPECT_EQ(Drucker.Farben.at("b"), clGruen);
+    EXPECT_EQ(Drucker.Farben.at("a"), clRot);
+}
+
 namespace {
 
 std::string Zahl(long double X)

@@ -40,25 +40,33 @@
 
 namespace {
 
-// Text of a PDF through poppler's pdftotext; empty optional if it is missing.
-std::optional<QString> PdfText(const QString& Datei)
+// Text of a PDF (or of its page Seite) through poppler's pdftotext; empty
+// optional if it is missing.
+std::optional<QString> PdfText(const QString& Datei, int Seite = 0)
 {
+    QStringList Argumente{Datei, QStringLiteral("-")};
+    if (Seite > 0)
+        Argumente = QStringList{QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
+                                QString::number(Seite)} + Argumente;
     QProcess P;
-    P.start(QStringLiteral("pdftotext"), {Datei, QStringLiteral("-")});
+    P.start(QStringLiteral("pdftotext"), Argumente);
     if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
         return std::nullopt;
     // Without blanks: the extraction's spacing is not the page's.
     return QString::fromUtf8(P.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-// The first page rendered in grey at Dpi, or a null image without pdftoppm.
-QImage PdfBild(const QString& Datei, int Dpi)
+// A page (the first by default) rendered in grey at Dpi, or a null image
+// without pdftoppm.
+QImage PdfBild(const QString& Datei, int Dpi, int Seite = 1)
 {
     QTemporaryDir Ordner;
     const QString Ziel = Ordner.filePath(QStringLiteral("seite"));
     QProcess P;
     P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                                            QStringLiteral("-r"), QString::number(Dpi), Datei, Ziel});
+                                            QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
+                                            QString::number(Seite), QStringLiteral("-r"), QString::number(Dpi), Datei,
+                                            Ziel});
     if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
         return {};
     return QImage(Ziel + QStringLiteral(".png"));
@@ -181,6 +189,26 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
                     T = Text->indexOf("Tangensfunktion");
     EXPECT_LT(G, S);
     EXPECT_LT(S, T);
+}
+
+TEST_F(DruckTest, NothingDrawnSaysSoInsteadOfPrinting)
+{
+    std::vector<QString> Hinweise;
+    Meldung = [&](QMessageBox::Icon, const QString& Text) { Hinweise.push_back(Text); };
+    int Dialoge = 0;
+    DruckDialogZeigen = [&](QPrintDialog*) {
+        ++Dialoge;
+        return false;
+    };
+    Form->DruckenButton->click();
+    EXPECT_EQ(Dialoge, 0);
+    ASSERT_EQ(Hinweise.size(), 1u);
+    EXPECT_TRUE(Hinweise[0].contains(QStringLiteral("kein Dreieck gezeichnet"))) << Hinweise[0].toStdString();
+
+    Zeichne(1, 1);
+    Form->DruckenButton->click();
+    EXPECT_EQ(Dialoge, 1);
+    EXPECT_EQ(Hinweise.size(), 1u);
 }
 
 TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
@@ -538,6 +566,227 @@ TEST(Kommandozeile, PrintsNewNumbersFromTheSeed)
     EXPECT_EQ(Texte[0], Texte[1]);
 }
 
+// The fonts of a --pdf sheet, as pdffonts lists them: the one face of the
+// text and the bold face of the labels, each embedded, each only the glyphs
+// the page uses (the whole faces are some 400 KB each; the subset's name
+// carries its six-letter tag in the font descriptor).
+TEST(Kommandozeile, PdfEmbedsOnlyTheFacesAndGlyphsItUses)
+{
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    ASSERT_EQ(Starte({"--pdf", Datei, "--typ", "5", "--beispiel", "1"}).Status, 0);
+    QProcess P;
+    P.start(QStringLiteral("pdffonts"), {Datei});
+    if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
+        GTEST_SKIP() << "pdffonts is not installed";
+    const QStringList Zeilen = QString::fromUtf8(P.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2);
+    QStringList Namen;
+    for (const QString& Z : Zeilen) {
+        const QStringList Feld = Z.simplified().split(' ');
+        ASSERT_GE(Feld.size(), 7) << Z.toStdString();
+        Namen << Feld[0];
+        // name, type (two words), encoding, emb, sub, uni, object, generation
+        EXPECT_EQ(Feld[4], QStringLiteral("yes")) << "not embedded: " << Z.toStdString();
+    }
+    Namen.sort();
+    EXPECT_EQ(Namen, (QStringList{"LiberationSans", "LiberationSans-Bold"}));
+    const QByteArray Inhalt = [&] {
+        QFile F(Datei);
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    }();
+    const QRegularExpression Teilschrift(QStringLiteral("/FontName /[A-Z]{6}\\+LiberationSans(-Bold)?\\s"));
+    int Teilschriften = 0;
+    for (auto I = Teilschrift.globalMatch(QString::fromLatin1(Inhalt)); I.hasNext(); I.next())
+        ++Teilschriften;
+    EXPECT_EQ(Teilschriften, 2);
+    EXPECT_LT(Inhalt.size(), 40000);
+}
+
+// Rows of the page from Von on, in steps of Schritt, as long as each has (or
+// has not, for Dunkel false) a dark pixel between X0 and X1; how many.
+int Zeilen(const QImage& B, int Von, int Schritt, int X0, int X1, bool Dunkel)
+{
+    int Anzahl = 0;
+    for (int Y = Von; Y >= 0 && Y < B.height(); Y += Schritt, ++Anzahl) {
+        bool Etwas = false;
+        for (int X = X0; X <= X1 && !Etwas; ++X)
+            Etwas = qGray(B.pixel(X, Y)) < 128;
+        if (Etwas != Dunkel)
+            return Anzahl;
+    }
+    return Anzahl;
+}
+
+// The underline of "Gegeben:" lies close under its own text, clearly apart
+// from the next line.
+TEST(Kommandozeile, GegebenIstUnterSeinemTextUnterstrichen)
+{
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    ASSERT_EQ(Starte({"--pdf", Datei, "--typ", "1", "--beispiel", "1"}).Status, 0);
+    const QImage Seite = PdfBild(Datei, 300);
+    if (Seite.isNull())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    // The only horizontal stroke of 1 to 3 cm on the page (the figure's base is 10 cm).
+    int Oben = -1, Unten = -1, X0 = 0, X1 = 0;
+    for (int Y = 0; Y < Seite.height() && (Oben < 0 || Unten == Y - 1); ++Y)
+        for (int X = 0, Lauf = 0; X <= Seite.width(); ++X) {
+            if (X < Seite.width() && qGray(Seite.pixel(X, Y)) < 128) {
+                ++Lauf;
+                continue;
+            }
+            if (Lauf >= 118 && Lauf <= 354) {
+                if (Oben < 0) {
+                    Oben = Y;
+                    X0 = X - Lauf;
+                    X1 = X - 1;
+                }
+                Unten = Y;
+            }
+            Lauf = 0;
+        }
+    ASSERT_GE(Oben, 0) << "no underline found";
+    const int Darueber = Zeilen(Seite, Oben - 1, -1, X0, X1, false);
+    const int Text = Zeilen(Seite, Oben - 1 - Darueber, -1, X0, X1, true);
+    const int Darunter = Zeilen(Seite, Unten + 1, 1, X0, X1, false);
+    EXPECT_LT(Darueber, 12) << "more than 1 mm under its text";
+    // The next line keeps at least half a line's height away.
+    EXPECT_GT(2 * Darunter, Text) << "underline at rows " << Oben << " to " << Unten << ", text " << Text
+                                  << " rows high, " << Darunter << " free rows below";
+}
+
+// --- worksheets -------------------------------------------------------------------
+
+QByteArray Inhalt(const QString& Pfad)
+{
+    QFile F(Pfad);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+// The number of pages of a PDF through pdfinfo; 0 without it.
+int Seitenzahl(const QString& Datei)
+{
+    QProcess P;
+    P.start(QStringLiteral("pdfinfo"), {Datei});
+    if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
+        return 0;
+    const QRegularExpressionMatch M =
+        QRegularExpression(QStringLiteral("Pages:\\s*(\\d+)")).match(QString::fromUtf8(P.readAllStandardOutput()));
+    return M.hasMatch() ? M.captured(1).toInt() : 0;
+}
+
+QString Typname(int Typ)
+{
+    const std::string_view N = Katalog[static_cast<std::size_t>(Typ - 1)].Name;
+    return QString::fromUtf8(N.data(), static_cast<qsizetype>(N.size())).remove(QLatin1Char(' '));
+}
+
+// A class set: the types in turn, one page a sheet with its head and task,
+// the keys naming their sheets on every page.
+TEST(Arbeitsblatt, KlassensatzMitLoesungen)
+{
+    QTemporaryDir Ordner;
+    const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    const QString Loesung = Ordner.filePath(QStringLiteral("loesung.pdf"));
+    const TLauf L = Starte({"arbeitsblatt", "--typ", "1,3,5", "--anzahl", "4", "--pdf", Blatt, "--loesung", Loesung});
+    ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
+    if (Seitenzahl(Blatt) == 0 || !PdfText(Blatt))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_EQ(Seitenzahl(Blatt), 4);
+    const int Typen[] = {1, 3, 5, 1};
+    for (int K = 1; K <= 4; ++K) {
+        const QString Text = *PdfText(Blatt, K);
+        const QString Titel = QStringLiteral("Blatt%1:%2").arg(K).arg(Typname(Typen[K - 1]));
+        EXPECT_TRUE(Text.startsWith(Titel)) << Text.toStdString();
+        for (const char* Teil : {"Name:", "Datum:", "BerechneallefehlendenSeitenundWinkel.", "Gegeben:", "Gesucht:"})
+            EXPECT_TRUE(Text.contains(QString::fromUtf8(Teil))) << K << " " << Teil;
+    }
+    const int Schluessel = Seitenzahl(Loesung);
+    ASSERT_GE(Schluessel, 4);
+    int Naechstes = 1;
+    for (int S = 1; S <= Schluessel; ++S) {
+        const QString Text = *PdfText(Loesung, S);
+        EXPECT_TRUE(Text.startsWith(QString::fromUtf8("LösungzuBlatt"))) << S << ": " << Text.toStdString();
+        if (Text.startsWith(QString::fromUtf8("LösungzuBlatt%1:").arg(Naechstes)))
+            ++Naechstes;
+    }
+    EXPECT_EQ(Naechstes, 5) << "every sheet has its key, in order";
+}
+
+// Every page of a set is the sheet made alone: nothing of one sheet's drawing
+// (pens, fonts, colours) reaches the next (compared below the title, which
+// numbers the sheet). And its figure keeps its true size on paper, to 1 %:
+// the horizontal base of the first example of types 5, 3 and 1.
+TEST(Arbeitsblatt, BlattImSatzWieAlleinGemachtInWahrerGroesse)
+{
+    QTemporaryDir Ordner;
+    const QString Satz = Ordner.filePath(QStringLiteral("satz.pdf"));
+    ASSERT_EQ(Starte({"arbeitsblatt", "--typ", "5,3,1", "--anzahl", "3", "--pdf", Satz}).Status, 0);
+    const int Typen[] = {5, 3, 1};
+    const double Laengen[] = {11.9175359259421, 10, 10};
+    for (int K = 1; K <= 3; ++K) {
+        SCOPED_TRACE(K);
+        const QString Allein = Ordner.filePath(QStringLiteral("allein%1.pdf").arg(K));
+        ASSERT_EQ(Starte({"arbeitsblatt", "--typ", QString::number(Typen[K - 1]), "--pdf", Allein}).Status, 0);
+        const QImage A = PdfBild(Satz, 100, K), B = PdfBild(Allein, 100);
+        if (A.isNull())
+            GTEST_SKIP() << "pdftoppm is not installed";
+        ASSERT_EQ(A.size(), B.size());
+        const int Kopf = 100 * 250 / 254; // 2.5 cm: the margin and the title line
+        EXPECT_EQ(A.copy(0, Kopf, A.width(), A.height() - Kopf), B.copy(0, Kopf, B.width(), B.height() - Kopf));
+        EXPECT_NEAR(LaengsteWaagerechte(PdfBild(Satz, 254, K)), Laengen[K - 1] * 100, Laengen[K - 1]);
+    }
+}
+
+TEST(Arbeitsblatt, FalscheAngabenUndNichtSchreibbareDateien)
+{
+    QTemporaryDir Ordner;
+    const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    const QString Alt = Ordner.filePath(QStringLiteral("alt.pdf"));
+    {
+        QFile F(Alt);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("alt");
+    }
+    struct TFall {
+        QStringList Argumente;
+        int Status;
+        const char* FehlerEnthaelt;
+    } Faelle[] = {
+        {{"arbeitsblatt", "--help"}, 0, ""},
+        {{"arbeitsblatt", "--typ", "1,,3", "--pdf", Blatt}, 2, "--typ erwartet Aufgabentypen"},
+        {{"arbeitsblatt", "--typ", "6", "--pdf", Blatt}, 2, "--typ"},
+        {{"arbeitsblatt", "--typ", "1,", "--pdf", Blatt}, 2, "--typ"},
+        {{"arbeitsblatt", "--typ", "1", "--anzahl", "0", "--pdf", Blatt}, 2, "--anzahl erwartet"},
+        {{"arbeitsblatt", "--typ", "1", "--anzahl", "zehn", "--pdf", Blatt}, 2, "--anzahl"},
+        {{"arbeitsblatt", "--typ", "1", "--beispiel", "5", "--pdf", Blatt}, 2, "--beispiel"},
+        {{"arbeitsblatt", "--typ", "1"}, 2, "Aufruf:"},
+        {{"arbeitsblatt", "--pdf", Blatt}, 2, "Aufruf:"},
+        {{"arbeitsblatt", "--typ", "1", "--typ", "2", "--pdf", Blatt}, 2, "doppelt"},
+        {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--loesung", Blatt}, 2, "dieselbe Datei"},
+        {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--farbe", "rot"}, 2, "--farbe"},
+        {{"arbeitsblatt", "--typ", "1", "--pdf", Ordner.filePath("fehlt/b.pdf")}, 1, "den Ordner gibt es nicht"},
+        {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--loesung", Ordner.path()}, 1, "das ist ein Ordner"},
+        {{"arbeitsblatt", "--typ", "1", "--pdf", Alt, "--loesung", "/dev/full"}, 1, "keine gewöhnliche Datei"},
+    };
+    for (const TFall& F : Faelle) {
+        SCOPED_TRACE(F.Argumente.join(' ').toStdString());
+        const TLauf L = Starte(F.Argumente);
+        EXPECT_EQ(L.Status, F.Status) << L.Fehler.toStdString();
+        EXPECT_TRUE(L.Fehler.contains(QString::fromUtf8(F.FehlerEnthaelt))) << L.Fehler.toStdString();
+        if (F.Status == 2) {
+            EXPECT_TRUE(L.Fehler.contains(QStringLiteral("arbeitsblatt --typ"))) << "the usage";
+        }
+        if (F.Status == 0) {
+            EXPECT_TRUE(L.Aus.contains(QStringLiteral("--loesung")));
+        }
+    }
+    // Nothing was written, and the old file is as it was.
+    EXPECT_FALSE(QFile::exists(Blatt));
+    EXPECT_EQ(Inhalt(Alt), QByteArray("alt"));
+    EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.pdf"});
+}
+
 // A folder on a small tmpfs of its own while the object lives; a null path
 // when this process may not mount one.
 class TKleinesDateisystem {
@@ -555,12 +804,6 @@ public:
     }
     QString Pfad;
 };
-
-QByteArray Inhalt(const QString& Pfad)
-{
-    QFile F(Pfad);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
 
 TEST(Kommandozeile, FullDiskKeepsTheOldPdf)
 {

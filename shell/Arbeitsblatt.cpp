@@ -1,0 +1,100 @@
+#include "shell/Arbeitsblatt.h"
+
+#include "platform/qt/Bild.h"
+#include "platform/qt/Speichern.h"
+#include "shell/Druck.h"
+#include "shell/HauptFm.h"
+#include "triangles/Beispiele.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <memory>
+
+TAufgabeOhneFenster::TAufgabeOhneFenster()
+    : LoesungsBild(BildschirmBild(LoesungBreite, LoesungHoehe)), FigurBild(BildschirmBild(FigurBreite, FigurHoehe)),
+      LoesungCanvas(LoesungsBild), FigurCanvas(FigurBild), Aufgabe(LoesungCanvas, FigurCanvas)
+{
+}
+
+std::string Blatttitel(int Nr, int Typ)
+{
+    return "Blatt " + std::to_string(Nr) + ": " + std::string(Katalog[static_cast<std::size_t>(Typ - 1)].Name);
+}
+
+namespace {
+
+// A PDF drawn in memory: A4 at a printer's resolution with margins to hold
+// the paper by.
+class TPdfImSpeicher {
+public:
+    explicit TPdfImSpeicher(const QString& Pfad) : Pfad(Pfad), Puffer(&Daten)
+    {
+        Puffer.open(QIODevice::WriteOnly);
+        Schreiber = std::make_unique<QPdfWriter>(&Puffer);
+        Schreiber->setResolution(DruckAufloesung);
+        Schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        Papier = std::make_unique<TQtCanvas>(Schreiber.get());
+        if (!Papier->Beginnen())
+            throw EDruckFehler("Die Datei \"" + Pfad.toStdString() + "\" kann nicht geschrieben werden.");
+    }
+
+    // Page after page: every page but the first begins a new one.
+    TCanvas& NaechsteSeite()
+    {
+        if (Seiten++ > 0)
+            Papier->NeueSeite();
+        return *Papier;
+    }
+
+    void Speichern()
+    {
+        if (!Papier->Beenden())
+            throw EDruckFehler("Die Datei \"" + Pfad.toStdString() + "\" konnte nicht fertig gezeichnet werden.");
+        SpeichereDatei(Pfad, Daten);
+    }
+
+private:
+    QString Pfad;
+    QByteArray Daten;
+    QBuffer Puffer;
+    std::unique_ptr<QPdfWriter> Schreiber;
+    std::unique_ptr<TQtCanvas> Papier;
+    int Seiten = 0;
+};
+
+} // namespace
+
+bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter)
+{
+    // Before any drawing: a file that cannot be written is named at once.
+    PruefeSpeicherziel(Satz.Blatt);
+    const bool MitLoesung = !Satz.Loesung.isEmpty();
+    if (MitLoesung)
+        PruefeSpeicherziel(Satz.Loesung);
+
+    TAufgabeOhneFenster Ohne;
+    TPdfImSpeicher Blaetter(Satz.Blatt);
+    std::unique_ptr<TPdfImSpeicher> Loesungen;
+    if (MitLoesung)
+        Loesungen = std::make_unique<TPdfImSpeicher>(Satz.Loesung);
+    for (int K = 1; K <= Satz.Anzahl; ++K) {
+        const int Typ = Satz.Typen[static_cast<std::size_t>(K - 1) % Satz.Typen.size()];
+        Ohne.Aufgabe.Starte(Typ - 1, Satz.Beispiel);
+        const std::string Titel = Blatttitel(K, Typ);
+        Ohne.Aufgabe.DruckeArbeitsblatt(Blaetter.NaechsteSeite(), Titel);
+        if (Loesungen)
+            Ohne.Aufgabe.DruckeLoesungsblatt(Loesungen->NaechsteSeite(), Titel);
+        if (Weiter && !Weiter(K))
+            return false;
+    }
+    Blaetter.Speichern();
+    if (Loesungen)
+        Loesungen->Speichern();
+    return true;
+}

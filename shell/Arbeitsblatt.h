@@ -1,0 +1,46 @@
+#pragma once
+// A class set of worksheets and their answer keys, without a window: each
+// sheet one page of a PDF (its key one or more pages of a second PDF), all
+// drawn in one process, in memory, and written whole or not at all.
+
+#include "platform/qt/QtCanvas.h"
+#include "triangles/Aufgabe.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// An exercise on pictures of the window's size, as if drawn there (its
+// labels are placed on the figure picture), with no window.
+class TAufgabeOhneFenster {
+public:
+    TAufgabeOhneFenster();
+
+private:
+    QImage LoesungsBild, FigurBild;
+    TQtCanvas LoesungCanvas, FigurCanvas;
+
+public:
+    TAufgabe Aufgabe;
+};
+
+struct TKlassensatz {
+    std::vector<int> Typen; // 1.., in the catalogue's order; the sheets take them in turn
+    int Anzahl = 1;         // sheets
+    int Beispiel = 1;       // the catalogue's example of each type
+    QString Blatt;          // PDF of the worksheets
+    QString Loesung;        // PDF of the answer keys; empty for none
+};
+
+// "Blatt 3: Allgemeines Dreieck": sheet Nr (from 1) of type Typ (from 1).
+std::string Blatttitel(int Nr, int Typ);
+
+// Writes the set. Weiter(k) is asked after the k-th sheet; when it answers
+// false, nothing is written and the answer is false. Throws EDruckFehler or
+// ESpeicherFehler, naming the file; a file not yet replaced stays as it was.
+bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter = {});

@@ -1,0 +1,124 @@
+// Worksheets and answer keys drawn by the exercise on a handed canvas.
+#include "platform/Anbindung.h"
+#include "tests/core/DreieckeUmgebung.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A page that records each text with its colour, in order.
+class TBlattCanvas : public TTestCanvas {
+public:
+    TBlattCanvas(int Hoehe = 6000) : TTestCanvas(4000, Hoehe, 600) {}
+    std::vector<std::pair<std::string, TFarbe>> Texte;
+    void TextOut(int X, int Y, const std::string& Text) override
+    {
+        Texte.push_back({Text, FontFarbe()});
+        TTestCanvas::TextOut(X, Y, Text);
+    }
+    bool Hat(const std::string& Text) const
+    {
+        for (const auto& T : Texte)
+            if (T.first == Text)
+                return true;
+        return false;
+    }
+    int Anzahl(const std::string& Anfang) const
+    {
+        int N = 0;
+        for (const auto& P : Protokoll)
+            N += P.rfind(Anfang, 0) == 0;
+        return N;
+    }
+};
+
+class Arbeitsblatt : public DreieckeUmgebung {
+protected:
+    void SetUp() override { SetzeDezimalTrennzeichen(","); }
+    int Unbekannte() const
+    {
+        int N = 0;
+        for (const auto& [Name, G] : Groessen())
+            N += !G->Bekannt;
+        return N;
+    }
+};
+
+// The sheet of the first right triangle: head, the given values at their
+// labels, the sought side framed, "Gegeben:" and "Gesucht:".
+TEST_F(Arbeitsblatt, KopfWerteAnDenMarkenUndGesuchtesGerahmt)
+{
+    Zeichne(0, 1); // b = 8.66, c = 10, a sought
+    TBlattCanvas Papier;
+    Aufgabe.DruckeArbeitsblatt(Papier, "Blatt 7: Rechtwinkliges Dreieck");
+    for (const char* Text : {"Blatt 7: Rechtwinkliges Dreieck", "Berechne alle fehlenden Seiten und Winkel.", "b",
+                             " = 8,66 cm", "c", " = 10 cm", "a"})
+        EXPECT_TRUE(Papier.Hat(Text)) << Text;
+    bool NameUndDatum = false;
+    for (const auto& T : Papier.Texte)
+        NameUndDatum = NameUndDatum || (T.first.rfind("Name: ___", 0) == 0 && T.first.find("Datum: ___") != std::string::npos);
+    EXPECT_TRUE(NameUndDatum);
+    EXPECT_EQ(Papier.Anzahl("Polyline"), 1) << "one frame, around a";
+    // "Gegeben:" and "Gesucht:" follow as lines, below the figure.
+    std::vector<std::string> Zeilen;
+    for (const auto& Z : DruckZeilen)
+        Zeilen.push_back(ZeilenText(*Z));
+    EXPECT_EQ(Zeilen, (std::vector<std::string>{"Gegeben:", "b = 8,66 cm", "c = 10 cm", "Gesucht:", "a"}));
+    // The screen is the screen again.
+    EXPECT_FALSE(DruckModus);
+    EXPECT_EQ(GrafikVersatzY, 0);
+    EXPECT_EQ(GrafikCanvas, &Figur);
+}
+
+// The key's values come from the triangle, not from the program's formulas:
+// a = sqrt(c^2 - b^2) for the first right triangle.
+TEST_F(Arbeitsblatt, LoesungsblattRechnetRichtig)
+{
+    Zeichne(0, 1);
+    TBlattCanvas Papier;
+    Aufgabe.DruckeLoesungsblatt(Papier, "Blatt 7: Rechtwinkliges Dreieck");
+    EXPECT_TRUE(Papier.Hat("Lösung zu Blatt 7: Rechtwinkliges Dreieck"));
+    char Soll[32];
+    std::snprintf(Soll, sizeof Soll, "%.4f cm", std::sqrt(10.0 * 10.0 - 8.66 * 8.66));
+    std::string Text = Soll;
+    Text.replace(Text.find('.'), 1, ",");
+    EXPECT_TRUE(Papier.Hat(Text)) << Text;
+    EXPECT_TRUE(Aufgabe.Geloest());
+}
+
+class JedesBlatt : public Arbeitsblatt, public ::testing::WithParamInterface<TAufgabenWahl> {};
+
+// Every exercise: the worksheet is one page in black (a grey-scale copy loses
+// nothing) with a frame per sought quantity; the key names its sheet on
+// every page and solves the exercise.
+TEST_P(JedesBlatt, EineSeiteSchwarzUndEinSchluesselBisZumEnde)
+{
+    Zeichne(GetParam().Typ, GetParam().Nr);
+    const int Gesucht = Unbekannte();
+    TBlattCanvas Blatt;
+    Aufgabe.DruckeArbeitsblatt(Blatt, "Blatt 1");
+    EXPECT_EQ(Blatt.Anzahl("NeueSeite"), 0);
+    EXPECT_EQ(Blatt.Anzahl("Polyline"), Gesucht);
+    for (const auto& [Text, Farbe] : Blatt.Texte)
+        EXPECT_EQ(Farbe, clSchwarz) << Text;
+
+    // A short page, so that the key runs over several.
+    TBlattCanvas Schluessel(2500);
+    Aufgabe.DruckeLoesungsblatt(Schluessel, "Blatt 1");
+    EXPECT_TRUE(Aufgabe.Geloest());
+    const auto& P = Schluessel.Protokoll;
+    for (std::size_t I = 0; I < P.size(); ++I)
+        if (P[I] == "NeueSeite") {
+            auto Naechster = std::find_if(P.begin() + static_cast<long>(I), P.end(),
+                                          [](const std::string& Z) { return Z.rfind("TextOut", 0) == 0; });
+            ASSERT_NE(Naechster, P.end());
+            EXPECT_NE(Naechster->find("'Lösung zu Blatt 1 (Fortsetzung)'"), std::string::npos) << *Naechster;
+        }
+    for (const auto& [Text, Farbe] : Schluessel.Texte)
+        EXPECT_EQ(Farbe, clSchwarz) << Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleAufgaben, JedesBlatt, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
+} // namespace
