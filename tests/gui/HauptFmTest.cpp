@@ -151,7 +151,7 @@ QRect AufSeite(QWidget* W, QWidget* Seite)
 }
 
 const char* const AufgabenTeile[] = {"Image2", "Label1", "Image1", "TypRG", "BeispielSE", "ZeichnenButton",
-    "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton", "RueckgaengigButton", "TippButton",
+    "NeueZahlenButton", "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton", "RueckgaengigButton", "TippButton",
     "MusterloesungButton"};
 const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
 
