@@ -527,7 +527,7 @@ TEST(Kommandozeile, ArgumentsAndExitStatus)
         {{"--pdf", "--typ", "2", "--beispiel", "1"}, 2, "", "Aufruf:"},
         {{"--typ", "2", "--beispiel", "1", "--pdf"}, 2, "", "--pdf"},
         {{"--unsinn"}, 2, "", "--unsinn"},
-        {{"--help"}, 0, "--pdf DATEI --typ N --zufall Z", ""},
+        {{"--help"}, 0, "--png DATEI --typ N --zufall Z", ""},
         {{"--pdf", Datei, "--typ", "2", "--beispiel", "1", "--zufall", "5"}, 2, "", "schließen einander aus"},
         {{"--pdf", Datei, "--typ", "2", "--zufall", "-1"}, 2, "", "--zufall erwartet eine Zahl von 0 bis 4294967295"},
         {{"--pdf", Datei, "--typ", "2", "--zufall", "4294967296"}, 2, "", "--zufall erwartet"},
