@@ -189,9 +189,10 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         // "Neue Zahlen" took 28 pixels of the instructions' top: they keep their minimum height.
         {"AnleitungRE", 8, 272, 249, 137, ""},
         {"SaetzeButton", 8, 412, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
-        {"RueckgaengigButton", 272, 416, 80, 21, "Rückgängig"}, // under the figure
-        {"TippButton", 358, 416, 80, 21, "Tipp"},
-        {"MusterloesungButton", 444, 416, 80, 21, "Musterlösung"},
+        // Under the figure, as narrow as their captions: the hint beside them needs the room.
+        {"RueckgaengigButton", 272, 416, 74, 21, "Rückgängig"},
+        {"TippButton", 352, 416, 37, 21, "Tipp"},
+        {"MusterloesungButton", 395, 416, 82, 21, "Musterlösung"},
         {"Image5", 336, 8, -569, -433, ""}, // at least: the exercise page sets the window's size
         // A fourth row names the angles; what lies below moved down by its height.
         {"StringGrid1", 0, 8, 329, 114, ""},
@@ -451,9 +452,12 @@ TEST_F(HauptFmTest, ComponentSettings)
 
 TEST_F(HauptFmTest, TabOrderOfBothPages)
 {
-    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "NeueZahlenButton", "DruckenButton",
-        "Image1SB", "AnleitungRE", "SaetzeButton"};
+    // The figure after "Dreieck zeichnen" and "Neue Zahlen": Tab goes on through its red labels.
+    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "NeueZahlenButton", "Image2",
+        "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton"};
     EXPECT_EQ(Tabfolge(Form->TypRG->Knoepfe().front(), Aufgaben), Aufgaben);
+    // The keyboard starts at the chosen exercise type.
+    EXPECT_EQ(Form->focusWidget(), Form->TypRG->Knoepfe()[static_cast<std::size_t>(Form->TypRG->ItemIndex())]);
 
     const QStringList Rechner = {"StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
     EXPECT_EQ(Tabfolge(Form->StringGrid1, Rechner), Rechner);
