@@ -24,7 +24,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cstdint>
 #include <map>
+#include <random>
 
 #include <exception>
 #include <string>
@@ -81,12 +83,26 @@ void THauptForm::LoescheBild(TBild* Bild)
 
 void THauptForm::ZeichnenButtonClick()
 {
+    // A number typed while the spin edit still has the focus counts too.
+    NeueAufgabe([this] { Aufgabe->Starte(TypRG->ItemIndex(), BeispielNummer()); });
+}
+
+void THauptForm::NeueZahlenButtonClick()
+{
+    NeueAufgabe([this] {
+        // Up to five digits: a number a teacher can say to the class.
+        const std::uint32_t Zufall = std::random_device{}() % 99999 + 1;
+        Aufgabe->StarteMitNeuenZahlen(TypRG->ItemIndex(), Zufall);
+    });
+}
+
+void THauptForm::NeueAufgabe(const std::function<void()>& Starten)
+{
     try {
         MusterloesungTimer->stop();
         Hinweis({});
         AntwortMeldung->clear();
-        // A number typed while the spin edit still has the focus counts too.
-        Aufgabe->Starte(TypRG->ItemIndex(), BeispielNummer());
+        Starten();
         // A new exercise is read from "Gegeben:" on.
         Image1SB->setValue(0);
         LoesungNachfuehren(false);

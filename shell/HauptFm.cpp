@@ -330,6 +330,14 @@ void THauptForm::BaueAufgabenSeite()
     ZeichnenButton->setObjectName(QStringLiteral("ZeichnenButton"));
     ZeichnenButton->setGeometry(112, 0, 147, 25);
 
+    // Under "Dreieck zeichnen": the same type with numbers of its own.
+    QWidget* ZufallsZeile = FesteGruppe("ZufallsZeile", 265, 25);
+    NeueZahlenButton = new QPushButton(T("Neue Zahlen"), ZufallsZeile);
+    NeueZahlenButton->setObjectName(QStringLiteral("NeueZahlenButton"));
+    NeueZahlenButton->setGeometry(112, 0, 147, 25);
+    NeueZahlenButton->setToolTip(T("Der gewählte Aufgabentyp mit zufälligen Werten; die Nummer der Zahlen steht in "
+                                   "der Ecke der Figur"));
+
     AnleitungRE = new QTextEdit(S);
     AnleitungRE->setObjectName(QStringLiteral("AnleitungRE"));
     AnleitungRE->setFixedWidth(249);
@@ -355,7 +363,10 @@ void THauptForm::BaueAufgabenSeite()
     Links->addWidget(TypRG);
     Links->addSpacing(15);
     Links->addWidget(BeispielZeile);
-    Links->addSpacing(19);
+    Links->addSpacing(3);
+    Links->addWidget(ZufallsZeile);
+    // 4 pixels less than before the row came, so the page is no higher.
+    Links->addSpacing(15);
     Links->addWidget(AnleitungRE, 1, Qt::AlignHCenter);
     Links->addSpacing(3);
     Links->addWidget(KnopfZeile);
@@ -456,8 +467,8 @@ void THauptForm::BaueAufgabenSeite()
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
-        {BeispielSE, ZeichnenButton, Image2, RueckgaengigButton, TippButton, MusterloesungButton, SelbstRechnenCB,
-         AntwortFeld, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
+        {BeispielSE, ZeichnenButton, NeueZahlenButton, Image2, RueckgaengigButton, TippButton, MusterloesungButton,
+         SelbstRechnenCB, AntwortFeld, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
     QWidget* Vorher = nullptr;
     for (QWidget* W : Reihenfolge) {
         if (Vorher)
@@ -466,6 +477,7 @@ void THauptForm::BaueAufgabenSeite()
     }
 
     connect(ZeichnenButton, &QPushButton::clicked, this, &THauptForm::ZeichnenButtonClick);
+    connect(NeueZahlenButton, &QPushButton::clicked, this, &THauptForm::NeueZahlenButtonClick);
     connect(DruckenButton, &QPushButton::clicked, this, &THauptForm::DruckenButtonClick);
     connect(BildSpeichernButton, &QPushButton::clicked, this, &THauptForm::BildSpeichernButtonClick);
     connect(ArbeitsblattButton, &QPushButton::clicked, this, &THauptForm::ArbeitsblattButtonClick);
@@ -598,8 +610,8 @@ void THauptForm::BenenneFuerVorleser()
         N.Teil->setAccessibleDescription(T(N.Beschreibung));
     }
     SelbstRechnenCB->setAccessibleName(SelbstRechnenCB->text());
-    for (QPushButton* K : {ZeichnenButton, DruckenButton, SaetzeButton, AusfuellenButton, LoeschenButton,
-                           RueckgaengigButton, TippButton, MusterloesungButton})
+    for (QPushButton* K : {ZeichnenButton, NeueZahlenButton, DruckenButton, SaetzeButton, AusfuellenButton,
+                           LoeschenButton, RueckgaengigButton, TippButton, MusterloesungButton})
         K->setAccessibleName(K->text());
     for (TRadioGruppe* G : {TypRG, WinkelRG})
         G->setAccessibleName(G->title());

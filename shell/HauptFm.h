@@ -154,6 +154,8 @@ public:
     TRadioGruppe* TypRG = nullptr;
     TSpinEdit* BeispielSE = nullptr;
     QPushButton* ZeichnenButton = nullptr;
+    // The chosen type with new numbers from a fresh seed.
+    QPushButton* NeueZahlenButton = nullptr;
     QPushButton* DruckenButton = nullptr;
     QScrollBar* Image1SB = nullptr;
     QTextEdit* AnleitungRE = nullptr;
@@ -201,6 +203,7 @@ public slots:
     void SaetzeButtonClick();
 
     void ZeichnenButtonClick();
+    void NeueZahlenButtonClick();
     void Image2MouseDown(int X, int Y);
     void Image1SBChange(int Position);
     void DruckenButtonClick();
@@ -259,6 +262,9 @@ private:
     int FokusMarke = -1;
     // Whether an exercise is drawn; if not, says so: "... dann lässt sich Was."
     bool GezeichnetSonstHinweis(const char* Was);
+    // What a press of "Dreieck zeichnen" or "Neue Zahlen" does around
+    // Starten, which starts the exercise.
+    void NeueAufgabe(const std::function<void()>& Starten);
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
     bool AnleitungGeladen = false;

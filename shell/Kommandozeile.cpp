@@ -32,7 +32,8 @@ namespace {
 // Many times the sheets a class needs; more are refused.
 constexpr int GroessteBlattzahl = 1000;
 
-bool LeseGanzzahl(const std::string& Text, int& Zahl)
+template <class TZahl>
+bool LeseGanzzahl(const std::string& Text, TZahl& Zahl)
 {
     const char* Ende = Text.data() + Text.size();
     const char* Anfang = Text.data();
@@ -75,7 +76,10 @@ int DruckeAlsPdf(const TAufruf& A)
 
         SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
         TAufgabeOhneFenster Ohne;
-        Ohne.Aufgabe.Starte(A.Typ - 1, A.Beispiel);
+        if (A.Zufall)
+            Ohne.Aufgabe.StarteMitNeuenZahlen(A.Typ - 1, *A.Zufall);
+        else
+            Ohne.Aufgabe.Starte(A.Typ - 1, A.Beispiel);
 
         // On the page the print dialog's printer starts with; the print
         // system itself is not needed for a file.
@@ -189,6 +193,7 @@ std::string Aufrufhilfe()
     std::string Hilfe = "Aufruf: dreiecke\n"
                         "       dreiecke --pdf DATEI --typ N --beispiel M\n"
                         "       dreiecke --svg DATEI | --png DATEI --typ N --beispiel M\n"
+                        "       dreiecke --pdf DATEI | --svg DATEI | --png DATEI --typ N --zufall Z\n"
                         "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M] --pdf DATEI\n"
                         "                [--loesung DATEI]\n"
                         "       dreiecke --help\n"
@@ -200,6 +205,8 @@ std::string Aufrufhilfe()
     for (std::size_t I = 0; I < Katalog.size(); ++I)
         Hilfe += "                   " + std::to_string(I + 1) + " " + std::string(Katalog[I].Name) + "\n";
     Hilfe += "  --beispiel M   Beispiel 1 bis " + std::to_string(GroessteBeispielzahl()) + "\n"
+             "  --zufall Z     statt eines Beispiels neue Zahlen, Zahlen Nr. Z (0 bis 4294967295);\n"
+             "                 dieselbe Nummer gibt dieselben Zahlen\n"
              "  --help         zeigt diese Hilfe\n"
              "\n"
              "arbeitsblatt schreibt einen Klassensatz Arbeitsblätter ohne Fenster, ein Blatt je Seite:\n"
@@ -217,7 +224,7 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
     if (!Argumente.empty() && Argumente.front() == "arbeitsblatt")
         return LeseArbeitsblattAufruf({Argumente.begin() + 1, Argumente.end()});
     TAufruf A;
-    bool MitDatei = false, MitTyp = false, MitBeispiel = false;
+    bool MitDatei = false, MitTyp = false, MitBeispiel = false, MitZufall = false;
     for (std::size_t I = 0; I < Argumente.size(); ++I) {
         std::string Name = Argumente[I];
         std::optional<std::string> Wert = TrenneWert(Name);
@@ -234,7 +241,7 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
             continue;
         }
         const bool Datei = Name == "--pdf" || Name == "--svg" || Name == "--png";
-        if (!Datei && Name != "--typ" && Name != "--beispiel")
+        if (!Datei && Name != "--typ" && Name != "--beispiel" && Name != "--zufall")
             return Falsch("Unbekannte Angabe: " + Argumente[I]);
         if (!Wert) {
             if (I + 1 >= Argumente.size())
@@ -261,6 +268,14 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
                 return Falsch("--typ erwartet eine Zahl von 1 bis " + std::to_string(Typen) + ", nicht \"" + *Wert
                               + "\".");
             MitTyp = true;
+        } else if (Name == "--zufall") {
+            if (MitZufall)
+                return Falsch("--zufall ist doppelt angegeben.");
+            std::uint32_t Zufall = 0;
+            if (!LeseGanzzahl(*Wert, Zufall))
+                return Falsch("--zufall erwartet eine Zahl von 0 bis 4294967295, nicht \"" + *Wert + "\".");
+            A.Zufall = Zufall;
+            MitZufall = true;
         } else {
             if (MitBeispiel)
                 return Falsch("--beispiel ist doppelt angegeben.");
@@ -271,13 +286,15 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
             MitBeispiel = true;
         }
     }
-    if (MitDatei || MitTyp || MitBeispiel) {
-        if (!(MitDatei && MitTyp && MitBeispiel))
-            return Falsch("--pdf (oder --svg, --png), --typ und --beispiel gehören zusammen.");
+    if (MitDatei || MitTyp || MitBeispiel || MitZufall) {
+        if (MitBeispiel && MitZufall)
+            return Falsch("--beispiel und --zufall schließen einander aus.");
+        if (!(MitDatei && MitTyp && (MitBeispiel || MitZufall)))
+            return Falsch("--pdf (oder --svg, --png), --typ und --beispiel (oder --zufall) gehören zusammen.");
         if (A.BeendenNachErstemBild)
             return Falsch("--beenden-nach-erstem-bild gilt nur für das Fenster.");
         const int Beispiele = Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl;
-        if (A.Beispiel > Beispiele)
+        if (MitBeispiel && A.Beispiel > Beispiele)
             return Falsch("Typ " + std::to_string(A.Typ) + " hat die Beispiele 1 bis " + std::to_string(Beispiele)
                           + ".");
     }

@@ -3,6 +3,7 @@
 // printed into a PDF file without showing a window; "arbeitsblatt" a class
 // set of worksheets and answer keys; --help the usage.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct TAufruf {
     std::string Datei;
     int Typ = 0;      // 1.., in the order of the catalogue
     int Beispiel = 0; // 1.., within the type's examples (others are refused)
+    // New numbers from this seed instead of an example.
+    std::optional<std::uint32_t> Zufall;
     // Arbeitsblatt: the types in turn, the number of sheets, the keys' file (empty: none).
     std::vector<int> Typen;
     int Anzahl = 1;

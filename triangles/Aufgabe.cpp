@@ -4,12 +4,14 @@
 #include "platform/Anbindung.h"
 #include "platform/Canvas.h"
 #include "triangles/Beispiele.h"
+#include "triangles/NeueZahlen.h"
 #include "triangles/Notation.h"
 #include "typeset/folienT.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <queue>
 #include <set>
@@ -34,6 +36,13 @@ std::string WertungsText(const TAufgabe::TWertung& W)
 
 // Pixels between a label and the frame that points at it.
 constexpr int RahmenAbstand = 3;
+
+// The seed of new numbers: small and grey, so it does not read as a label,
+// and not black, so labels searched later do not shy away from it.
+constexpr int ZufallsSchrift = 7;
+constexpr TFarbe ZufallsFarbe = FarbeRGB(110, 110, 110);
+// Pixels between the seed's text and the edge of the picture.
+constexpr int ZufallsRand = 3;
 
 // A frame Abstand pixels around the rectangle R, in a thin line.
 void Rahmen(TCanvas& C, const TRechteck& R, int Abstand)
@@ -152,6 +161,31 @@ void TAufgabe::Einrichten()
 
 void TAufgabe::Starte(int Typ, int Nr)
 {
+    if (Typ >= 0 && Typ < static_cast<int>(Katalog.size()))
+        Zufall.reset();
+    Zeichne(Typ, Nr, {});
+}
+
+void TAufgabe::StarteMitNeuenZahlen(int Typ, std::uint32_t Z)
+{
+    if (Typ < 0 || Typ >= static_cast<int>(Katalog.size())) {
+        Zeichne(Typ, 0, {});
+        return;
+    }
+    // The tries are built into the triangles, to which the applied list may refer.
+    AngewandteFormeln.clear();
+    const TNeueZahlen N = ZieheNeueZahlen(Dreiecke, Typ, Z);
+    Zufall = Z;
+    Zeichne(Typ, N.Nr, N.Vorgabe);
+}
+
+std::optional<std::uint32_t> TAufgabe::Zufallszahl() const
+{
+    return Zufall;
+}
+
+void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
+{
     Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     BildschirmZeilenLoeschen();
@@ -160,16 +194,66 @@ void TAufgabe::Starte(int Typ, int Nr)
     Versuche = 0;
     Schritte.clear();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
+        // A copy first: undo passes the one kept here.
+        TVorgabe Neu = Vorgabe;
         GestarteterTyp = Typ;
         GestartetesBeispiel = Nr;
+        GestarteteVorgabe = std::move(Neu);
         // The applied list may refer to the applications of the old triangles.
         AngewandteFormeln.clear();
-        Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr);
+        Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr, GestarteteVorgabe);
     }
     Dreiecke.ZeichneAlle();
     Dreiecke.BeschrifteAlle();
+    SchreibeZufallszahl();
     Dreiecke.SchreibeGegebenAlle();
     AngewandteFormeln.clear();
+}
+
+void TAufgabe::SchreibeZufallszahl()
+{
+    if (!Zufall || !GrafikCanvas)
+        return;
+    TCanvas& C = *GrafikCanvas;
+    const int Groesse = C.FontSize();
+    const unsigned Stil = C.FontStil();
+    const TFarbe Farbe = C.FontFarbe();
+    C.SetzeFontSize(ZufallsSchrift);
+    C.SetzeFontStil(fsNormal);
+    C.SetzeFontFarbe(ZufallsFarbe);
+    const std::string Text = "Zahlen Nr. " + std::to_string(*Zufall);
+    if (!DruckModus) {
+        const int B = C.TextWidth(Text), H = C.TextHeight();
+        const int Rechts = C.Breite() - 1 - ZufallsRand, Unten = C.Hoehe() - 1 - ZufallsRand;
+        const TRechteck Ecken[] = {
+            {Rechts - B, Unten - H, Rechts, Unten},
+            {ZufallsRand, Unten - H, ZufallsRand + B, Unten},
+            {Rechts - B, ZufallsRand, Rechts, ZufallsRand + H},
+            {ZufallsRand, ZufallsRand, ZufallsRand + B, ZufallsRand + H},
+        };
+        const std::vector<PGroesse> Marken = Groessen();
+        const auto Frei = [&](const TRechteck& R) {
+            if (C.ZaehleSchwarzeImRechteck(R.Links, R.Oben, R.Rechts, R.Unten) > 0)
+                return false;
+            for (const PGroesse& G : Marken) {
+                const TRechteck& M = G->MarkenRect;
+                if (M.Links <= R.Rechts && R.Links <= M.Rechts && M.Oben <= R.Unten && R.Oben <= M.Unten)
+                    return false;
+            }
+            return true;
+        };
+        const auto Ecke = std::find_if(std::begin(Ecken), std::end(Ecken), Frei);
+        const TRechteck& Wahl = Ecke != std::end(Ecken) ? *Ecke : Ecken[0];
+        ZufallsOrt = {WeltX(Wahl.Links), WeltY(Wahl.Oben)};
+    }
+    const int Y = PixelY(ZufallsOrt.Y);
+    C.TextOut(PixelX(ZufallsOrt.X), Y, Text);
+    // The printed text below the figure starts below the seed too.
+    if (DruckModus)
+        GrafikUnterkante = std::max(GrafikUnterkante, Y + C.TextHeight());
+    C.SetzeFontSize(Groesse);
+    C.SetzeFontStil(Stil);
+    C.SetzeFontFarbe(Farbe);
 }
 
 void TAufgabe::ZeigeLoesung(int AbZeile)
@@ -308,30 +392,7 @@ TAufgabe::TWertung TAufgabe::Wertung() const
 
 std::vector<PGroesse> TAufgabe::Groessen() const
 {
-    std::vector<PGroesse> Liste;
-    std::set<const TGroesse*> Gesehen;
-    auto Nimm = [&](const PGroesse& G) {
-        if (G && Gesehen.insert(G.get()).second)
-            Liste.push_back(G);
-    };
-    auto NimmDreieck = [&](const TDreieck& D) {
-        for (const auto& G : D.Stuecke)
-            Nimm(G);
-    };
-    for (int I = 0; I < Dreiecke.Count(); ++I) {
-        const TDreieck& D = Dreiecke[I];
-        NimmDreieck(D);
-        if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
-            for (const auto& G : {H->Hoehe, H->AbschnittP, H->AbschnittQ, H->TeilwinkelDelta, H->TeilwinkelEpsilon,
-                                  H->RechterWinkel1, H->RechterWinkel2})
-                Nimm(G);
-            if (H->Teildreieck1)
-                NimmDreieck(*H->Teildreieck1);
-            if (H->Teildreieck2)
-                NimmDreieck(*H->Teildreieck2);
-        }
-    }
-    return Liste;
+    return Dreiecke.Groessen();
 }
 
 namespace {
@@ -379,6 +440,7 @@ void TAufgabe::Drucke(TCanvas& Papier)
     AufsPapier(Papier);
     Dreiecke.ZeichneAlle();
     Dreiecke.BeschrifteAlle();
+    SchreibeZufallszahl();
     Dreiecke.SchreibeGegebenAlle();
     Papier.SetzeFontStil(fsNormal);
     Papier.SetzeFontFarbe(clSchwarz);
@@ -424,8 +486,9 @@ bool TAufgabe::Rueckgaengig()
         Behalten.push_back(static_cast<std::size_t>(
             std::find(Alle.begin(), Alle.end(), AngewandteFormeln[I]) - Alle.begin()));
     if (GestarteterTyp >= 0) {
-        // Drawn afresh, the labels take the places they had at the start.
-        Starte(GestarteterTyp, GestartetesBeispiel);
+        // Drawn afresh, the labels take the places they had at the start;
+        // new numbers stay.
+        Zeichne(GestarteterTyp, GestartetesBeispiel, GestarteteVorgabe);
     } else {
         // Triangles built by hand: back to the state right after their start.
         for (const PFormel& F : AngewandteFormeln) {
@@ -661,6 +724,7 @@ void TAufgabe::DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLo
                 Rahmen(Papier, R, Blattrahmen());
         }
     }
+    SchreibeZufallszahl();
 
     Papier.SetzeFontStil(fsNormal);
     Papier.SetzeFontFarbe(clSchwarz);

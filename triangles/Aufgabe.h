@@ -9,11 +9,14 @@
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
 #include "triangles/Antwort.h"
+#include "triangles/Beispiele.h"
 #include "triangles/Dreiecke.h"
 #include "triangles/Formeln.h"
 #include "triangles/Groessen.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,14 @@ public:
     // the catalogue draws the triangles already there again. No application
     // is applied afterwards.
     void Starte(int Typ, int Nr);
+
+    // The same for new numbers: random given values for the type, in the
+    // arrangement of one of its examples, drawn from the seed Zufall (the same
+    // seed gives the same values), with "Zahlen Nr. <Zufall>" in a corner of
+    // the figure. A Typ outside the catalogue draws the triangles already there.
+    void StarteMitNeuenZahlen(int Typ, std::uint32_t Zufall);
+    // The seed of the new numbers on show; empty for an example of the catalogue.
+    std::optional<std::uint32_t> Zufallszahl() const;
 
     // Clears the solution picture and draws the solution lines from line
     // AbZeile on, from its top.
@@ -166,6 +177,16 @@ public:
 private:
     // Points the output and the figure at this exercise's pictures.
     void Einrichten();
+    // Clears both pictures, builds the exercise (Typ outside the catalogue:
+    // keeps the triangles there) and draws it.
+    void Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe);
+    // "Zahlen Nr. ..." in the first corner of the figure picture that is free;
+    // while printing where it stood on screen.
+    void SchreibeZufallszahl();
+
+    std::optional<std::uint32_t> Zufall;
+    // The top left corner of the seed's text, in world units.
+    TPunkt ZufallsOrt;
     // Print mode on Papier: the output and the figure point at it.
     void AufsPapier(TCanvas& Papier);
     // A sheet's label of every quantity, placed on the figure picture.
@@ -192,4 +213,5 @@ private:
     // built by hand.
     int GestarteterTyp = -1;
     int GestartetesBeispiel = 0;
+    TVorgabe GestarteteVorgabe;
 };

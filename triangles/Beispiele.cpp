@@ -3,7 +3,10 @@
 #include "triangles/Dreiecke.h"
 #include "triangles/Figur.h"
 
+#include "platform/Runden.h"
+
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +48,14 @@ void Ersetze(TDreiecke& Dreiecke, std::unique_ptr<TDreieck> D, int Teiler)
     Dreiecke.Teiler = Teiler;
 }
 
+// To Stellen decimals; as a decimal constant of the program would be (7.35L),
+// so the solution writes it as given.
+long double Gerundet(long double Wert, int Stellen)
+{
+    const long double Faktor = std::pow(10.0L, Stellen);
+    return static_cast<long double>(Runde(Wert * Faktor)) / Faktor;
+}
+
 // A quantity and what it measures in the figure.
 struct TRolle {
     PGroesse G;
@@ -56,6 +67,7 @@ struct TRolle {
 // given values (or should the fit fail) the sketch is drawn as it stands;
 // Skizze then holds the sketch's own points, Zeichnung the drawn ones, with
 // the points the sketch's parameters add (a foot of an altitude) after the corners.
+// A Vorgabe first replaces the given values, or gives them its shape's.
 struct TFigur {
     std::vector<TPunkt> Skizze;
     TZeichnung Zeichnung;
@@ -70,16 +82,27 @@ struct TFigur {
     }
 };
 
-TFigur Figur(const TSkizze& S, const std::vector<TPunkt>& Ecken, const std::vector<TRolle>& Rollen)
+TFigur Figur(TSkizze S, const std::vector<TPunkt>& Ecken, const std::vector<TRolle>& Rollen,
+             const TVorgabe& Vorgabe)
 {
     TFigur F;
     F.Skizze = S.Aufbau(S.Start);
     std::copy(Ecken.begin(), Ecken.end(), F.Skizze.begin());
     F.Zeichnung.Punkte = F.Skizze;
+    if (!Vorgabe.Gestalt.empty())
+        S.Start = Vorgabe.Gestalt;
+    const std::vector<TPunkt> Gestalt = S.Aufbau(S.Start);
     std::vector<TBedingung> Bedingungen;
-    for (const TRolle& R : Rollen)
-        if (R.G && R.G->Gegeben)
-            Bedingungen.push_back({R.Mass, R.G->Wert});
+    for (const TRolle& R : Rollen) {
+        if (!R.G || !R.G->Gegeben)
+            continue;
+        if (Vorgabe.Werte.empty() && !Vorgabe.Gestalt.empty())
+            R.G->SetzeGegeben(Gerundet(Miss(Gestalt, R.Mass), Vorgabe.Stellen));
+        for (const auto& [Name, Wert] : Vorgabe.Werte)
+            if (Name == R.G->Name)
+                R.G->SetzeGegeben(Wert);
+        Bedingungen.push_back({R.Mass, R.G->Wert});
+    }
     if (Bedingungen.empty())
         return F;
     const auto Wahr = Anpassen(S, Bedingungen);
@@ -106,7 +129,7 @@ std::vector<TRolle> RechtwinkligeRollen(PGroesse a, PGroesse b, PGroesse c, PGro
 
 } // namespace
 
-void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr)
+void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto Rechts = RechterWinkel();
@@ -124,13 +147,13 @@ void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr)
     const TPunkt C = Gedreht ? TPunkt{3, 1} : TPunkt{8.5L, 5.33L};
     const PGroesse Seite1 = Gedreht ? b : a, Seite2 = Gedreht ? c : b, Seite3 = Gedreht ? a : c;
     const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C},
-                           RechtwinkligeRollen(Seite1, Seite2, Seite3, nullptr, nullptr, Rechts));
+                           RechtwinkligeRollen(Seite1, Seite2, Seite3, nullptr, nullptr, Rechts), Vorgabe);
     const auto& P = F.Zeichnung.Punkte;
     Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], Seite1, Seite2, Seite3, nullptr, nullptr, Rechts),
             F.Zeichnung.Teiler);
 }
 
-void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr)
+void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = MitRadius("alpha", 1.5L), beta = MitRadius("beta", 1.4L);
@@ -143,12 +166,13 @@ void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr)
     default: break;
     }
     const TPunkt A{1, 1}, B{11, 1}, C{8.5L, 5.33L};
-    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, RechtwinkligeRollen(a, b, c, alpha, beta, Rechts));
+    const TFigur F =
+        Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, RechtwinkligeRollen(a, b, c, alpha, beta, Rechts), Vorgabe);
     const auto& P = F.Zeichnung.Punkte;
     Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts), F.Zeichnung.Teiler);
 }
 
-void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr)
+void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = MitRadius("alpha", 1.5L), beta = MitRadius("beta", 0.9L);
@@ -165,7 +189,7 @@ void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr)
     const TPunkt A{1, 1}, B{11, 1}, C{8.5L, 5.33L};
     std::vector<TRolle> Rollen = RechtwinkligeRollen(a, b, c, alpha, beta, Rechts);
     Rollen.insert(Rollen.end(), {{h, {2, 3}}, {p, {3, 1}}, {q, {0, 3}}, {delta, {3, 2, 1}}, {epsilon, {0, 2, 3}}});
-    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, Rollen);
+    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, Rollen, Vorgabe);
     F.Verschiebe(h, 2, 3);
     F.Verschiebe(p, 3, 1);
     F.Verschiebe(q, 0, 3);
@@ -175,7 +199,7 @@ void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr)
             F.Zeichnung.Teiler);
 }
 
-void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr)
+void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
 {
     auto a = Neu("a"), b = Neu("b"), c = Neu("c");
     auto alpha = Neu("alpha"), beta = Neu("beta"), gamma = Neu("gamma");
@@ -189,12 +213,13 @@ void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr)
     const TPunkt A{1, 2}, B{8, 1}, C{4, 9};
     const TFigur F = Figur(AllgemeineSkizze(A, B, C), {A, B, C},
                            {{a, {1, 2}}, {b, {0, 2}}, {c, {0, 1}}, {alpha, {1, 0, 2}}, {beta, {2, 1, 0}},
-                            {gamma, {0, 2, 1}}});
+                            {gamma, {0, 2, 1}}},
+                           Vorgabe);
     const auto& P = F.Zeichnung.Punkte;
     Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, gamma), F.Zeichnung.Teiler);
 }
 
-void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr)
+void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
 {
     auto a = Neu("a");
     auto b = MitMarke("b", 7.5L, 7.0L);
@@ -229,7 +254,8 @@ void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr)
                             {v, {0, 1}},         {p, {4, 1}},         {q, {0, 4}},        {h, {3, 4}},
                             {w, {0, 2}},         {alpha, {1, 3, 2}},  {beta, {2, 1, 3}},  {gamma, {3, 2, 1}},
                             {delta, {3, 1, 0}},  {epsilon, {1, 0, 3}}, {rho, {0, 3, 4}},  {kappa, {4, 3, 1}},
-                            {phi, {0, 3, 1}},    {sigma, {2, 1, 0}}});
+                            {phi, {0, 3, 1}},    {sigma, {2, 1, 0}}},
+                           Vorgabe);
     F.Verschiebe(b, 3, 2);
     F.Verschiebe(u, 0, 3);
     F.Verschiebe(p, 4, 1);

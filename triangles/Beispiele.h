@@ -9,11 +9,37 @@
 // 1 to Beispielzahl gives the figure without any given value.
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class TDreiecke;
 
-using TGenerator = void (*)(TDreiecke& Dreiecke, int Nr);
+// What a generator builds in place of its example's own numbers.
+struct TVorgabe {
+    // New values for the example's given quantities, by name; a given
+    // quantity not named here keeps its value.
+    std::vector<std::pair<std::string, long double>> Werte;
+    // A shape of the type's sketch, as the sketch's parameters (Figur.h): the
+    // fit to the given values starts from it, and without Werte the given
+    // quantities take its values, rounded to Stellen decimals. Empty: the
+    // sketch as drawn.
+    std::vector<long double> Gestalt;
+    int Stellen = 2;
+};
+
+using TBauplan = void(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
+
+// A generator: example Nr, or example Nr's arrangement with a Vorgabe.
+struct TGenerator {
+    TBauplan* Bauplan;
+    constexpr TGenerator(TBauplan* B) : Bauplan(B) {}
+    void operator()(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe = {}) const
+    {
+        Bauplan(Dreiecke, Nr, Vorgabe);
+    }
+};
 
 struct TAufgabentyp {
     std::string_view Name;
@@ -21,11 +47,11 @@ struct TAufgabentyp {
     int Beispielzahl; // examples 1 to Beispielzahl
 };
 
-void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr);
-void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr);
-void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr);
-void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr);
-void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr);
+void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
+void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
+void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
+void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
+void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
 
 inline constexpr auto Katalog = std::to_array<TAufgabentyp>({
     {"Rechtwinkliges Dreieck", RechtwinkligesDreieck, 4},

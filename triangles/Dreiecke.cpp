@@ -3,6 +3,7 @@
 #include "output/Ausgabe.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 TDreieck::TDreieck(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c, PGroesse alpha,
@@ -296,4 +297,31 @@ bool TDreiecke::AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote)
     for (auto& D : Liste)
         Etwas = D->Anklicken(X, Y, Angebote) || Etwas;
     return Etwas;
+}
+
+std::vector<PGroesse> TDreiecke::Groessen() const
+{
+    std::vector<PGroesse> Ergebnis;
+    std::set<const TGroesse*> Gesehen;
+    auto Nimm = [&](const PGroesse& G) {
+        if (G && Gesehen.insert(G.get()).second)
+            Ergebnis.push_back(G);
+    };
+    auto NimmDreieck = [&](const TDreieck& D) {
+        for (const auto& G : D.Stuecke)
+            Nimm(G);
+    };
+    for (const auto& D : Liste) {
+        NimmDreieck(*D);
+        if (auto H = dynamic_cast<const TDreieckMitHoehe*>(D.get())) {
+            for (const auto& G : {H->Hoehe, H->AbschnittP, H->AbschnittQ, H->TeilwinkelDelta, H->TeilwinkelEpsilon,
+                                  H->RechterWinkel1, H->RechterWinkel2})
+                Nimm(G);
+            if (H->Teildreieck1)
+                NimmDreieck(*H->Teildreieck1);
+            if (H->Teildreieck2)
+                NimmDreieck(*H->Teildreieck2);
+        }
+    }
+    return Ergebnis;
 }

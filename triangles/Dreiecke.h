@@ -85,6 +85,9 @@ public:
     // Asks every triangle, in order; true if any offers something.
     bool AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote);
 
+    // Every quantity once, in triangle order (right-angle marks too).
+    std::vector<PGroesse> Groessen() const;
+
 private:
     // "Maßstab 1 : n" centred under the figure.
     void SchreibeMassstab();

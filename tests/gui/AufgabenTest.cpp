@@ -414,6 +414,49 @@ TEST_P(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)
     EXPECT_EQ(Form->BeispielSE->value(), 4);
 }
 
+// "Neue Zahlen" beside the example choice draws the chosen type with a fresh
+// seed; a seed gives the same numbers at every pixel ratio; undo keeps them,
+// "Dreieck zeichnen" goes back to the example.
+TEST_P(AufgabenTest, NeueZahlenFuerDenGewaehltenTyp)
+{
+    const auto Gegeben = [this] {
+        std::vector<std::string> Werte;
+        for (const PGroesse& G : Form->Aufgabe->Groessen())
+            if (G->Gegeben && G->Name != ".")
+                Werte.push_back(G->Name + "=" + std::to_string(static_cast<double>(G->Wert)));
+        return Werte;
+    };
+    auto* Knopf = Teil<QPushButton>("NeueZahlenButton");
+    EXPECT_EQ(Form->ZeichnenButton->nextInFocusChain(), Knopf);
+
+    Zeichne(4, 1);
+    const std::vector<std::string> Beispiel = Gegeben();
+    Knopf->click();
+    const auto Zufall = Form->Aufgabe->Zufallszahl();
+    ASSERT_TRUE(Zufall);
+    EXPECT_GE(*Zufall, 1u);
+    EXPECT_LE(*Zufall, 99999u);
+    EXPECT_NE(Gegeben(), Beispiel);
+    EXPECT_EQ(Teil<QScrollBar>("Image1SB")->value(), 0);
+
+    const PFormel Tipp = Form->Aufgabe->Tipp();
+    ASSERT_NE(Tipp, nullptr);
+    const std::vector<std::string> Neu = Gegeben();
+    Wende(Tipp->Ergebnis->Name);
+    Teil<QPushButton>("RueckgaengigButton")->click();
+    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln.empty());
+    EXPECT_EQ(Form->Aufgabe->Zufallszahl(), Zufall);
+    EXPECT_EQ(Gegeben(), Neu);
+
+    // The numbers of the model's own pinned seed.
+    Form->Aufgabe->StarteMitNeuenZahlen(3, 4711);
+    EXPECT_EQ(Gegeben(), (std::vector<std::string>{"a=7.800000", "b=7.200000", "alpha=89.300000"}));
+
+    Form->ZeichnenButton->click();
+    EXPECT_FALSE(Form->Aufgabe->Zufallszahl());
+    EXPECT_EQ(Gegeben(), Beispiel);
+}
+
 } // namespace
 
 namespace {
@@ -436,6 +479,10 @@ TEST_P(AufgabenTest, Bildschirmfoto)
         Wende(Name);
     QApplication::processEvents();
     EXPECT_TRUE(Form->grab().save(Vorsatz + "nachher.png"));
+    Teil<TRadioGruppe>("TypRG")->Knoepfe()[4]->click();
+    Form->NeueZahlenButton->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->grab().save(Vorsatz + "neue-zahlen.png"));
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Vorsatz + "druck.pdf");

@@ -527,6 +527,12 @@ TEST(Kommandozeile, ArgumentsAndExitStatus)
         {{"--pdf", "--typ", "2", "--beispiel", "1"}, 2, "", "Aufruf:"},
         {{"--typ", "2", "--beispiel", "1", "--pdf"}, 2, "", "--pdf"},
         {{"--unsinn"}, 2, "", "--unsinn"},
+        {{"--help"}, 0, "--png DATEI --typ N --zufall Z", ""},
+        {{"--pdf", Datei, "--typ", "2", "--beispiel", "1", "--zufall", "5"}, 2, "", "schließen einander aus"},
+        {{"--pdf", Datei, "--typ", "2", "--zufall", "-1"}, 2, "", "--zufall erwartet eine Zahl von 0 bis 4294967295"},
+        {{"--pdf", Datei, "--typ", "2", "--zufall", "4294967296"}, 2, "", "--zufall erwartet"},
+        {{"--pdf", Datei, "--typ", "2", "--zufall", "1", "--zufall=2"}, 2, "", "--zufall ist doppelt"},
+        {{"--zufall", "5"}, 2, "", "Aufruf:"},
         {{"--pdf", Ordner.filePath("fehlt/a.pdf"), "--typ", "1", "--beispiel", "1"}, 1, "",
             "kann nicht geschrieben werden: den Ordner gibt es nicht."},
         {{"--pdf", Ordner.path(), "--typ", "1", "--beispiel", "1"}, 1, "",
@@ -579,6 +585,27 @@ TEST(Kommandozeile, PrintsTheChosenExampleIntoThePdf)
         for (const char* G : F.Gegeben)
             EXPECT_TRUE(Text->contains(QString::fromUtf8(G))) << G << "\n" << Text->toStdString();
     }
+}
+
+// New numbers from a seed: the same seed gives the same sheet in another
+// process, and the seed is printed with the figure.
+TEST(Kommandozeile, PrintsNewNumbersFromTheSeed)
+{
+    QTemporaryDir Ordner;
+    std::vector<QString> Texte;
+    for (const char* Name : {"a.pdf", "b.pdf"}) {
+        const QString Datei = Ordner.filePath(QString::fromUtf8(Name));
+        const TLauf L = Starte({"--pdf", Datei, "--typ", "4", "--zufall", "4711"});
+        ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
+        const auto Text = PdfText(Datei);
+        if (!Text)
+            GTEST_SKIP() << "pdftotext is not installed";
+        Texte.push_back(*Text);
+    }
+    // The model's pinned seed: a = 7.8, b = 7.2, alpha = 89.3.
+    for (const char* G : {"ZahlenNr.4711", "a=7", "b=7", "α=89"})
+        EXPECT_TRUE(Texte[0].contains(QString::fromUtf8(G))) << G << "\n" << Texte[0].toStdString();
+    EXPECT_EQ(Texte[0], Texte[1]);
 }
 
 // The fonts of a --pdf sheet, as pdffonts lists them: the one face of the

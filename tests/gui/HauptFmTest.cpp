@@ -151,7 +151,7 @@ QRect AufSeite(QWidget* W, QWidget* Seite)
 }
 
 const char* const AufgabenTeile[] = {"Image2", "Label1", "Image1", "TypRG", "BeispielSE", "ZeichnenButton",
-    "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton", "RueckgaengigButton", "TippButton",
+    "NeueZahlenButton", "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton", "RueckgaengigButton", "TippButton",
     "MusterloesungButton"};
 const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
 
@@ -183,9 +183,11 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
         {"BeispielSE", 56, 207, 41, 22, ""},
         {"ZeichnenButton", 112, 204, 147, 25, "Dreieck zeichnen"},
+        {"NeueZahlenButton", 112, 232, 147, 25, "Neue Zahlen"}, // under "Dreieck zeichnen"
         {"DruckenButton", 104, 412, 155, 25, "Lösung drucken"},
         {"Image1SB", 984, 440, 16, 273, ""}, // as high as the solution, at the window's edge
-        {"AnleitungRE", 8, 248, 249, 161, ""},
+        // "Neue Zahlen" took 28 pixels of the instructions' top: they keep their minimum height.
+        {"AnleitungRE", 8, 272, 249, 137, ""},
         {"SaetzeButton", 8, 412, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
         // Under the figure, as narrow as their captions: the hint beside them needs the room.
         {"RueckgaengigButton", 272, 416, 74, 21, "Rückgängig"},
@@ -325,7 +327,8 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     // The height above the smallest is shared 1 : 2 between the figure's row and the solution.
     const int FigurZuschlag = Form->Image2->height() - 413, LoesungZuschlag = Form->Image1->height() - 273;
     EXPECT_NEAR(2 * FigurZuschlag, LoesungZuschlag, 2);
-    EXPECT_EQ(Form->AnleitungRE->height() - 161, FigurZuschlag);
+    // 137: the instructions' height in the smallest window, under "Neue Zahlen".
+    EXPECT_EQ(Form->AnleitungRE->height() - 137, FigurZuschlag);
     EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
     EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
@@ -449,9 +452,9 @@ TEST_F(HauptFmTest, ComponentSettings)
 
 TEST_F(HauptFmTest, TabOrderOfBothPages)
 {
-    // The figure after "Dreieck zeichnen": Tab goes on through its red labels.
-    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "Image2", "DruckenButton", "Image1SB",
-        "AnleitungRE", "SaetzeButton"};
+    // The figure after "Dreieck zeichnen" and "Neue Zahlen": Tab goes on through its red labels.
+    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "NeueZahlenButton", "Image2",
+        "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton"};
     EXPECT_EQ(Tabfolge(Form->TypRG->Knoepfe().front(), Aufgaben), Aufgaben);
     // The keyboard starts at the chosen exercise type.
     EXPECT_EQ(Form->focusWidget(), Form->TypRG->Knoepfe()[static_cast<std::size_t>(Form->TypRG->ItemIndex())]);
