@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
@@ -371,6 +373,20 @@ void THauptForm::BaueAufgabenSeite()
     Image1SB->setRange(0, 0);
     Image1SB->setPageStep(0);
     Image1SB->setFocusPolicy(Qt::StrongFocus);
+    Image1->installEventFilter(this);
+    Image1SB->installEventFilter(this);
+
+    // Placed over the solution when a line waits for the pupil's value.
+    AntwortFeld = new QLineEdit(Image1);
+    AntwortFeld->setObjectName(QStringLiteral("AntwortFeld"));
+    AntwortFeld->setFixedWidth(90);
+    AntwortFeld->setAccessibleName(T("Eigenes Ergebnis"));
+    AntwortFeld->installEventFilter(this);
+    AntwortFeld->hide();
+    AntwortMeldung = new QLabel(Image1);
+    AntwortMeldung->setObjectName(QStringLiteral("AntwortMeldung"));
+    AntwortMeldung->setStyleSheet(QStringLiteral("color: #b00000"));
+    AntwortMeldung->hide();
 
     QWidget* TutorZeile = new QWidget(S);
     TutorZeile->setObjectName(QStringLiteral("TutorZeile"));
@@ -383,6 +399,10 @@ void THauptForm::BaueAufgabenSeite()
     MusterloesungButton = new QPushButton(T("Musterlösung"), TutorZeile);
     MusterloesungButton->setObjectName(QStringLiteral("MusterloesungButton"));
     MusterloesungButton->setToolTip(T("Die übrigen Schritte Zeile für Zeile; nochmals gedrückt: alle auf einmal"));
+    SelbstRechnenCB = new QCheckBox(T("Ergebnis selbst ausrechnen"), TutorZeile);
+    SelbstRechnenCB->setObjectName(QStringLiteral("SelbstRechnenCB"));
+    SelbstRechnenCB->setToolTip(T("Vor jeder Zeile den Wert selbst berechnen und eingeben"));
+    SelbstRechnenCB->setFixedWidth(SelbstRechnenCB->sizeHint().width());
     HinweisLabel = new QLabel(TutorZeile);
     HinweisLabel->setObjectName(QStringLiteral("HinweisLabel"));
     auto* TutorReihe = new QHBoxLayout(TutorZeile);
@@ -390,6 +410,7 @@ void THauptForm::BaueAufgabenSeite()
     TutorReihe->addWidget(RueckgaengigButton);
     TutorReihe->addWidget(TippButton);
     TutorReihe->addWidget(MusterloesungButton);
+    TutorReihe->addWidget(SelbstRechnenCB);
     TutorReihe->addWidget(HinweisLabel, 1);
     BildSpeichernButton = new QPushButton(T("Bild speichern…"), TutorZeile);
     BildSpeichernButton->setObjectName(QStringLiteral("BildSpeichernButton"));
@@ -424,8 +445,8 @@ void THauptForm::BaueAufgabenSeite()
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
-        {BeispielSE, ZeichnenButton, RueckgaengigButton, TippButton, MusterloesungButton, DruckenButton, Image1SB,
-         AnleitungRE, SaetzeButton});
+        {BeispielSE, ZeichnenButton, RueckgaengigButton, TippButton, MusterloesungButton, SelbstRechnenCB,
+         AntwortFeld, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
     QWidget* Vorher = nullptr;
     for (QWidget* W : Reihenfolge) {
         if (Vorher)
@@ -444,6 +465,8 @@ void THauptForm::BaueAufgabenSeite()
     connect(TippButton, &QPushButton::clicked, this, &THauptForm::TippButtonClick);
     connect(MusterloesungButton, &QPushButton::clicked, this, &THauptForm::MusterloesungButtonClick);
     connect(MusterloesungTimer, &QTimer::timeout, this, &THauptForm::MusterloesungSchritt);
+    connect(SelbstRechnenCB, &QCheckBox::toggled, this, &THauptForm::SelbstRechnenCBClick);
+    connect(AntwortFeld, &QLineEdit::returnPressed, this, &THauptForm::AntwortFeldEnter);
     // On the exercise page only: the calculator's grid has its own Ctrl+Z.
     auto* Zurueck = new QShortcut(QKeySequence::Undo, S);
     Zurueck->setContext(Qt::WidgetWithChildrenShortcut);
@@ -563,6 +586,7 @@ void THauptForm::BenenneFuerVorleser()
         N.Teil->setAccessibleName(T(N.Name));
         N.Teil->setAccessibleDescription(T(N.Beschreibung));
     }
+    SelbstRechnenCB->setAccessibleName(SelbstRechnenCB->text());
     for (QPushButton* K : {ZeichnenButton, DruckenButton, SaetzeButton, AusfuellenButton, LoeschenButton,
                            RueckgaengigButton, TippButton, MusterloesungButton})
         K->setAccessibleName(K->text());

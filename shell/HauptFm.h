@@ -19,7 +19,9 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPrintDialog;
 class QPoint;
@@ -163,6 +165,12 @@ public:
     QLabel* HinweisLabel = nullptr;
     QPushButton* BildSpeichernButton = nullptr;
     QPushButton* ArbeitsblattButton = nullptr;
+    // "Ergebnis selbst ausrechnen": the pupil's value before each line.
+    QCheckBox* SelbstRechnenCB = nullptr;
+    // On the solution, right of the line that waits for the pupil's value,
+    // and what was wrong with the last one.
+    QLineEdit* AntwortFeld = nullptr;
+    QLabel* AntwortMeldung = nullptr;
     // Writes the model solution one line at a time.
     QTimer* MusterloesungTimer = nullptr;
     // Milliseconds between two lines of the model solution.
@@ -211,9 +219,14 @@ public slots:
     void MusterloesungSchritt();
     // One short line of advice under the figure.
     void Hinweis(const QString& Text);
+    void SelbstRechnenCBClick(bool An);
+    // Enter in the answer field.
+    void AntwortFeldEnter();
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
+    // The wheel and Page Up/Down over the solution scroll it.
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
     void BaueAufgabenSeite();
@@ -228,8 +241,14 @@ private:
     void AufgabenseiteEinrichten();
     // Clears the solution picture and draws the lines from the scroll position.
     void ZeigeLoesung();
-    // The scroll bar's maximum follows the number of lines, which are shown again once.
-    void LoesungNachfuehren();
+    // The scroll range ends where the last line stands at the picture's
+    // bottom; with NeueZeileZeigen the last line is scrolled into view. The
+    // lines are shown again once, the answer field follows its line.
+    void LoesungNachfuehren(bool NeueZeileZeigen = true);
+    // Shows the answer field at the line waiting for the pupil's value, or hides it.
+    void AntwortFeldNachfuehren();
+    // Scrolls the solution by Zeilen lines (negative: up).
+    void RolleLoesung(int Zeilen);
     // Whether an exercise is drawn; if not, says so: "... dann lässt sich Was."
     bool GezeichnetSonstHinweis(const char* Was);
     // PrintDialog1 over the printer, made on first use.
