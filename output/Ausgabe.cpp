@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <utility>
 
 int Grundgroesse = 10;
@@ -140,18 +141,51 @@ void SchreibeZeichen(std::uint16_t Code)
     FolieAusgeben(std::make_unique<TZeichen>(Code, static_cast<float>(Grundgroesse)));
 }
 
+namespace {
+
+// The bottom edge of screen line Z placed below a line whose bottom edge is at Y.
+int UnterkanteNach(int Y, const TListenFolie& Z)
+{
+    const int H = Z.Box.Oben + Z.Box.Unten;
+    return Y + (H >= Pixel96(MindestZeilenabstand) ? H + Pixel96(BildschirmDurchschuss) : Pixel96(MindestZeilenabstand));
+}
+
+} // namespace
+
+TZeilenPlatz BildschirmZeilenPlatz(int Zeile, int AbZeile)
+{
+    TZeilenPlatz P;
+    if (Zeile < 0 || Zeile >= static_cast<int>(BildschirmZeilen.size()))
+        return P;
+    int Y = Pixel96(BildschirmOben);
+    for (int I = std::max(AbZeile, 0); I <= Zeile; ++I)
+        Y = UnterkanteNach(Y, *BildschirmZeilen[static_cast<std::size_t>(I)]);
+    const TListenFolie& Z = *BildschirmZeilen[static_cast<std::size_t>(Zeile)];
+    P.Unten = Y;
+    P.Oben = Y - Z.Box.Oben - Z.Box.Unten;
+    P.Rechts = Pixel96(BildschirmLinks) + Z.Box.Links + Z.Box.Breite;
+    return P;
+}
+
+int ErsteZeileMitSichtbarer(int Zeile)
+{
+    int Erste = std::max(Zeile, 0);
+    while (Erste > 0 && BildschirmZeilenPlatz(Zeile, Erste - 1).Unten <= Seitenhoehe)
+        --Erste;
+    return Erste;
+}
+
 void ZeigeZeilen(int AbZeile)
 {
     if (DruckModus)
         return;
-    const int Zeilenhoehe = Pixel96(MindestZeilenabstand);
     ZeilenY = Pixel96(BildschirmOben);
     if (AbZeile < 0)
         AbZeile = 0;
     for (std::size_t I = static_cast<std::size_t>(AbZeile); I < BildschirmZeilen.size(); ++I) {
         TListenFolie& Z = *BildschirmZeilen[I];
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(BildschirmDurchschuss) : Zeilenhoehe;
+        ZeilenY = UnterkanteNach(ZeilenY, Z);
         // A line wholly below the picture cannot be seen: drawing it would make
         // every redraw cost as much as the whole solution.
         if (ZeilenY - H >= Seitenhoehe)

@@ -88,6 +88,19 @@ void SchreibeZeichen(std::uint16_t Code);
 // Draws the screen lines from index AbZeile on, from the top of AusgabeCanvas.
 // The caller clears the picture first. Does nothing while printing.
 void ZeigeZeilen(int AbZeile);
+// Where screen line Zeile stands in the picture when the lines are drawn from
+// AbZeile on (AbZeile <= Zeile), in pixels of AusgabeCanvas: top and bottom
+// edge and the right end of its content.
+struct TZeilenPlatz {
+    int Oben = 0;
+    int Unten = 0;
+    int Rechts = 0;
+};
+TZeilenPlatz BildschirmZeilenPlatz(int Zeile, int AbZeile);
+// The largest first line from which screen line Zeile is still drawn wholly
+// inside the picture's height Seitenhoehe; Zeile itself when it is taller.
+int ErsteZeileMitSichtbarer(int Zeile);
+
 // Prints all printer lines from the current ZeilenY on, with page breaks.
 // Does nothing outside printing.
 void DruckeZeilen();

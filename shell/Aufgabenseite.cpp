@@ -5,15 +5,23 @@
 
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
+#include "shell/ArbeitsblattDialog.h"
+#include "shell/Bildexport.h"
 #include "shell/Druck.h"
+#include "output/Ausgabe.h"
 #include "triangles/Aufgabe.h"
 
 #include <QAction>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
-#include <QLabel>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <map>
 
@@ -59,8 +67,8 @@ void THauptForm::AufgabenseiteEinrichten()
 
 void THauptForm::LoesungsbildNeu()
 {
-    // The exercise takes the new page size from its picture.
-    ZeigeLoesung();
+    // The exercise takes the new page size from its picture; the scroll range follows.
+    LoesungNachfuehren(false);
 }
 
 void THauptForm::LoescheBild(TBild* Bild)
@@ -73,11 +81,12 @@ void THauptForm::ZeichnenButtonClick()
     try {
         MusterloesungTimer->stop();
         Hinweis({});
+        AntwortMeldung->clear();
         // A number typed while the spin edit still has the focus counts too.
         Aufgabe->Starte(TypRG->ItemIndex(), BeispielNummer());
         // A new exercise is read from "Gegeben:" on.
         Image1SB->setValue(0);
-        LoesungNachfuehren();
+        LoesungNachfuehren(false);
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
@@ -131,8 +140,15 @@ void THauptForm::MenuePunktHinzufuegen(TAufgabe::TAngebot Angebot)
         try {
             MusterloesungTimer->stop();
             Hinweis({});
-            Aufgabe->Anwenden(Angebot);
+            AntwortMeldung->clear();
+            if (Aufgabe->Waehle(Angebot) == TAufgabe::TWahl::Frage)
+                Hinweis(QStringLiteral("Rechne %1 aus und gib den Wert ein (Eingabetaste).")
+                            .arg(Lesbar(Angebot.Formel.lock()->Ergebnis->Name)));
             LoesungNachfuehren();
+            if (Aufgabe->Frage()) {
+                AntwortFeld->clear();
+                AntwortFeld->setFocus();
+            }
         } catch (const std::exception& Fehler) {
             Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
         }
@@ -142,14 +158,122 @@ void THauptForm::MenuePunktHinzufuegen(TAufgabe::TAngebot Angebot)
     PopupMenu1->addAction(Punkt);
 }
 
-void THauptForm::LoesungNachfuehren()
+void THauptForm::LoesungNachfuehren(bool NeueZeileZeigen)
 {
-    // Drawn once, from where the scroll bar stands: a position past the new
-    // end moves and redraws through Image1SBChange, otherwise it is drawn here.
+    // Drawn once, from where the scroll bar stands: a position that moves
+    // redraws through Image1SBChange, otherwise it is drawn here.
     const int Vorher = Image1SB->value();
-    Image1SB->setMaximum(Aufgabe->Zeilenanzahl());
+    Image1SB->setMaximum(Aufgabe->LetzteErsteZeile());
+    if (NeueZeileZeigen)
+        Image1SB->setValue(Image1SB->maximum());
     if (Image1SB->value() == Vorher)
         ZeigeLoesung();
+}
+
+void THauptForm::AntwortFeldNachfuehren()
+{
+    if (!Aufgabe->Frage()) {
+        AntwortFeld->hide();
+        AntwortMeldung->hide();
+        return;
+    }
+    const int Zeile = Aufgabe->FragenZeile();
+    const TZeilenPlatz P = Aufgabe->ZeilenPlatz(Zeile, Image1SB->value());
+    const bool Sichtbar = Zeile >= Image1SB->value() && P.Unten <= Image1->Bild().height();
+    const QPoint Links = Image1->WidgetPunkt(QPoint(P.Rechts, (P.Oben + P.Unten) / 2));
+    AntwortFeld->move(Links.x() + 4, Links.y() - AntwortFeld->sizeHint().height() / 2);
+    AntwortFeld->setVisible(Sichtbar);
+    AntwortMeldung->adjustSize();
+    AntwortMeldung->move(AntwortFeld->geometry().right() + 8, Links.y() - AntwortMeldung->height() / 2);
+    AntwortMeldung->setVisible(Sichtbar && !AntwortMeldung->text().isEmpty());
+}
+
+void THauptForm::SelbstRechnenCBClick(bool An)
+{
+    Aufgabe->SelbstRechnen = An;
+    if (!An && Aufgabe->Frage()) {
+        Aufgabe->FrageVerwerfen();
+        Hinweis({});
+        LoesungNachfuehren(false);
+    }
+}
+
+void THauptForm::AntwortFeldEnter()
+{
+    const PFormel Frage = Aufgabe->Frage();
+    if (!Frage)
+        return;
+    const QString Name = Lesbar(Frage->Ergebnis->Name);
+    TAufgabe::TAntwort Antwort{};
+    try {
+        Antwort = Aufgabe->Antworte(AntwortFeld->text().toStdString());
+    } catch (const std::exception& Fehler) {
+        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+        return;
+    }
+    QString Text;
+    switch (Antwort.Urteil) {
+    case TUrteil::Richtig:
+        Hinweis(QStringLiteral("Richtig!"));
+        break;
+    case TUrteil::Falsch:
+        if (Antwort.Geschrieben)
+            Hinweis(QStringLiteral("Noch nicht richtig. Die Zeile zeigt den richtigen Wert von %1.").arg(Name));
+        else
+            Text = QStringLiteral("Noch nicht richtig. Zweiter Versuch:");
+        break;
+    case TUrteil::Ungenau:
+        Text = QStringLiteral("Richtig gerundet; bitte auf vier Stellen nach dem Komma.");
+        break;
+    case TUrteil::KeineZahl:
+        Text = QStringLiteral("„%1“ ist keine Zahl.").arg(AntwortFeld->text().trimmed());
+        break;
+    }
+    AntwortMeldung->setText(Text);
+    if (Antwort.Geschrieben) {
+        AntwortFeld->clear();
+        LoesungNachfuehren();
+        Image2->update();
+    } else {
+        AntwortFeld->selectAll();
+        AntwortFeldNachfuehren();
+    }
+}
+
+void THauptForm::RolleLoesung(int Zeilen)
+{
+    Image1SB->setValue(Image1SB->value() + Zeilen);
+}
+
+bool THauptForm::eventFilter(QObject* Objekt, QEvent* Ereignis)
+{
+    if (Objekt == AntwortFeld && Ereignis->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(Ereignis)->key() == Qt::Key_Escape) {
+        // Escape takes the question back, as Rückgängig does.
+        RueckgaengigButtonClick();
+        return true;
+    }
+    if (Objekt != Image1 && Objekt != Image1SB)
+        return QWidget::eventFilter(Objekt, Ereignis);
+    if (Ereignis->type() == QEvent::Wheel) {
+        const int Rasten = static_cast<QWheelEvent*>(Ereignis)->angleDelta().y() / 120;
+        RolleLoesung(-Rasten);
+        return true;
+    }
+    if (Ereignis->type() == QEvent::KeyPress) {
+        const int Taste = static_cast<QKeyEvent*>(Ereignis)->key();
+        if (Taste == Qt::Key_PageDown || Taste == Qt::Key_PageUp) {
+            // A page: the lines wholly shown now, at least one.
+            int Seite = 0;
+            while (Image1SB->value() + Seite < Aufgabe->Zeilenanzahl()
+                   && Aufgabe->ZeilenPlatz(Image1SB->value() + Seite, Image1SB->value()).Unten
+                          <= Image1->Bild().height())
+                ++Seite;
+            RolleLoesung(Taste == Qt::Key_PageDown ? std::max(Seite, 1) : -std::max(Seite, 1));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Objekt, Ereignis);
 }
 
 void THauptForm::Hinweis(const QString& Text)
@@ -161,6 +285,7 @@ void THauptForm::RueckgaengigButtonClick()
 {
     MusterloesungTimer->stop();
     LetzterTipp.reset();
+    AntwortMeldung->clear();
     try {
         Hinweis(Aufgabe->Rueckgaengig() ? QString() : QStringLiteral("Es ist noch kein Schritt gemacht."));
         LoesungNachfuehren();
@@ -238,16 +363,24 @@ void THauptForm::ZeigeLoesung()
 {
     Aufgabe->ZeigeLoesung(Image1SB->value());
     Image1->update();
+    AntwortFeldNachfuehren();
+}
+
+bool THauptForm::GezeichnetSonstHinweis(const char* Was)
+{
+    if (Aufgabe->Gezeichnet())
+        return true;
+    Meldung(QMessageBox::Information,
+            QString::fromUtf8("Es ist noch kein Dreieck gezeichnet. Wähle eine Aufgabe und drücke „Dreieck "
+                              "zeichnen“, dann lässt sich %1.")
+                .arg(QString::fromUtf8(Was)));
+    return false;
 }
 
 void THauptForm::DruckenButtonClick()
 {
-    if (!Aufgabe->Gezeichnet()) {
-        Meldung(QMessageBox::Information,
-                QString::fromUtf8("Es ist noch kein Dreieck gezeichnet. Wähle eine Aufgabe und drücke "
-                                  "„Dreieck zeichnen“, dann lässt sich die Lösung drucken."));
+    if (!GezeichnetSonstHinweis("die Lösung drucken"))
         return;
-    }
     if (!DruckDialogZeigen(DruckDialog()))
         return;
     try {
@@ -278,4 +411,56 @@ void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
 {
     DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild.pageLayout(), Vorbild.resolution());
+}
+
+void THauptForm::BildSpeichernButtonClick()
+{
+    if (!GezeichnetSonstHinweis("das Bild speichern"))
+        return;
+    const QString Datei = DateiWaehlen(this, QString::fromUtf8("Bild speichern"), QDir::home().filePath("dreieck.svg"),
+                                       QString::fromUtf8("SVG-Bild (*.svg);;PNG-Bild, 300 dpi (*.png)"));
+    if (Datei.isEmpty())
+        return;
+    try {
+        SpeichereBild(*Aufgabe, Datei);
+    } catch (const std::exception& Fehler) {
+        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+    }
+}
+
+void THauptForm::ArbeitsblattButtonClick()
+{
+    TArbeitsblattDialog Dialog(this);
+    if (!ArbeitsblattDialogZeigen(&Dialog))
+        return;
+    const TKlassensatz Satz = Dialog.Satz();
+    if (Satz.Typen.empty()) {
+        Meldung(QMessageBox::Warning, QString::fromUtf8("Es ist kein Aufgabentyp gewählt."));
+        return;
+    }
+    QProgressDialog Fortschritt(QString::fromUtf8("Arbeitsblätter werden gezeichnet …"), QString::fromUtf8("Abbrechen"),
+                                0, Satz.Anzahl, this);
+    Fortschritt.setObjectName(QStringLiteral("ArbeitsblattFortschritt"));
+    Fortschritt.setWindowModality(Qt::WindowModal);
+    Fortschritt.setMinimumDuration(500);
+    // The set's exercises write into the one list of screen lines: the
+    // window's lines wait aside and come back, whatever happens.
+    struct TZeilenBeiseite {
+        std::vector<std::unique_ptr<TListenFolie>> Zeilen;
+        TZeilenBeiseite() { Zeilen.swap(BildschirmZeilen); }
+        ~TZeilenBeiseite() { Zeilen.swap(BildschirmZeilen); }
+    };
+    try {
+        const TZeilenBeiseite Beiseite;
+        const bool Fertig = SchreibeKlassensatz(Satz, [&](int K) {
+            Fortschritt.setValue(K);
+            return !Fortschritt.wasCanceled();
+        });
+        if (!Fertig)
+            Meldung(QMessageBox::Information, QString::fromUtf8("Abgebrochen: es wurde nichts gespeichert."));
+    } catch (const std::exception& Fehler) {
+        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+    }
+    // The output points at the window's pictures again.
+    ZeigeLoesung();
 }

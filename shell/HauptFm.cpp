@@ -1,5 +1,7 @@
 #include "shell/HauptFm.h"
 
+#include "shell/ArbeitsblattDialog.h"
+
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
 #include "platform/qt/RtfLeser.h"
@@ -12,14 +14,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
@@ -90,6 +95,15 @@ std::function<QString()> ProgrammOrdner = [] { return QCoreApplication::applicat
 std::function<void(QMenu*, const QPoint&)> MenueOeffnen = [](QMenu* Menue, const QPoint& Ort) { Menue->popup(Ort); };
 
 std::function<bool(QPrintDialog*)> DruckDialogZeigen = [](QPrintDialog* Dialog) {
+    return Dialog->exec() == QDialog::Accepted;
+};
+
+std::function<QString(QWidget*, const QString&, const QString&, const QString&)> DateiWaehlen =
+    [](QWidget* Eltern, const QString& Titel, const QString& Vorschlag, const QString& Filter) {
+        return QFileDialog::getSaveFileName(Eltern, Titel, Vorschlag, Filter);
+    };
+
+std::function<bool(TArbeitsblattDialog*)> ArbeitsblattDialogZeigen = [](TArbeitsblattDialog* Dialog) {
     return Dialog->exec() == QDialog::Accepted;
 };
 
@@ -359,6 +373,20 @@ void THauptForm::BaueAufgabenSeite()
     Image1SB->setRange(0, 0);
     Image1SB->setPageStep(0);
     Image1SB->setFocusPolicy(Qt::StrongFocus);
+    Image1->installEventFilter(this);
+    Image1SB->installEventFilter(this);
+
+    // Placed over the solution when a line waits for the pupil's value.
+    AntwortFeld = new QLineEdit(Image1);
+    AntwortFeld->setObjectName(QStringLiteral("AntwortFeld"));
+    AntwortFeld->setFixedWidth(90);
+    AntwortFeld->setAccessibleName(T("Eigenes Ergebnis"));
+    AntwortFeld->installEventFilter(this);
+    AntwortFeld->hide();
+    AntwortMeldung = new QLabel(Image1);
+    AntwortMeldung->setObjectName(QStringLiteral("AntwortMeldung"));
+    AntwortMeldung->setStyleSheet(QStringLiteral("color: #b00000"));
+    AntwortMeldung->hide();
 
     QWidget* TutorZeile = new QWidget(S);
     TutorZeile->setObjectName(QStringLiteral("TutorZeile"));
@@ -371,6 +399,10 @@ void THauptForm::BaueAufgabenSeite()
     MusterloesungButton = new QPushButton(T("Musterlösung"), TutorZeile);
     MusterloesungButton->setObjectName(QStringLiteral("MusterloesungButton"));
     MusterloesungButton->setToolTip(T("Die übrigen Schritte Zeile für Zeile; nochmals gedrückt: alle auf einmal"));
+    SelbstRechnenCB = new QCheckBox(T("Ergebnis selbst ausrechnen"), TutorZeile);
+    SelbstRechnenCB->setObjectName(QStringLiteral("SelbstRechnenCB"));
+    SelbstRechnenCB->setToolTip(T("Vor jeder Zeile den Wert selbst berechnen und eingeben"));
+    SelbstRechnenCB->setFixedWidth(SelbstRechnenCB->sizeHint().width());
     HinweisLabel = new QLabel(TutorZeile);
     HinweisLabel->setObjectName(QStringLiteral("HinweisLabel"));
     auto* TutorReihe = new QHBoxLayout(TutorZeile);
@@ -378,7 +410,16 @@ void THauptForm::BaueAufgabenSeite()
     TutorReihe->addWidget(RueckgaengigButton);
     TutorReihe->addWidget(TippButton);
     TutorReihe->addWidget(MusterloesungButton);
+    TutorReihe->addWidget(SelbstRechnenCB);
     TutorReihe->addWidget(HinweisLabel, 1);
+    BildSpeichernButton = new QPushButton(T("Bild speichern…"), TutorZeile);
+    BildSpeichernButton->setObjectName(QStringLiteral("BildSpeichernButton"));
+    BildSpeichernButton->setToolTip(T("Figur und Lösung als SVG- oder PNG-Bild, etwa für eine Textverarbeitung"));
+    ArbeitsblattButton = new QPushButton(T("Arbeitsblatt…"), TutorZeile);
+    ArbeitsblattButton->setObjectName(QStringLiteral("ArbeitsblattButton"));
+    ArbeitsblattButton->setToolTip(T("Arbeitsblätter für eine Klasse, mit Lösungsblättern, als PDF"));
+    TutorReihe->addWidget(BildSpeichernButton);
+    TutorReihe->addWidget(ArbeitsblattButton);
     MusterloesungTimer = new QTimer(this);
     MusterloesungTimer->setInterval(MusterloesungTakt);
 
@@ -404,8 +445,8 @@ void THauptForm::BaueAufgabenSeite()
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
-        {BeispielSE, ZeichnenButton, RueckgaengigButton, TippButton, MusterloesungButton, DruckenButton, Image1SB,
-         AnleitungRE, SaetzeButton});
+        {BeispielSE, ZeichnenButton, RueckgaengigButton, TippButton, MusterloesungButton, SelbstRechnenCB,
+         AntwortFeld, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
     QWidget* Vorher = nullptr;
     for (QWidget* W : Reihenfolge) {
         if (Vorher)
@@ -415,6 +456,8 @@ void THauptForm::BaueAufgabenSeite()
 
     connect(ZeichnenButton, &QPushButton::clicked, this, &THauptForm::ZeichnenButtonClick);
     connect(DruckenButton, &QPushButton::clicked, this, &THauptForm::DruckenButtonClick);
+    connect(BildSpeichernButton, &QPushButton::clicked, this, &THauptForm::BildSpeichernButtonClick);
+    connect(ArbeitsblattButton, &QPushButton::clicked, this, &THauptForm::ArbeitsblattButtonClick);
     connect(Image2, &TBild::Gedrueckt, this, &THauptForm::Image2MouseDown);
     connect(Image1SB, &QScrollBar::valueChanged, this, &THauptForm::Image1SBChange);
     connect(SaetzeButton, &QPushButton::clicked, this, &THauptForm::SaetzeButtonClick);
@@ -422,6 +465,8 @@ void THauptForm::BaueAufgabenSeite()
     connect(TippButton, &QPushButton::clicked, this, &THauptForm::TippButtonClick);
     connect(MusterloesungButton, &QPushButton::clicked, this, &THauptForm::MusterloesungButtonClick);
     connect(MusterloesungTimer, &QTimer::timeout, this, &THauptForm::MusterloesungSchritt);
+    connect(SelbstRechnenCB, &QCheckBox::toggled, this, &THauptForm::SelbstRechnenCBClick);
+    connect(AntwortFeld, &QLineEdit::returnPressed, this, &THauptForm::AntwortFeldEnter);
     // On the exercise page only: the calculator's grid has its own Ctrl+Z.
     auto* Zurueck = new QShortcut(QKeySequence::Undo, S);
     Zurueck->setContext(Qt::WidgetWithChildrenShortcut);
@@ -541,6 +586,7 @@ void THauptForm::BenenneFuerVorleser()
         N.Teil->setAccessibleName(T(N.Name));
         N.Teil->setAccessibleDescription(T(N.Beschreibung));
     }
+    SelbstRechnenCB->setAccessibleName(SelbstRechnenCB->text());
     for (QPushButton* K : {ZeichnenButton, DruckenButton, SaetzeButton, AusfuellenButton, LoeschenButton,
                            RueckgaengigButton, TippButton, MusterloesungButton})
         K->setAccessibleName(K->text());

@@ -19,7 +19,9 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPrintDialog;
 class QPoint;
@@ -84,6 +86,12 @@ extern std::function<QString()> ProgrammOrdner;
 extern std::function<void(QMenu* Menue, const QPoint& Ort)> MenueOeffnen;
 // Shows the print dialog; true when the user confirmed it.
 extern std::function<bool(QPrintDialog* Dialog)> DruckDialogZeigen;
+// Asks for a file to save into; empty when the user cancelled.
+extern std::function<QString(QWidget* Eltern, const QString& Titel, const QString& Vorschlag, const QString& Filter)>
+    DateiWaehlen;
+class TArbeitsblattDialog;
+// Shows the worksheet dialog; true when the user confirmed it.
+extern std::function<bool(TArbeitsblattDialog* Dialog)> ArbeitsblattDialogZeigen;
 
 // The pictures of the exercise page in pixels.
 constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2
@@ -155,6 +163,14 @@ public:
     QPushButton* TippButton = nullptr;
     QPushButton* MusterloesungButton = nullptr;
     QLabel* HinweisLabel = nullptr;
+    QPushButton* BildSpeichernButton = nullptr;
+    QPushButton* ArbeitsblattButton = nullptr;
+    // "Ergebnis selbst ausrechnen": the pupil's value before each line.
+    QCheckBox* SelbstRechnenCB = nullptr;
+    // On the solution, right of the line that waits for the pupil's value,
+    // and what was wrong with the last one.
+    QLineEdit* AntwortFeld = nullptr;
+    QLabel* AntwortMeldung = nullptr;
     // Writes the model solution one line at a time.
     QTimer* MusterloesungTimer = nullptr;
     // Milliseconds between two lines of the model solution.
@@ -196,12 +212,21 @@ public slots:
     // Starts writing the rest of the solution line by line; pressed while
     // it runs, writes the rest at once.
     void MusterloesungButtonClick();
+    // "Bild speichern…": figure and solution as SVG or PNG.
+    void BildSpeichernButtonClick();
+    // "Arbeitsblatt…": a class set of worksheets, with a progress bar.
+    void ArbeitsblattButtonClick();
     void MusterloesungSchritt();
     // One short line of advice under the figure.
     void Hinweis(const QString& Text);
+    void SelbstRechnenCBClick(bool An);
+    // Enter in the answer field.
+    void AntwortFeldEnter();
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
+    // The wheel and Page Up/Down over the solution scroll it.
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
     void BaueAufgabenSeite();
@@ -216,8 +241,16 @@ private:
     void AufgabenseiteEinrichten();
     // Clears the solution picture and draws the lines from the scroll position.
     void ZeigeLoesung();
-    // The scroll bar's maximum follows the number of lines, which are shown again once.
-    void LoesungNachfuehren();
+    // The scroll range ends where the last line stands at the picture's
+    // bottom; with NeueZeileZeigen the last line is scrolled into view. The
+    // lines are shown again once, the answer field follows its line.
+    void LoesungNachfuehren(bool NeueZeileZeigen = true);
+    // Shows the answer field at the line waiting for the pupil's value, or hides it.
+    void AntwortFeldNachfuehren();
+    // Scrolls the solution by Zeilen lines (negative: up).
+    void RolleLoesung(int Zeilen);
+    // Whether an exercise is drawn; if not, says so: "... dann lässt sich Was."
+    bool GezeichnetSonstHinweis(const char* Was);
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
     bool AnleitungGeladen = false;

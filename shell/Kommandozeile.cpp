@@ -4,6 +4,7 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "shell/Arbeitsblatt.h"
+#include "shell/Bildexport.h"
 #include "shell/Druck.h"
 #include "shell/HauptFm.h"
 #include "shell/Uebersetzung.h"
@@ -78,7 +79,10 @@ int DruckeAlsPdf(const TAufruf& A)
 
         // On the page the print dialog's printer starts with; the print
         // system itself is not needed for a file.
-        DruckeAufgabeInPdf(Ohne.Aufgabe, Pfad);
+        if (A.Art == TAufruf::TArt::Bild)
+            SpeichereBild(Ohne.Aufgabe, Pfad);
+        else
+            DruckeAufgabeInPdf(Ohne.Aufgabe, Pfad);
     } catch (const std::exception& Fehler) {
         std::cerr << "dreiecke: " << Fehler.what() << "\n";
         return 1;
@@ -184,12 +188,14 @@ std::string Aufrufhilfe()
     const std::string Typen = std::to_string(Katalog.size());
     std::string Hilfe = "Aufruf: dreiecke\n"
                         "       dreiecke --pdf DATEI --typ N --beispiel M\n"
+                        "       dreiecke --svg DATEI | --png DATEI --typ N --beispiel M\n"
                         "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M] --pdf DATEI\n"
                         "                [--loesung DATEI]\n"
                         "       dreiecke --help\n"
                         "\n"
                         "Ohne Angaben öffnet sich das Programmfenster.\n"
                         "  --pdf DATEI    druckt die Aufgabe (Figur und \"Gegeben:\") in die PDF-Datei DATEI\n"
+                        "  --svg DATEI, --png DATEI  dasselbe als Bild: SVG, oder PNG mit 300 dpi\n"
                         "  --typ N        Aufgabentyp 1 bis " + Typen + ":\n";
     for (std::size_t I = 0; I < Katalog.size(); ++I)
         Hilfe += "                   " + std::to_string(I + 1) + " " + std::string(Katalog[I].Name) + "\n";
@@ -227,20 +233,26 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
             A.BeendenNachErstemBild = true;
             continue;
         }
-        if (Name != "--pdf" && Name != "--typ" && Name != "--beispiel")
+        const bool Datei = Name == "--pdf" || Name == "--svg" || Name == "--png";
+        if (!Datei && Name != "--typ" && Name != "--beispiel")
             return Falsch("Unbekannte Angabe: " + Argumente[I]);
         if (!Wert) {
             if (I + 1 >= Argumente.size())
                 return Falsch(Name + " erwartet einen Wert.");
             Wert = Argumente[++I];
         }
-        if (Name == "--pdf") {
+        if (Datei) {
             if (MitDatei)
-                return Falsch("--pdf ist doppelt angegeben.");
+                return Falsch("Nur eine von --pdf, --svg und --png ist möglich.");
             if (Wert->empty())
-                return Falsch("--pdf erwartet einen Dateinamen.");
+                return Falsch(Name + " erwartet einen Dateinamen.");
+            const std::string Endung = "." + Name.substr(2);
+            if (Name != "--pdf"
+                && (Wert->size() <= Endung.size() || Wert->compare(Wert->size() - Endung.size(), Endung.size(), Endung)))
+                return Falsch(Name + " erwartet einen Dateinamen auf " + Endung + ".");
             MitDatei = true;
             A.Datei = *Wert;
+            A.Art = Name == "--pdf" ? TAufruf::TArt::Pdf : TAufruf::TArt::Bild;
         } else if (Name == "--typ") {
             if (MitTyp)
                 return Falsch("--typ ist doppelt angegeben.");
@@ -261,14 +273,13 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
     }
     if (MitDatei || MitTyp || MitBeispiel) {
         if (!(MitDatei && MitTyp && MitBeispiel))
-            return Falsch("--pdf, --typ und --beispiel gehören zusammen.");
+            return Falsch("--pdf (oder --svg, --png), --typ und --beispiel gehören zusammen.");
         if (A.BeendenNachErstemBild)
             return Falsch("--beenden-nach-erstem-bild gilt nur für das Fenster.");
         const int Beispiele = Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl;
         if (A.Beispiel > Beispiele)
             return Falsch("Typ " + std::to_string(A.Typ) + " hat die Beispiele 1 bis " + std::to_string(Beispiele)
                           + ".");
-        A.Art = TAufruf::TArt::Pdf;
     }
     return A;
 }
@@ -299,6 +310,7 @@ int DreieckeStarten(int argc, char** argv)
         std::cerr << "dreiecke: " << A.Fehler << "\n\n" << Aufrufhilfe();
         return 2;
     case TAufruf::TArt::Pdf:
+    case TAufruf::TArt::Bild:
     case TAufruf::TArt::Arbeitsblatt: {
         // No window is shown, so no display is needed.
         if (!std::getenv("QT_QPA_PLATFORM"))
@@ -307,7 +319,9 @@ int DreieckeStarten(int argc, char** argv)
         int QtArgc = 1;
         QGuiApplication App(QtArgc, argv);
         AnwendungBenennen();
-        return A.Art == TAufruf::TArt::Pdf ? DruckeAlsPdf(A) : SchreibeArbeitsblaetter(A);
+        if (A.Art == TAufruf::TArt::Arbeitsblatt)
+            return SchreibeArbeitsblaetter(A);
+        return DruckeAlsPdf(A);
     }
     case TAufruf::TArt::Fenster:
         break;

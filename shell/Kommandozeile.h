@@ -8,7 +8,7 @@
 #include <vector>
 
 struct TAufruf {
-    enum class TArt { Fenster, Hilfe, Pdf, Arbeitsblatt, Fehler };
+    enum class TArt { Fenster, Hilfe, Pdf, Bild, Arbeitsblatt, Fehler };
     TArt Art = TArt::Fenster;
     std::string Datei;
     int Typ = 0;      // 1.., in the order of the catalogue

@@ -1,6 +1,7 @@
 #include "triangles/Aufgabe.h"
 
 #include "output/Ausgabe.h"
+#include "platform/Anbindung.h"
 #include "platform/Canvas.h"
 #include "triangles/Beispiele.h"
 #include "triangles/Notation.h"
@@ -19,6 +20,18 @@ namespace {
 constexpr int TextUnterDerFigur = 50;
 
 constexpr std::string_view GeloestText = "Alle Größen sind berechnet.";
+// "Wertung: 3 von 5 Schritten beim ersten Versuch richtig, 2 nach Hilfe."
+std::string WertungsText(const TAufgabe::TWertung& W)
+{
+    const int Alle = W.ErsterVersuch + W.NachHilfe + W.OhneEigeneRechnung;
+    std::string T = "Wertung: " + std::to_string(W.ErsterVersuch) + " von " + std::to_string(Alle)
+                    + (Alle == 1 ? " Schritt" : " Schritten") + " beim ersten Versuch richtig, "
+                    + std::to_string(W.NachHilfe) + " nach Hilfe";
+    if (W.OhneEigeneRechnung > 0)
+        T += ", " + std::to_string(W.OhneEigeneRechnung) + " ohne eigene Rechnung";
+    return T + ".";
+}
+
 // Pixels between a label and the frame that points at it.
 constexpr int RahmenAbstand = 3;
 
@@ -143,6 +156,9 @@ void TAufgabe::Starte(int Typ, int Nr)
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     BildschirmZeilenLoeschen();
     Einrichten();
+    Offen.reset();
+    Versuche = 0;
+    Schritte.clear();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
         GestarteterTyp = Typ;
         GestartetesBeispiel = Nr;
@@ -166,6 +182,18 @@ void TAufgabe::ZeigeLoesung(int AbZeile)
 int TAufgabe::Zeilenanzahl() const
 {
     return static_cast<int>(BildschirmZeilen.size());
+}
+
+TZeilenPlatz TAufgabe::ZeilenPlatz(int Zeile, int AbZeile)
+{
+    Einrichten();
+    return BildschirmZeilenPlatz(Zeile, AbZeile);
+}
+
+int TAufgabe::LetzteErsteZeile()
+{
+    Einrichten();
+    return ErsteZeileMitSichtbarer(Zeilenanzahl() - 1);
 }
 
 std::vector<TAufgabe::TAngebot> TAufgabe::Angebote(int X, int Y)
@@ -192,7 +220,12 @@ std::vector<TAufgabe::TAngebot> TAufgabe::Angebote(const TGroesse& G)
 
 bool TAufgabe::Anwenden(const TAngebot& Angebot)
 {
-    const PFormel F = Angebot.Formel.lock();
+    FrageVerwerfen();
+    return Anwenden(Angebot.Formel.lock(), TSchritt::OhneEigeneRechnung);
+}
+
+bool TAufgabe::Anwenden(const PFormel& F, TSchritt Art)
+{
     if (!F)
         return false;
     Einrichten();
@@ -202,9 +235,75 @@ bool TAufgabe::Anwenden(const TAngebot& Angebot)
     // two and leave the red one showing beside it.
     F->Ergebnis->ZeichneMarke(false);
     AngewandteFormeln.push_back(F);
-    if (Geloest())
+    Schritte.push_back(Art);
+    if (Geloest()) {
         SchreibeZeile(std::string(GeloestText));
+        if (SelbstRechnen)
+            SchreibeZeile(WertungsText(Wertung()));
+    }
     return true;
+}
+
+TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
+{
+    if (!SelbstRechnen)
+        return Anwenden(Angebot) ? TWahl::Angewandt : TWahl::Nichts;
+    FrageVerwerfen();
+    const PFormel F = Angebot.Formel.lock();
+    if (!F)
+        return TWahl::Nichts;
+    Einrichten();
+    bool Ok = false;
+    F->Ergebniswert(Ok);
+    if (!Ok) // nothing to compute: the line says "nicht definiert"
+        return Anwenden(F, TSchritt::OhneEigeneRechnung) ? TWahl::Angewandt : TWahl::Nichts;
+    ZeilenVorFrage = BildschirmZeilen.size();
+    // The name stays unwritten for the finished line.
+    const bool NameGeschrieben = F->Ergebnis->Geschrieben;
+    F->SchreibeAnsatz();
+    SchreibeZeile(" = ");
+    F->Ergebnis->Geschrieben = NameGeschrieben;
+    Offen = F;
+    Versuche = 0;
+    return TWahl::Frage;
+}
+
+TAufgabe::TAntwort TAufgabe::Antworte(const std::string& Text)
+{
+    if (!Offen)
+        return {TUrteil::KeineZahl, false};
+    bool Ok = false;
+    const long double Wert = Offen->Ergebniswert(Ok);
+    const TUrteil Urteil = PruefeAntwort(Text, Wert, DezimalTrennzeichen());
+    if (Urteil == TUrteil::Falsch)
+        ++Versuche;
+    if (Urteil != TUrteil::Richtig && !(Urteil == TUrteil::Falsch && Versuche >= 2))
+        return {Urteil, false};
+    const PFormel F = Offen;
+    const TSchritt Art = Urteil == TUrteil::Richtig && Versuche == 0 ? TSchritt::ErsterVersuch : TSchritt::NachHilfe;
+    FrageVerwerfen();
+    Anwenden(F, Art);
+    return {Urteil, true};
+}
+
+void TAufgabe::FrageVerwerfen()
+{
+    if (!Offen)
+        return;
+    Offen.reset();
+    Versuche = 0;
+    while (BildschirmZeilen.size() > ZeilenVorFrage)
+        BildschirmZeilen.pop_back();
+}
+
+TAufgabe::TWertung TAufgabe::Wertung() const
+{
+    TWertung W;
+    for (TSchritt S : Schritte)
+        ++(S == TSchritt::ErsterVersuch ? W.ErsterVersuch
+           : S == TSchritt::NachHilfe   ? W.NachHilfe
+                                        : W.OhneEigeneRechnung);
+    return W;
 }
 
 std::vector<PGroesse> TAufgabe::Groessen() const
@@ -309,8 +408,14 @@ std::vector<PFormel> TAufgabe::Formeln() const
 
 bool TAufgabe::Rueckgaengig()
 {
+    // A line waiting for the pupil's value goes first.
+    if (Offen) {
+        FrageVerwerfen();
+        return true;
+    }
     if (AngewandteFormeln.empty())
         return false;
+    const std::vector<TSchritt> Bisher(Schritte.begin(), Schritte.end() - 1);
     // The steps to keep, as places in the application list: a rebuilt
     // exercise has new applications in the same order.
     const std::vector<PFormel> Alle = Formeln();
@@ -334,9 +439,9 @@ bool TAufgabe::Rueckgaengig()
         Starte(-1, 0);
     }
     const std::vector<PFormel> Neu = Formeln();
-    for (std::size_t I : Behalten)
-        if (I < Neu.size())
-            Anwenden({{}, Neu[I]});
+    for (std::size_t I = 0; I < Behalten.size(); ++I)
+        if (Behalten[I] < Neu.size())
+            Anwenden(Neu[Behalten[I]], Bisher[I]);
     return true;
 }
 

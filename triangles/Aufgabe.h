@@ -6,7 +6,9 @@
 // The window, the command line, the tests and the benchmarks all work
 // through it; none of them repeats its steps.
 
+#include "output/Ausgabe.h"
 #include "output/Grafik.h"
+#include "triangles/Antwort.h"
 #include "triangles/Dreiecke.h"
 #include "triangles/Formeln.h"
 #include "triangles/Groessen.h"
@@ -46,6 +48,12 @@ public:
     void ZeigeLoesung(int AbZeile);
     // The number of solution lines on screen.
     int Zeilenanzahl() const;
+    // Where screen line Zeile stands in the solution picture when the lines
+    // are shown from AbZeile on.
+    TZeilenPlatz ZeilenPlatz(int Zeile, int AbZeile);
+    // The largest first line from which the last line is still wholly in the
+    // solution picture: where scrolling ends.
+    int LetzteErsteZeile();
 
     // The applications that yield the unknown quantity whose label lies
     // under figure pixel (X, Y), from its known quantities; empty if none.
@@ -56,6 +64,42 @@ public:
     // known, turns its label green and records the application for printing;
     // answers whether the value was defined. The caller shows the solution.
     bool Anwenden(const TAngebot& Angebot);
+
+    // The switch "Ergebnis selbst ausrechnen": a chosen theorem first asks
+    // for the pupil's value.
+    bool SelbstRechnen = false;
+
+    enum class TWahl { Angewandt, Frage, Nichts };
+    // A chosen offer: applied at once (Anwenden), or with SelbstRechnen its
+    // line is written up to " = " as the last screen line and waits for the
+    // pupil's value (Antworte). Nichts when the offer is gone or its value is
+    // not defined. The caller shows the solution.
+    TWahl Waehle(const TAngebot& Angebot);
+    // The application waiting for the pupil's value, or null.
+    PFormel Frage() const { return Offen; }
+    // The screen line that waits for the value (its last one when it wraps).
+    int FragenZeile() const { return Zeilenanzahl() - 1; }
+    struct TAntwort {
+        TUrteil Urteil;
+        // The line was written: right, or wrong a second time and shown.
+        bool Geschrieben;
+    };
+    // The pupil's value for the waiting application. A right one writes the
+    // line; a wrong one leaves a second try, and after that the line is
+    // written with the right value. Neither a text that is no number nor a
+    // value rounded to fewer decimals counts as a try.
+    TAntwort Antworte(const std::string& Text);
+    // Takes the waiting line away; nothing is counted.
+    void FrageVerwerfen();
+
+    // How the applied steps came about: the pupil's value right at the first
+    // try, right after help (the second try, or shown), or not asked for.
+    struct TWertung {
+        int ErsterVersuch = 0;
+        int NachHilfe = 0;
+        int OhneEigeneRechnung = 0;
+    };
+    TWertung Wertung() const;
 
     // Every quantity of the exercise once, in triangle order (right-angle
     // marks too), with its state.
@@ -129,6 +173,18 @@ private:
     std::vector<TBlattmarke> Blattmarken();
     // Worksheet (MitLoesung false) or answer key.
     void DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLoesung);
+
+    enum class TSchritt { OhneEigeneRechnung, ErsterVersuch, NachHilfe };
+    // Applies F, records how, and says so under the solution when that solves
+    // the exercise (with the score when the pupil computes).
+    bool Anwenden(const PFormel& F, TSchritt Art);
+    // For every applied application, how it came about.
+    std::vector<TSchritt> Schritte;
+    // The application waiting for the pupil's value, the wrong tries so far,
+    // and the number of screen lines before its unfinished line.
+    PFormel Offen;
+    int Versuche = 0;
+    std::size_t ZeilenVorFrage = 0;
 
     TCanvas& Loesung;
     TCanvas& Figur;

@@ -106,17 +106,29 @@ void TFormel::Einsetzen()
     Eingesetzt = T;
 }
 
-bool TFormel::Anwenden()
+long double TFormel::Ergebniswert(bool& Ok)
 {
     Einsetzen();
-    const bool NameGeschrieben = Ergebnis->Geschrieben;
+    Ok = false;
+    return Geglaettet(Eingesetzt->Auswerten(Ok, 0), Ergebnis->Figurwert);
+}
+
+void TFormel::SchreibeAnsatz()
+{
+    Einsetzen();
     Ergebnis->SchreibeName();
     Schreibe(" = ");
     SchreibeTerm(Term);
     Schreibe(" = ");
     SchreibeTerm(Eingesetzt);
+}
+
+bool TFormel::Anwenden()
+{
+    const bool NameGeschrieben = Ergebnis->Geschrieben;
+    SchreibeAnsatz();
     bool Ok = false;
-    const long double V = Geglaettet(Eingesetzt->Auswerten(Ok, 0), Ergebnis->Figurwert);
+    const long double V = Ergebniswert(Ok);
     if (Ok) {
         bool Genau = false;
         const std::string Text = WertText(V, Genau);

@@ -35,6 +35,10 @@ public:
     bool Anwendbar() const;
     // Builds Eingesetzt from the inputs' current values.
     void Einsetzen();
+    // The value the solution line shows; Ok tells whether it is defined.
+    long double Ergebniswert(bool& Ok);
+    // The line up to its value: name, formula, the formula with the numbers.
+    void SchreibeAnsatz();
     // Writes the solution line and makes the result known. A value that
     // cannot be computed is written as "nicht definiert"; the result then
     // stays unknown. Returns whether the value was defined; the exercise

@@ -5,6 +5,7 @@
 
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
+#include "platform/Anbindung.h"
 #include "tests/support/TestCanvas.h"
 #include "triangles/Aufgabe.h"
 #include "triangles/Beispiele.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <ostream>
 #include <string>
@@ -66,6 +68,17 @@ inline std::vector<std::string> Bildschirmtexte()
     for (const auto& Z : BildschirmZeilen)
         Texte.push_back(ZeilenText(*Z));
     return Texte;
+}
+
+// G's value in the true figure as a pupil would type it: four decimals and
+// the locale's separator, moved by Daneben units of the fourth decimal.
+inline std::string Figurtext(const TGroesse& G, int Daneben = 0)
+{
+    char Puffer[64];
+    std::snprintf(Puffer, sizeof Puffer, "%.4Lf", G.Figurwert.value_or(0) + Daneben * 1e-4L);
+    std::string T = Puffer;
+    T.replace(T.find('.'), 1, DezimalTrennzeichen());
+    return T;
 }
 
 // One exercise of the catalogue: type (index of Katalog) and example.

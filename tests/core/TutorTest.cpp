@@ -179,3 +179,97 @@ TEST_P(Tutor, RueckgaengigWieNeuGerechnet)
     }
     EXPECT_FALSE(Aufgabe.Rueckgaengig());
 }
+
+// The pupil computes each value: answers taken from the true figure, not from
+// the program's formulas, right at once, right at the second try, or wrong
+// twice and then shown.
+class SelbstRechnen : public Tutor {};
+
+INSTANTIATE_TEST_SUITE_P(Katalog, SelbstRechnen, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
+TEST_P(SelbstRechnen, WertungUndWerteDerFigur)
+{
+    const auto [Typ, Nr] = GetParam();
+    Zeichne(Typ, Nr);
+    Aufgabe.SelbstRechnen = true;
+    TAufgabe::TWertung Soll;
+    std::vector<int> Arten;
+    for (int Schritt = 0; !Aufgabe.Geloest(); ++Schritt) {
+        const std::vector<PFormel> Weg = Aufgabe.Musterloesung();
+        ASSERT_FALSE(Weg.empty());
+        const PFormel F = Weg.front();
+        const TGroesse& G = *F->Ergebnis;
+        ASSERT_TRUE(G.Figurwert) << G.Name;
+        const int Zeilen = Aufgabe.Zeilenanzahl();
+        ASSERT_EQ(Aufgabe.Waehle({{}, F}), TAufgabe::TWahl::Frage);
+        // The line up to its value waits; the quantity is still unknown.
+        EXPECT_EQ(Aufgabe.Zeilenanzahl(), Zeilen + 1);
+        EXPECT_EQ(Aufgabe.Frage(), F);
+        EXPECT_FALSE(G.Bekannt);
+        EXPECT_EQ(Aufgabe.Antworte("x").Urteil, TUrteil::KeineZahl); // no try
+
+        const int Art = Schritt % 3;
+        if (Art >= 1) {
+            const auto Erste = Aufgabe.Antworte(Figurtext(G, 3));
+            EXPECT_EQ(Erste.Urteil, TUrteil::Falsch) << G.Name;
+            EXPECT_FALSE(Erste.Geschrieben);
+            EXPECT_FALSE(G.Bekannt);
+        }
+        const auto Letzte = Aufgabe.Antworte(Art == 2 ? Figurtext(G, -3) : Figurtext(G, Art == 0 ? 1 : -1));
+        EXPECT_EQ(Letzte.Urteil, Art == 2 ? TUrteil::Falsch : TUrteil::Richtig) << G.Name;
+        EXPECT_TRUE(Letzte.Geschrieben);
+        EXPECT_EQ(Aufgabe.Frage(), nullptr);
+        // Written with the value the figure has, right or shown.
+        EXPECT_TRUE(G.Bekannt);
+        EXPECT_NEAR(static_cast<double>(G.Wert), static_cast<double>(*G.Figurwert), 1e-9);
+        ++(Art == 0 ? Soll.ErsterVersuch : Soll.NachHilfe);
+        Arten.push_back(Art);
+    }
+    const auto W = Aufgabe.Wertung();
+    EXPECT_EQ(W.ErsterVersuch, Soll.ErsterVersuch);
+    EXPECT_EQ(W.NachHilfe, Soll.NachHilfe);
+    EXPECT_EQ(W.OhneEigeneRechnung, 0);
+    const auto Texte = Bildschirmtexte();
+    ASSERT_GE(Texte.size(), 2u);
+    EXPECT_EQ(Texte[Texte.size() - 2], "Alle Größen sind berechnet.");
+    const int Alle = Soll.ErsterVersuch + Soll.NachHilfe;
+    EXPECT_EQ(Texte.back(), "Wertung: " + std::to_string(Soll.ErsterVersuch) + " von " + std::to_string(Alle)
+                                + (Alle == 1 ? " Schritt" : " Schritten") + " beim ersten Versuch richtig, "
+                                + std::to_string(Soll.NachHilfe) + " nach Hilfe.");
+
+    // Undo keeps how the other steps came about.
+    ASSERT_TRUE(Aufgabe.Rueckgaengig());
+    const auto Danach = Aufgabe.Wertung();
+    EXPECT_EQ(Danach.ErsterVersuch + Danach.NachHilfe, Alle - 1);
+    EXPECT_EQ(Danach.ErsterVersuch, Soll.ErsterVersuch - (Arten.back() == 0 ? 1 : 0));
+    EXPECT_NE(Bildschirmtexte().back(), "Alle Größen sind berechnet.");
+}
+
+// A waiting line goes with undo, with another choice and with the model
+// solution; nothing is counted for it.
+TEST_F(SelbstRechnen, OffeneFrageGehtOhneSpur)
+{
+    Zeichne(1, 3);
+    Aufgabe.SelbstRechnen = true;
+    const auto Vorher = Bildschirmtexte();
+    const std::vector<PFormel> Weg = Aufgabe.Musterloesung();
+    ASSERT_GE(Weg.size(), 2u);
+    ASSERT_EQ(Aufgabe.Waehle({{}, Weg[0]}), TAufgabe::TWahl::Frage);
+    EXPECT_TRUE(Aufgabe.Rueckgaengig());
+    EXPECT_EQ(Bildschirmtexte(), Vorher);
+    EXPECT_EQ(Aufgabe.Frage(), nullptr);
+    EXPECT_FALSE(Aufgabe.Rueckgaengig()); // nothing applied yet
+
+    ASSERT_EQ(Aufgabe.Waehle({{}, Weg[0]}), TAufgabe::TWahl::Frage);
+    ASSERT_EQ(Aufgabe.Waehle({{}, Weg[0]}), TAufgabe::TWahl::Frage);
+    EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(Vorher.size()) + 1);
+    EXPECT_EQ(Aufgabe.Antworte(Figurtext(*Weg[0]->Ergebnis, 2)).Urteil, TUrteil::Falsch);
+    // The model solution writes the step itself: not the pupil's.
+    ASSERT_TRUE(Aufgabe.Anwenden({{}, Weg[0]}));
+    EXPECT_EQ(Aufgabe.Frage(), nullptr);
+    EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(Vorher.size()) + 1);
+    const auto W = Aufgabe.Wertung();
+    EXPECT_EQ(W.OhneEigeneRechnung, 1);
+    EXPECT_EQ(W.ErsterVersuch + W.NachHilfe, 0);
+    EXPECT_EQ(Aufgabe.Antworte("1").Urteil, TUrteil::KeineZahl); // no question open
+}

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +136,26 @@ protected:
     }
 
     int SBMaximum() { return Teil<QScrollBar>("Image1SB")->maximum(); }
+
+    // "Musterlösung", then again: the rest at once.
+    void LoeseGanz()
+    {
+        Form->MusterloesungButton->click();
+        Form->MusterloesungButton->click();
+        ASSERT_TRUE(Form->Aufgabe->Geloest());
+    }
+
+    // Whether the band of picture rows of solution line Zeile, drawn from the
+    // scroll position, lies in the picture and holds ink.
+    bool ZeileZuSehen(int Zeile)
+    {
+        const int Ab = Teil<QScrollBar>("Image1SB")->value();
+        const TZeilenPlatz P = Form->Aufgabe->ZeilenPlatz(Zeile, Ab);
+        const QImage& B = Form->Image1->Bild();
+        if (Zeile < Ab || P.Oben < 0 || P.Unten > B.height())
+            return false;
+        return NichtWeiss(B.copy(0, P.Oben, B.width(), P.Unten - P.Oben)) > 0;
+    }
     static int NichtWeiss(const QImage& B)
     {
         int N = 0;
@@ -173,7 +195,7 @@ TEST_P(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
         Zeichne(A.Typ + 1, A.Nr);
         ASSERT_GE(BildschirmZeilen.size(), 3u);
         EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
-        EXPECT_EQ(SBMaximum(), static_cast<int>(BildschirmZeilen.size()));
+        EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
         EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
         EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, Px(FigurBreite) - 1, Px(FigurHoehe) - 1),
             Px(500));
@@ -242,7 +264,7 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     EXPECT_TRUE(C->Bekannt);
     EXPECT_NEAR(static_cast<double>(C->Wert), 10.0, 1e-9);
     EXPECT_EQ(BildschirmZeilen.size(), Zeilen + 1);
-    EXPECT_EQ(SBMaximum(), static_cast<int>(Zeilen + 1));
+    EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
     ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln[0]->Name, "Sinusfunktion");
     // The label is redrawn green (0, 128, 0) in the picture.
@@ -260,7 +282,7 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     // Now c is an input: b is offered by more theorems, c by none.
     EXPECT_TRUE(KlickeMarke("c").empty());
     Wende("beta");
-    EXPECT_EQ(SBMaximum(), static_cast<int>(Zeilen + 2));
+    EXPECT_EQ(BildschirmZeilen.size(), Zeilen + 2);
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
 }
 
@@ -283,18 +305,12 @@ TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
 TEST_P(AufgabenTest, ANewExerciseStartsAtTheTop)
 {
     Zeichne(5, 1);
-    Wende("phi");
-    Wende("alpha");
-    Wende("beta");
-    const int Maximum = SBMaximum();
-    ASSERT_EQ(Maximum, 8);
+    LoeseGanz();
     QScrollBar* SB = Teil<QScrollBar>("Image1SB");
-    SB->setValue(Maximum);
-    // Nothing below the last line.
-    EXPECT_EQ(NichtWeiss(Form->Image1->Bild()), 0);
+    ASSERT_GT(SB->value(), 0);
 
-    Zeichne(1, 1); // "Gegeben:", b and c: three lines
-    EXPECT_EQ(SBMaximum(), 3);
+    Zeichne(1, 1); // "Gegeben:", b and c: three lines, all in view
+    EXPECT_EQ(SBMaximum(), 0);
     EXPECT_EQ(SB->value(), 0);
     const QImage Oben = Form->Image1->Bild().copy();
     EXPECT_GT(NichtWeiss(Oben), 100);
@@ -307,10 +323,13 @@ TEST_P(AufgabenTest, ANewExerciseStartsAtTheTop)
 TEST_P(AufgabenTest, ApplyingWhileScrolledRedrawsFromThePosition)
 {
     Zeichne(5, 1);
+    LoeseGanz();
     QScrollBar* SB = Teil<QScrollBar>("Image1SB");
+    ASSERT_GE(SB->maximum(), 3);
+    Form->RueckgaengigButton->click();
     SB->setValue(2);
-    Wende("phi");
-    ASSERT_EQ(SB->value(), 2);
+    Wende(Form->Aufgabe->Musterloesung().front()->Ergebnis->Name);
+    ASSERT_EQ(SB->value(), SB->maximum());
     const QImage Nachher = Form->Image1->Bild().copy();
 
     Form->Image1SBChange(SB->value());
@@ -325,6 +344,61 @@ TEST_P(AufgabenTest, ApplyingWhileScrolledRedrawsFromThePosition)
     const QImage Neu = Form->Image1->Bild().copy();
     Form->Image1SBChange(0);
     EXPECT_EQ(Form->Image1->Bild(), Neu);
+}
+
+// Each new line is scrolled into view, also when the pupil had scrolled up,
+// and the range always ends at the last line.
+TEST_P(AufgabenTest, ANewLineScrollsIntoView)
+{
+    Zeichne(5, 1);
+    QScrollBar* SB = Teil<QScrollBar>("Image1SB");
+    for (int Schritt = 0; !Form->Aufgabe->Geloest(); ++Schritt) {
+        if (Schritt % 2)
+            SB->setValue(0);
+        Wende(Form->Aufgabe->Musterloesung().front()->Ergebnis->Name);
+        EXPECT_TRUE(ZeileZuSehen(Form->Aufgabe->Zeilenanzahl() - 1)) << "step " << Schritt;
+        EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form)) << "step " << Schritt;
+    }
+    EXPECT_GT(SB->value(), 0); // the solution is taller than its picture
+}
+
+// The wheel over the solution and Page Up/Down scroll it, within its range.
+TEST_P(AufgabenTest, WheelAndPageKeysScroll)
+{
+    Zeichne(5, 1);
+    LoeseGanz();
+    QScrollBar* SB = Teil<QScrollBar>("Image1SB");
+    const int Ende = SB->maximum();
+    ASSERT_GE(Ende, 2);
+    ASSERT_EQ(SB->value(), Ende);
+    const auto Rad = [this](int Rasten) {
+        const QPointF Ort(10, 10);
+        QWheelEvent E(Ort, Form->Image1->mapToGlobal(Ort), {}, QPoint(0, 120 * Rasten), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Form->Image1, &E);
+    };
+    Rad(1); // one notch up: one line
+    EXPECT_EQ(SB->value(), Ende - 1);
+    Rad(-5);
+    EXPECT_EQ(SB->value(), Ende);
+    const QImage AmEnde = Form->Image1->Bild().copy();
+
+    const auto Taste = [](QWidget* W, int K) {
+        QKeyEvent E(QEvent::KeyPress, K, Qt::NoModifier);
+        QApplication::sendEvent(W, &E);
+    };
+    Taste(Form->Image1SB, Qt::Key_PageUp);
+    const int EineSeite = Ende - SB->value();
+    EXPECT_GE(EineSeite, 2); // the lines that were in view
+    Taste(Form->Image1, Qt::Key_PageUp);
+    EXPECT_EQ(SB->value(), std::max(0, Ende - 2 * EineSeite));
+    SB->setValue(0);
+    Taste(Form->Image1, Qt::Key_PageDown);
+    EXPECT_GT(SB->value(), 0);
+    for (int I = 0; I < 10; ++I)
+        Taste(Form->Image1SB, Qt::Key_PageDown);
+    EXPECT_EQ(SB->value(), Ende);
+    EXPECT_EQ(Form->Image1->Bild(), AmEnde);
 }
 
 TEST_P(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)

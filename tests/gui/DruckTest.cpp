@@ -2,6 +2,8 @@
 // way back to the screen after a failure, and the command-line PDF output.
 #include "shell/HauptFm.h"
 
+#include "shell/ArbeitsblattDialog.h"
+
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
 #include "platform/qt/Bild.h"
@@ -12,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -26,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QPainter>
 #include <QTransform>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,6 +214,43 @@ TEST_F(DruckTest, NothingDrawnSaysSoInsteadOfPrinting)
     Form->DruckenButton->click();
     EXPECT_EQ(Dialoge, 1);
     EXPECT_EQ(Hinweise.size(), 1u);
+}
+
+// "Bild speichern…" writes figure and solution where the user chose; the
+// worksheet dialog writes the set with its keys and leaves the window's
+// solution as it was.
+TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
+{
+    Zeichne(2, 3);
+    Wende("c", "Sinusfunktion");
+    const std::size_t Zeilen = BildschirmZeilen.size();
+    const QString Bild = Pdf("bild.png");
+    DateiWaehlen = [&](QWidget*, const QString&, const QString&, const QString&) { return Bild; };
+    Form->BildSpeichernButton->click();
+    EXPECT_TRUE(Fehler.empty()) << Fehler.front();
+    EXPECT_FALSE(QImage(Bild).isNull());
+
+    ArbeitsblattDialogZeigen = [&](TArbeitsblattDialog* Dialog) {
+        Dialog->TypBoxen[2]->setChecked(true);
+        Dialog->AnzahlSE->setValue(3);
+        Dialog->BlattEdit->setText(Pdf("blatt.pdf"));
+        Dialog->LoesungEdit->setText(Pdf("loesung.pdf"));
+        return true;
+    };
+    Form->ArbeitsblattButton->click();
+    EXPECT_TRUE(Fehler.empty()) << Fehler.front();
+    EXPECT_TRUE(QFile::exists(Pdf("blatt.pdf")));
+    EXPECT_TRUE(QFile::exists(Pdf("loesung.pdf")));
+    const auto Text = PdfText(Pdf("blatt.pdf"));
+    if (Text) {
+        // Types 1 and 3 in turn.
+        EXPECT_TRUE(Text->contains(QStringLiteral("Blatt3:RechtwinkligesDreieck"))) << Text->toStdString();
+        EXPECT_TRUE(Text->contains(QString::fromUtf8("Blatt2:RechtwinkligesDreieckmitWinkelnundHöhe")));
+    }
+    EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
+    ErwarteBildschirm();
+    Wende("b", "Tangensfunktion");
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
 }
 
 TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
@@ -626,6 +668,46 @@ TEST(Kommandozeile, GegebenIstUnterSeinemTextUnterstrichen)
     // The next line keeps at least half a line's height away.
     EXPECT_GT(2 * Darunter, Text) << "underline at rows " << Oben << " to " << Unten << ", text " << Text
                                   << " rows high, " << Darunter << " free rows below";
+}
+
+// The figure as pictures: an SVG that an XML parser reads to its end, with
+// the picture's size in millimetres, and a PNG at 300 dpi.
+TEST(Kommandozeile, FigurAlsSvgUndPng)
+{
+    QTemporaryDir Ordner;
+    const QString Svg = Ordner.filePath(QStringLiteral("figur.svg"));
+    const QString Png = Ordner.filePath(QStringLiteral("figur.png"));
+    ASSERT_EQ(Starte({"--svg", Svg, "--typ", "3", "--beispiel", "1"}).Status, 0);
+    ASSERT_EQ(Starte({"--png", Png, "--typ", "3", "--beispiel", "1"}).Status, 0);
+
+    QFile Datei(Svg);
+    ASSERT_TRUE(Datei.open(QIODevice::ReadOnly));
+    QXmlStreamReader Xml(&Datei);
+    int Texte = 0;
+    QString Breite;
+    while (!Xml.atEnd()) {
+        if (Xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (Xml.name() == QStringLiteral("svg"))
+            Breite = Xml.attributes().value(QStringLiteral("width")).toString();
+        Texte += Xml.name() == QStringLiteral("text");
+    }
+    EXPECT_FALSE(Xml.hasError()) << Xml.errorString().toStdString();
+    // The solution picture's 977 pixels at 96 dpi: 258.5 mm.
+    EXPECT_EQ(Breite, QStringLiteral("258.498mm"));
+    EXPECT_GT(Texte, 10) << "labels and Gegeben";
+
+    const QImage Bild(Png);
+    ASSERT_FALSE(Bild.isNull());
+    EXPECT_EQ(Bild.width(), 977 * 300 / 96);
+    EXPECT_NEAR(Bild.dotsPerMeterX() * 0.0254, 300, 0.01);
+    EXPECT_NEAR(Bild.dotsPerMeterY() * 0.0254, 300, 0.01);
+    // The base c = 10 cm, at 300 dpi 1181 pixels.
+    EXPECT_NEAR(LaengsteWaagerechte(Bild), 1181, 12);
+
+    const TLauf Falsch = Starte({"--svg", Png, "--typ", "3", "--beispiel", "1"});
+    EXPECT_EQ(Falsch.Status, 2);
+    EXPECT_TRUE(Falsch.Fehler.contains(QStringLiteral("--svg erwartet einen Dateinamen auf .svg"))) << Falsch.Fehler.toStdString();
 }
 
 // --- worksheets -------------------------------------------------------------------

@@ -808,7 +808,8 @@ TEST_F(HauptFmTest, TheoremPagesLieBesideTheProgram)
 TEST_F(HauptFmTest, OffersBecomeMenuItems)
 {
     Form->ZeichnenButtonClick();
-    EXPECT_EQ(Form->Image1SB->maximum(), Form->Aufgabe->Zeilenanzahl());
+    // "Gegeben:" fits the picture: nothing to scroll.
+    EXPECT_EQ(Form->Image1SB->maximum(), 0);
 
     // An offer of a replaced exercise does nothing when chosen; an ampersand
     // is shown, not taken as a shortcut mark.
@@ -822,7 +823,7 @@ TEST_F(HauptFmTest, OffersBecomeMenuItems)
     Form->MenueLeeren();
     EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());
 
-    // A live offer applies its theorem, and the scroll bar follows the lines.
+    // A live offer applies its theorem.
     std::vector<TAufgabe::TAngebot> Angebote;
     for (const PGroesse& G : Form->Aufgabe->Groessen())
         if (!G->Bekannt && Angebote.empty())
@@ -832,7 +833,6 @@ TEST_F(HauptFmTest, OffersBecomeMenuItems)
     Form->PopupMenu1->actions().back()->trigger();
     // a was the only unknown: its line and the line that says all is computed.
     EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 2);
-    EXPECT_EQ(Form->Image1SB->maximum(), Zeilen + 2);
     EXPECT_TRUE(Meldungen.empty());
 }
 

@@ -7,7 +7,11 @@
 #include "tests/support/FensterUmgebung.h"
 #include "tests/support/ZumAnsehen.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -147,4 +151,54 @@ TEST_F(TutorSeite, MusterloesungZeileFuerZeile)
     EXPECT_FALSE(Form->MusterloesungTimer->isActive());
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Schritte);
     EXPECT_EQ(Bildschirmtexte().back(), "Alle Größen sind berechnet.");
+}
+
+// With "Ergebnis selbst ausrechnen" a chosen theorem asks for the value in a
+// field at the end of its line; a wrong value is told, a right one writes the
+// line, and the solved exercise shows the score.
+TEST_F(TutorSeite, EigenesErgebnisImFenster)
+{
+    Zeichne(1, 3);
+    Form->show();
+    Form->SelbstRechnenCB->click();
+    ASSERT_TRUE(Form->Aufgabe->SelbstRechnen);
+    const PFormel F = Form->Aufgabe->Musterloesung().front();
+    const TGroesse& G = *F->Ergebnis;
+    Form->MenuePunktHinzufuegen({F->Beschriftung(), F});
+    Form->PopupMenu1->actions().back()->trigger();
+    QApplication::processEvents();
+
+    // The field stands right of the waiting line's end, level with it.
+    ASSERT_TRUE(Form->AntwortFeld->isVisible());
+    EXPECT_TRUE(Form->AntwortFeld->hasFocus());
+    EXPECT_FALSE(G.Bekannt);
+    const TZeilenPlatz P = Form->Aufgabe->ZeilenPlatz(Form->Aufgabe->FragenZeile(), Form->Image1SB->value());
+    const QPoint Ende = Form->Image1->WidgetPunkt({P.Rechts, (P.Oben + P.Unten) / 2});
+    const QRect Feld = Form->AntwortFeld->geometry();
+    EXPECT_GE(Feld.left(), Ende.x());
+    EXPECT_LE(Feld.left(), Ende.x() + 20);
+    EXPECT_TRUE(Feld.top() <= Ende.y() && Ende.y() <= Feld.bottom());
+
+    Form->AntwortFeld->setText(QString::fromStdString(Figurtext(G, 5)));
+    emit Form->AntwortFeld->returnPressed();
+    EXPECT_TRUE(Form->AntwortMeldung->isVisible());
+    EXPECT_TRUE(Form->AntwortMeldung->text().startsWith(QStringLiteral("Noch nicht richtig")));
+    EXPECT_FALSE(G.Bekannt);
+    ZumAnsehen(Form->grab().toImage(), "selbst-rechnen.png");
+
+    Form->AntwortFeld->setText(QString::fromStdString(Figurtext(G)));
+    emit Form->AntwortFeld->returnPressed();
+    EXPECT_TRUE(G.Bekannt);
+    EXPECT_FALSE(Form->AntwortFeld->isVisible());
+    EXPECT_FALSE(Form->AntwortMeldung->isVisible());
+
+    Form->MusterloesungButton->click();
+    Form->MusterloesungButton->click();
+    ASSERT_TRUE(Form->Aufgabe->Geloest());
+    const auto Texte = Bildschirmtexte();
+    EXPECT_EQ(Texte[Texte.size() - 2], "Alle Größen sind berechnet.");
+    EXPECT_EQ(Texte.back().rfind("Wertung: 0 von ", 0), 0u) << Texte.back();
+    EXPECT_NE(Texte.back().find(" 1 nach Hilfe"), std::string::npos) << Texte.back();
+    QApplication::processEvents();
+    ZumAnsehen(Form->grab().toImage(), "selbst-rechnen-geloest.png");
 }

@@ -167,7 +167,7 @@ protected:
         EXPECT_FALSE(DruckModus);
         EXPECT_EQ(AusgabeCanvas, &Form->Image1->Canvas());
         EXPECT_EQ(GrafikCanvas, &Form->Image2->Canvas());
-        EXPECT_EQ(Form->Image1SB->maximum(), static_cast<int>(BildschirmZeilen.size()));
+        EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
         for (const PFormel& F : Form->Aufgabe->AngewandteFormeln) {
             ASSERT_TRUE(F && F->Ergebnis);
             EXPECT_TRUE(F->Ergebnis->Bekannt) << F->Name << " " << F->Ergebnis->Name;

@@ -5,7 +5,13 @@
 
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
+#include "platform/qt/Bild.h"
 #include "shell/HauptFm.h"
+
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 inline void ModellZuruecksetzen()
 {
@@ -18,7 +24,7 @@ class TFensterHaken {
 public:
     TFensterHaken()
         : AlteMeldung(Meldung), AlteUrl(OeffneUrl), AlterOrdner(ProgrammOrdner), AltesMenue(MenueOeffnen),
-          AlterDialog(DruckDialogZeigen)
+          AlterDialog(DruckDialogZeigen), AlteDateiwahl(DateiWaehlen), AlterBlattdialog(ArbeitsblattDialogZeigen)
     {
     }
     ~TFensterHaken()
@@ -28,6 +34,8 @@ public:
         ProgrammOrdner = AlterOrdner;
         MenueOeffnen = AltesMenue;
         DruckDialogZeigen = AlterDialog;
+        DateiWaehlen = AlteDateiwahl;
+        ArbeitsblattDialogZeigen = AlterBlattdialog;
     }
     TFensterHaken(const TFensterHaken&) = delete;
     TFensterHaken& operator=(const TFensterHaken&) = delete;
@@ -38,4 +46,22 @@ private:
     decltype(ProgrammOrdner) AlterOrdner;
     decltype(MenueOeffnen) AltesMenue;
     decltype(DruckDialogZeigen) AlterDialog;
+    decltype(DateiWaehlen) AlteDateiwahl;
+    decltype(ArbeitsblattDialogZeigen) AlterBlattdialog;
 };
+
+// The solution's scroll range ends where the last line stands wholly in the
+// picture: from the greatest position it is inside, from the one before that
+// it would not be (or the range is empty).
+inline ::testing::AssertionResult RollbereichEndetAnDerLetztenZeile(THauptForm& F)
+{
+    TAufgabe& A = *F.Aufgabe;
+    const int Max = F.Image1SB->maximum(), Letzte = A.Zeilenanzahl() - 1, Hoehe = F.Image1->Bild().height();
+    if (Max < 0 || Max > std::max(Letzte, 0))
+        return ::testing::AssertionFailure() << "maximum " << Max << " for " << Letzte + 1 << " lines";
+    if (Max < Letzte && A.ZeilenPlatz(Letzte, Max).Unten > Hoehe)
+        return ::testing::AssertionFailure() << "from " << Max << " the last line is below the picture";
+    if (Max > 0 && A.ZeilenPlatz(Letzte, Max - 1).Unten <= Hoehe)
+        return ::testing::AssertionFailure() << "the range goes on past " << Max - 1 << ", where all is in view";
+    return ::testing::AssertionSuccess();
+}

@@ -1,0 +1,101 @@
+#include "shell/ArbeitsblattDialog.h"
+
+#include "shell/HauptFm.h"
+#include "triangles/Beispiele.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QString T(const char* Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+// A file name with a "…" button that asks for another.
+QWidget* DateiZeile(QLineEdit* Edit, const QString& Titel, QWidget* Eltern)
+{
+    auto* Zeile = new QWidget(Eltern);
+    auto* Reihe = new QHBoxLayout(Zeile);
+    Reihe->setContentsMargins(0, 0, 0, 0);
+    auto* Waehlen = new QPushButton(T("…"), Zeile);
+    Waehlen->setAccessibleName(Titel);
+    Reihe->addWidget(Edit, 1);
+    Reihe->addWidget(Waehlen);
+    QObject::connect(Waehlen, &QPushButton::clicked, Zeile, [Edit, Titel, Zeile] {
+        const QString Datei = DateiWaehlen(Zeile, Titel, Edit->text(), T("PDF-Dateien (*.pdf)"));
+        if (!Datei.isEmpty())
+            Edit->setText(Datei);
+    });
+    return Zeile;
+}
+
+} // namespace
+
+TArbeitsblattDialog::TArbeitsblattDialog(QWidget* Eltern) : QDialog(Eltern)
+{
+    setObjectName(QStringLiteral("ArbeitsblattDialog"));
+    setWindowTitle(T("Arbeitsblätter"));
+    auto* Form = new QFormLayout;
+
+    auto* Typen = new QWidget(this);
+    auto* TypSpalte = new QVBoxLayout(Typen);
+    TypSpalte->setContentsMargins(0, 0, 0, 0);
+    for (const TAufgabentyp& Typ : Katalog) {
+        auto* Box = new QCheckBox(QString::fromUtf8(Typ.Name.data(), static_cast<qsizetype>(Typ.Name.size())), Typen);
+        TypSpalte->addWidget(Box);
+        TypBoxen.push_back(Box);
+    }
+    TypBoxen.front()->setChecked(true);
+    Form->addRow(T("Aufgabentypen (reihum):"), Typen);
+
+    AnzahlSE = new QSpinBox(this);
+    AnzahlSE->setRange(1, 1000);
+    AnzahlSE->setValue(30);
+    Form->addRow(T("Anzahl der Blätter:"), AnzahlSE);
+
+    BeispielSE = new QSpinBox(this);
+    BeispielSE->setRange(1, GroessteBeispielzahl());
+    Form->addRow(T("Beispiel:"), BeispielSE);
+
+    BlattEdit = new QLineEdit(QDir::home().filePath(QStringLiteral("arbeitsblatt.pdf")), this);
+    Form->addRow(T("Arbeitsblätter:"), DateiZeile(BlattEdit, T("Arbeitsblätter speichern"), this));
+    LoesungBox = new QCheckBox(T("mit Lösungsblättern"), this);
+    LoesungBox->setChecked(true);
+    Form->addRow(QString(), LoesungBox);
+    LoesungEdit = new QLineEdit(QDir::home().filePath(QStringLiteral("loesung.pdf")), this);
+    QWidget* LoesungZeile = DateiZeile(LoesungEdit, T("Lösungsblätter speichern"), this);
+    Form->addRow(T("Lösungsblätter:"), LoesungZeile);
+    connect(LoesungBox, &QCheckBox::toggled, LoesungZeile, &QWidget::setEnabled);
+
+    auto* Knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Knoepfe->button(QDialogButtonBox::Ok)->setText(T("Schreiben"));
+    connect(Knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* Spalte = new QVBoxLayout(this);
+    Spalte->addLayout(Form);
+    Spalte->addWidget(Knoepfe);
+}
+
+TKlassensatz TArbeitsblattDialog::Satz() const
+{
+    TKlassensatz S;
+    for (std::size_t I = 0; I < TypBoxen.size(); ++I)
+        if (TypBoxen[I]->isChecked())
+            S.Typen.push_back(static_cast<int>(I) + 1);
+    S.Anzahl = AnzahlSE->value();
+    S.Beispiel = BeispielSE->value();
+    S.Blatt = BlattEdit->text();
+    if (LoesungBox->isChecked())
+        S.Loesung = LoesungEdit->text();
+    return S;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// "Arbeitsblatt…": which exercise types (in turn), how many sheets, which
+// example, with or without answer keys, and the files they go to.
+
+#include "shell/Arbeitsblatt.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+
+class TArbeitsblattDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TArbeitsblattDialog(QWidget* Eltern = nullptr);
+
+    // The set as chosen; Typen is empty when no type is ticked.
+    TKlassensatz Satz() const;
+
+    std::vector<QCheckBox*> TypBoxen;
+    QSpinBox* AnzahlSE = nullptr;
+    QSpinBox* BeispielSE = nullptr;
+    QCheckBox* LoesungBox = nullptr;
+    QLineEdit* BlattEdit = nullptr;
+    QLineEdit* LoesungEdit = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "shell/Bildexport.h"
+
+#include "output/Ausgabe.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/Speichern.h"
+#include "shell/Druck.h"
+#include "shell/HauptFm.h"
+#include "triangles/Aufgabe.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QSvgGenerator>
+
+#include <QSize>
+#include <QRect>
+
+#include <algorithm>
+
+namespace {
+
+// The picture's width in pixels at Dpi: the solution picture's, which holds
+// the figure's too.
+int Bildbreite(int Dpi)
+{
+    return std::max(FigurBreite, LoesungBreite) * Dpi / 96;
+}
+
+// A white image at Dpi, tall enough for figure and solution.
+QImage Leinwand(int Dpi, int Hoehe)
+{
+    QImage Bild(Bildbreite(Dpi), Hoehe, QImage::Format_RGB32);
+    Bild.setDotsPerMeterX(static_cast<int>(Dpi / 0.0254 + 0.5));
+    Bild.setDotsPerMeterY(static_cast<int>(Dpi / 0.0254 + 0.5));
+    Bild.fill(Qt::white);
+    return Bild;
+}
+
+// The height figure and solution take at Dpi: drawn once at screen
+// resolution on an image that is surely tall enough, down to the last line's
+// lower edge, and a margin.
+int Hoehe(TAufgabe& Aufgabe, int Dpi)
+{
+    QImage Bild = Leinwand(96, 30 * 96); // 30 inches: more than any solution needs
+    {
+        TQtCanvas Canvas(Bild);
+        Aufgabe.Drucke(Canvas);
+    }
+    return (ZeilenY + 96 / 2) * Dpi / 96;
+}
+
+} // namespace
+
+void SpeichereBild(TAufgabe& Aufgabe, const QString& Pfad)
+{
+    const bool Svg = Pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    if (!Svg && !Pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als \"" + Pfad.toStdString() + "\".");
+    PruefeSpeicherziel(Pfad);
+    QByteArray Daten;
+    QBuffer Puffer(&Daten);
+    Puffer.open(QIODevice::WriteOnly);
+    if (Svg) {
+        const int Dpi = 96;
+        const int H = Hoehe(Aufgabe, Dpi);
+        QSvgGenerator Generator;
+        Generator.setOutputDevice(&Puffer);
+        Generator.setResolution(Dpi);
+        Generator.setSize(QSize(Bildbreite(Dpi), H));
+        Generator.setViewBox(QRect(0, 0, Bildbreite(Dpi), H));
+        Generator.setTitle(QStringLiteral("Dreieck"));
+        TQtCanvas Canvas(&Generator);
+        Aufgabe.Drucke(Canvas);
+        if (!Canvas.Beenden())
+            throw EDruckFehler("Das Bild konnte nicht erzeugt werden.");
+    } else {
+        QImage Bild = Leinwand(PngAufloesung, Hoehe(Aufgabe, PngAufloesung));
+        {
+            TQtCanvas Canvas(Bild);
+            Aufgabe.Drucke(Canvas);
+        }
+        if (!Bild.save(&Puffer, "PNG"))
+            throw EDruckFehler("Das Bild konnte nicht erzeugt werden.");
+    }
+    SpeichereDatei(Pfad, Daten);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The figure with its solution as a picture for a word processor: SVG
+// (vector, through Qt's SVG generator) or PNG at 300 dots per inch, chosen by
+// the file's ending, drawn in memory and written whole or not at all.
+
+class QString;
+class TAufgabe;
+
+// The resolution of a PNG.
+constexpr int PngAufloesung = 300;
+
+// Writes Aufgabe's figure and solution (as printed) into Pfad, ending in
+// .svg or .png. Throws EDruckFehler (another ending) or ESpeicherFehler.
+void SpeichereBild(TAufgabe& Aufgabe, const QString& Pfad);
