@@ -97,8 +97,8 @@ struct TZeilenPlatz {
     int Rechts = 0;
 };
 TZeilenPlatz BildschirmZeilenPlatz(int Zeile, int AbZeile);
-// The largest first line from which screen line Zeile is still drawn wholly
-// inside the picture's height Seitenhoehe; Zeile itself when it is taller.
+// The smallest first line from which screen line Zeile is drawn wholly inside
+// the picture's height Seitenhoehe; Zeile itself when it is taller.
 int ErsteZeileMitSichtbarer(int Zeile);
 
 // Prints all printer lines from the current ZeilenY on, with page breaks.

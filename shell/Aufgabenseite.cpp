@@ -142,7 +142,7 @@ void THauptForm::MenuePunktHinzufuegen(TAufgabe::TAngebot Angebot)
             Hinweis({});
             AntwortMeldung->clear();
             if (Aufgabe->Waehle(Angebot) == TAufgabe::TWahl::Frage)
-                Hinweis(QStringLiteral("Rechne %1 aus und gib den Wert ein (Eingabetaste).")
+                Hinweis(QStringLiteral("%1 ausrechnen und eingeben.")
                             .arg(Lesbar(Angebot.Formel.lock()->Ergebnis->Name)));
             LoesungNachfuehren();
             if (Aufgabe->Frage()) {
@@ -279,6 +279,7 @@ bool THauptForm::eventFilter(QObject* Objekt, QEvent* Ereignis)
 void THauptForm::Hinweis(const QString& Text)
 {
     HinweisLabel->setText(Text);
+    HinweisLabel->setToolTip(Text);
 }
 
 void THauptForm::RueckgaengigButtonClick()

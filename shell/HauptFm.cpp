@@ -405,8 +405,14 @@ void THauptForm::BaueAufgabenSeite()
     SelbstRechnenCB->setFixedWidth(SelbstRechnenCB->sizeHint().width());
     HinweisLabel = new QLabel(TutorZeile);
     HinweisLabel->setObjectName(QStringLiteral("HinweisLabel"));
+    // A long hint is cut at the row's end (its tooltip holds it whole)
+    // rather than widening the page.
+    HinweisLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* TutorReihe = new QHBoxLayout(TutorZeile);
     TutorReihe->setContentsMargins(0, 0, 0, 0);
+    // The buttons as narrow as their captions: the hint needs the room.
+    for (QPushButton* K : {RueckgaengigButton, TippButton, MusterloesungButton})
+        K->setFixedWidth(K->fontMetrics().horizontalAdvance(K->text()) + 16);
     TutorReihe->addWidget(RueckgaengigButton);
     TutorReihe->addWidget(TippButton);
     TutorReihe->addWidget(MusterloesungButton);

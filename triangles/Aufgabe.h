@@ -51,8 +51,8 @@ public:
     // Where screen line Zeile stands in the solution picture when the lines
     // are shown from AbZeile on.
     TZeilenPlatz ZeilenPlatz(int Zeile, int AbZeile);
-    // The largest first line from which the last line is still wholly in the
-    // solution picture: where scrolling ends.
+    // The smallest first line from which the last line is wholly in the
+    // solution picture: where scrolling ends, with the last line at the bottom.
     int LetzteErsteZeile();
 
     // The applications that yield the unknown quantity whose label lies

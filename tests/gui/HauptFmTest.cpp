@@ -187,9 +187,10 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         {"Image1SB", 984, 440, 16, 273, ""}, // as high as the solution, at the window's edge
         {"AnleitungRE", 8, 248, 249, 161, ""},
         {"SaetzeButton", 8, 412, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
-        {"RueckgaengigButton", 272, 416, 80, 21, "Rückgängig"}, // under the figure
-        {"TippButton", 358, 416, 80, 21, "Tipp"},
-        {"MusterloesungButton", 444, 416, 80, 21, "Musterlösung"},
+        // Under the figure, as narrow as their captions: the hint beside them needs the room.
+        {"RueckgaengigButton", 272, 416, 74, 21, "Rückgängig"},
+        {"TippButton", 352, 416, 37, 21, "Tipp"},
+        {"MusterloesungButton", 395, 416, 82, 21, "Musterlösung"},
         {"Image5", 336, 8, -569, -433, ""}, // at least: the exercise page sets the window's size
         // A fourth row names the angles; what lies below moved down by its height.
         {"StringGrid1", 0, 8, 329, 114, ""},
