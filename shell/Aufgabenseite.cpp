@@ -240,6 +240,70 @@ void THauptForm::AntwortFeldEnter()
     }
 }
 
+std::vector<PGroesse> THauptForm::RoteMarken() const
+{
+    std::vector<PGroesse> Rote;
+    for (const PGroesse& G : Aufgabe->Groessen())
+        if (!G->Bekannt && G->Name != "." && G->MarkenRect.Rechts > G->MarkenRect.Links)
+            Rote.push_back(G);
+    return Rote;
+}
+
+void THauptForm::FokusAufMarke(int Index)
+{
+    const std::vector<PGroesse> Rote = RoteMarken();
+    FokusMarke = Index >= 0 && Index < static_cast<int>(Rote.size()) ? Index : -1;
+    if (FokusMarke < 0) {
+        Image2->SetzeFokusRahmen({});
+        return;
+    }
+    const TRechteck& R = Rote[static_cast<std::size_t>(FokusMarke)]->MarkenRect;
+    Image2->SetzeFokusRahmen(QRect(QPoint(R.Links, R.Oben), QPoint(R.Rechts, R.Unten)));
+}
+
+bool THauptForm::FigurTaste(QEvent* Ereignis)
+{
+    const int Anzahl = static_cast<int>(RoteMarken().size());
+    switch (Ereignis->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason Grund = static_cast<QFocusEvent*>(Ereignis)->reason();
+        // Back from the menu the same label, or the next red one if it turned green.
+        if (Grund == Qt::BacktabFocusReason)
+            FokusAufMarke(Anzahl - 1);
+        else if (Grund == Qt::PopupFocusReason || Grund == Qt::ActiveWindowFocusReason)
+            FokusAufMarke(std::min(std::max(FokusMarke, 0), Anzahl - 1));
+        else
+            FokusAufMarke(0);
+        return false;
+    }
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(Ereignis)->reason() != Qt::PopupFocusReason)
+            Image2->SetzeFokusRahmen({});
+        return false;
+    case QEvent::KeyPress: {
+        const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
+        const bool Zurueck = Taste->key() == Qt::Key_Backtab
+                             || (Taste->key() == Qt::Key_Tab && (Taste->modifiers() & Qt::ShiftModifier));
+        if (Taste->key() == Qt::Key_Tab || Zurueck) {
+            const int Neu = FokusMarke + (Zurueck ? -1 : 1);
+            if (Neu < 0 || Neu >= Anzahl)
+                return false; // on to the next component
+            FokusAufMarke(Neu);
+            return true;
+        }
+        if ((Taste->key() == Qt::Key_Return || Taste->key() == Qt::Key_Enter || Taste->key() == Qt::Key_Space)
+            && FokusMarke >= 0 && FokusMarke < Anzahl) {
+            const TRechteck& R = RoteMarken()[static_cast<std::size_t>(FokusMarke)]->MarkenRect;
+            Image2MouseDown((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 void THauptForm::RolleLoesung(int Zeilen)
 {
     Image1SB->setValue(Image1SB->value() + Zeilen);
@@ -253,6 +317,8 @@ bool THauptForm::eventFilter(QObject* Objekt, QEvent* Ereignis)
         RueckgaengigButtonClick();
         return true;
     }
+    if (Objekt == Image2)
+        return FigurTaste(Ereignis) || QWidget::eventFilter(Objekt, Ereignis);
     if (Objekt != Image1 && Objekt != Image1SB)
         return QWidget::eventFilter(Objekt, Ereignis);
     if (Ereignis->type() == QEvent::Wheel) {
@@ -365,6 +431,9 @@ void THauptForm::ZeigeLoesung()
     Aufgabe->ZeigeLoesung(Image1SB->value());
     Image1->update();
     AntwortFeldNachfuehren();
+    // A framed label that turned green passes the frame to the next red one.
+    if (!Image2->FokusRahmen().isEmpty())
+        FokusAufMarke(std::min(FokusMarke, static_cast<int>(RoteMarken().size()) - 1));
 }
 
 bool THauptForm::GezeichnetSonstHinweis(const char* Was)

@@ -270,6 +270,9 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
 
     FormCreate();
     LeseEinstellungen();
+    // The keyboard starts at the exercise type.
+    if (const int Typ = TypRG->ItemIndex(); Typ >= 0)
+        TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->setFocus();
     // Made anew at its new size: the page width follows, the lines are drawn again.
     connect(Image1, &TBild::Neu, this, &THauptForm::LoesungsbildNeu);
     Image1->SetzeGroesseFolgen(true);
@@ -361,6 +364,8 @@ void THauptForm::BaueAufgabenSeite()
     Image2 = new TBild(FigurBreite, FigurHoehe, S);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Image2->setFocusPolicy(Qt::StrongFocus);
+    Image2->installEventFilter(this);
 
     Image1 = new TBild(LoesungBreite, LoesungHoehe, S);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -451,7 +456,7 @@ void THauptForm::BaueAufgabenSeite()
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
-        {BeispielSE, ZeichnenButton, RueckgaengigButton, TippButton, MusterloesungButton, SelbstRechnenCB,
+        {BeispielSE, ZeichnenButton, Image2, RueckgaengigButton, TippButton, MusterloesungButton, SelbstRechnenCB,
          AntwortFeld, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
     QWidget* Vorher = nullptr;
     for (QWidget* W : Reihenfolge) {

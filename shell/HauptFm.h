@@ -249,6 +249,14 @@ private:
     void AntwortFeldNachfuehren();
     // Scrolls the solution by Zeilen lines (negative: up).
     void RolleLoesung(int Zeilen);
+    // The keyboard on the figure: Tab and Shift+Tab go through the red
+    // labels (framed), Enter or Space opens the menu of the framed one.
+    bool FigurTaste(QEvent* Ereignis);
+    // The unknown quantities with a label, in the exercise's order.
+    std::vector<PGroesse> RoteMarken() const;
+    // Frames the red label at Index (-1: none).
+    void FokusAufMarke(int Index);
+    int FokusMarke = -1;
     // Whether an exercise is drawn; if not, says so: "... dann lässt sich Was."
     bool GezeichnetSonstHinweis(const char* Was);
     // PrintDialog1 over the printer, made on first use.

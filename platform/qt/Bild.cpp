@@ -120,6 +120,17 @@ void TBild::paintEvent(QPaintEvent*)
             Maler.fillRect(R, Qt::white);
     }
     Maler.drawImage(Ecke, Inhalt);
+    if (!Rahmen.isEmpty()) {
+        Maler.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        const QRectF R(Ecke + QPointF(Rahmen.topLeft()) / Verhaeltnis, QSizeF(Rahmen.size()) / Verhaeltnis);
+        Maler.drawRect(R.adjusted(-3, -3, 3, 3));
+    }
+}
+
+void TBild::SetzeFokusRahmen(const QRect& Rechteck)
+{
+    Rahmen = Rechteck;
+    update();
 }
 
 void TBild::mousePressEvent(QMouseEvent* Ereignis)

@@ -52,6 +52,11 @@ public:
     QPoint WidgetPunkt(QPoint P) const;
     QPoint Bildpunkt(QPointF WidgetOrt) const;
 
+    // A dashed frame around Rechteck (picture pixels) drawn over the picture,
+    // not into it: the keyboard focus on a part of it. Empty: none.
+    void SetzeFokusRahmen(const QRect& Rechteck);
+    QRect FokusRahmen() const { return Rahmen; }
+
     QSize sizeHint() const override { return Groesse; }
     QSize minimumSizeHint() const override { return Groesse; }
 
@@ -74,6 +79,7 @@ private:
     QSize Bildgroesse;
     qreal Verhaeltnis = 1.0;
     bool Folgen = false;
+    QRect Rahmen;
     QImage Inhalt;
     // Declared after the image: its painter ends before the image goes.
     std::unique_ptr<TQtCanvas> Leinwand;

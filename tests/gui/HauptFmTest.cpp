@@ -449,9 +449,12 @@ TEST_F(HauptFmTest, ComponentSettings)
 
 TEST_F(HauptFmTest, TabOrderOfBothPages)
 {
-    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "DruckenButton", "Image1SB",
+    // The figure after "Dreieck zeichnen": Tab goes on through its red labels.
+    const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "Image2", "DruckenButton", "Image1SB",
         "AnleitungRE", "SaetzeButton"};
     EXPECT_EQ(Tabfolge(Form->TypRG->Knoepfe().front(), Aufgaben), Aufgaben);
+    // The keyboard starts at the chosen exercise type.
+    EXPECT_EQ(Form->focusWidget(), Form->TypRG->Knoepfe()[static_cast<std::size_t>(Form->TypRG->ItemIndex())]);
 
     const QStringList Rechner = {"StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
     EXPECT_EQ(Tabfolge(Form->StringGrid1, Rechner), Rechner);

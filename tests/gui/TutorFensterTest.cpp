@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QShortcut>
 #include <QTimer>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -201,4 +202,58 @@ TEST_F(TutorSeite, EigenesErgebnisImFenster)
     EXPECT_NE(Texte.back().find(" 1 nach Hilfe"), std::string::npos) << Texte.back();
     QApplication::processEvents();
     ZumAnsehen(Form->grab().toImage(), "selbst-rechnen-geloest.png");
+}
+
+// Without a mouse: Tab reaches the figure and goes through its red labels,
+// each framed; Enter opens the framed label's menu; past the last label Tab
+// leaves the figure.
+TEST_F(TutorSeite, RoteMarkenMitDerTastatur)
+{
+    Zeichne(1, 3);
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    std::vector<std::vector<std::string>> Menues;
+    MenueOeffnen = [&](QMenu* M, const QPoint&) {
+        std::vector<std::string> Texte;
+        for (QAction* A : M->actions())
+            Texte.push_back(A->text().toStdString());
+        Menues.push_back(Texte);
+    };
+    std::vector<PGroesse> Rote;
+    for (const PGroesse& G : Form->Aufgabe->Groessen())
+        if (!G->Bekannt && G->Name != ".")
+            Rote.push_back(G);
+    ASSERT_GE(Rote.size(), 2u);
+
+    Form->ZeichnenButton->setFocus(Qt::OtherFocusReason);
+    const auto Taste = [](int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        QWidget* W = QApplication::focusWidget();
+        ASSERT_NE(W, nullptr);
+        QKeyEvent E(QEvent::KeyPress, K, M);
+        QApplication::sendEvent(W, &E);
+    };
+    Taste(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Form->Image2);
+    for (std::size_t I = 0; I < Rote.size(); ++I) {
+        const TRechteck& R = Rote[I]->MarkenRect;
+        EXPECT_EQ(Form->Image2->FokusRahmen(), QRect(QPoint(R.Links, R.Oben), QPoint(R.Rechts, R.Unten)))
+            << Rote[I]->Name;
+        // Enter: the menu of exactly this label.
+        Taste(Qt::Key_Return);
+        ASSERT_EQ(Menues.size(), I + 1);
+        std::vector<std::string> Erwartet;
+        for (const TAufgabe::TAngebot& A : Form->Aufgabe->Angebote(*Rote[I]))
+            Erwartet.push_back(QString::fromStdString(A.Beschriftung).replace("&", "&&").toStdString());
+        EXPECT_EQ(Menues.back(), Erwartet) << Rote[I]->Name;
+        if (I + 1 < Rote.size())
+            Taste(Qt::Key_Tab);
+    }
+    QApplication::processEvents();
+    ZumAnsehen(Form->grab().toImage(), "tastatur.png");
+    Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Form->Image2);
+    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_Tab); // past the last red label
+    EXPECT_NE(QApplication::focusWidget(), Form->Image2);
+    EXPECT_TRUE(Form->Image2->FokusRahmen().isEmpty());
 }
