@@ -149,7 +149,7 @@ void BM_Markensuche(benchmark::State& State)
     static const bool Gleich = SuchenStimmenUeberein();
     if (!Gleich)
         State.SkipWithError("Suche weicht von der Referenz ab");
-    const TSuche Suche = State.range(0) ? ReferenzPlatziere : PlatziereMarke;
+    const TSuche Suche = State.range(0) ? ReferenzPlatziere : static_cast<TSuche>(PlatziereMarke);
     for (auto _ : State)
         SucheAlle(Suche);
 }
@@ -338,6 +338,30 @@ void BM_PdfStart(benchmark::State& State)
     for (auto _ : State)
         if (Starte(Pfad, Argumente) != 0)
             State.SkipWithError(("kein PDF: " + Pfad).c_str());
+}
+
+// A class set of 30 worksheets with their keys in one process, against 30
+// separate "--pdf" runs of the same types in turn (1, 3, 5), example 1.
+constexpr int Klassenstaerke = 30;
+
+void BM_Klassensatz(benchmark::State& State)
+{
+    const std::string Programm = EigenerOrdner() + "../dreiecke";
+    QTemporaryDir Ziel;
+    const std::string Blatt = Ziel.filePath(QStringLiteral("blatt.pdf")).toStdString();
+    const std::string Loesung = Ziel.filePath(QStringLiteral("loesung.pdf")).toStdString();
+    for (auto _ : State) {
+        if (State.range(0) == 0) {
+            if (Starte(Programm, {"arbeitsblatt", "--typ", "1,3,5", "--anzahl", std::to_string(Klassenstaerke),
+                                  "--pdf", Blatt, "--loesung", Loesung})
+                != 0)
+                State.SkipWithError("kein Klassensatz");
+            continue;
+        }
+        for (int K = 0; K < Klassenstaerke; ++K)
+            if (Starte(Programm, {"--pdf", Blatt, "--typ", std::to_string(1 + 2 * (K % 3)), "--beispiel", "1"}) != 0)
+                State.SkipWithError("kein PDF");
+    }
 }
 
 // --- Collecting the medians -------------------------------------------------
@@ -571,6 +595,18 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
         Zeilen.push_back({"--pdf ratio", "", "<= 1.3x", Zahl(V, 2) + "x", JaNein(V <= 1.3)});
     }
 
+    const auto Satz = Finde("Klassensatz/0"), Einzeln = Finde("Klassensatz/1");
+    if (Satz)
+        Zeilen.push_back({"30 worksheets + keys, one process (" + Zahl(InMs(*Satz) / Klassenstaerke, 1) + " ms a sheet)",
+                          Zahl(InMs(*Satz), 1) + " ms", "", "", ""});
+    if (Einzeln)
+        Zeilen.push_back({"30 separate --pdf runs (" + Zahl(InMs(*Einzeln) / Klassenstaerke, 1) + " ms a sheet)",
+                          Zahl(InMs(*Einzeln), 1) + " ms", "", "", ""});
+    if (Satz && Einzeln) {
+        const double V = InMs(*Einzeln) / InMs(*Satz);
+        Zeilen.push_back({"Class set speed-up", "", ">= 10x", Zahl(V, 1) + "x", JaNein(V >= 10)});
+    }
+
     if (Speicher.count("spitze") && Speicher.count("runde100") && Speicher.count("runde1000")) {
         const long Zuwachs = Speicher.at("runde1000") - Speicher.at("runde100");
         Zeilen.push_back({"Memory, peak RSS (20 exercises x 1000)", std::to_string(Speicher.at("spitze")) + " KB",
@@ -656,6 +692,14 @@ void Registrieren()
         ->UseRealTime()
         ->Iterations(1)
         ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Klassensatz", BM_Klassensatz)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(9)
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Start", BM_Start)
         ->Arg(0)

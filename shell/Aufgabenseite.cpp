@@ -12,6 +12,7 @@
 #include "triangles/Aufgabe.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +65,8 @@ void THauptForm::AufgabenseiteEinrichten()
     // The old exercise lets go of the pictures before the new one takes them.
     Aufgabe.reset();
     Aufgabe = std::make_unique<TAufgabe>(Image1->Canvas(), Image2->Canvas());
+    // The switch outlives an exercise made anew (another pixel ratio).
+    Aufgabe->SelbstRechnen = SelbstRechnenCB && SelbstRechnenCB->isChecked();
     Image1->update();
 }
 

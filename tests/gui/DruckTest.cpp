@@ -10,6 +10,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "tests/core/DreieckeUmgebung.h"
 #include "tests/support/FensterUmgebung.h"
+#include "tests/support/ZumAnsehen.h"
 #include "triangles/Beispiele.h"
 
 #include <QAction>
@@ -235,6 +236,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
         Dialog->AnzahlSE->setValue(3);
         Dialog->BlattEdit->setText(Pdf("blatt.pdf"));
         Dialog->LoesungEdit->setText(Pdf("loesung.pdf"));
+        ZumAnsehen(Dialog->grab().toImage(), "arbeitsblatt_dialog.png");
         return true;
     };
     Form->ArbeitsblattButton->click();

@@ -162,6 +162,9 @@ TEST_F(TutorSeite, EigenesErgebnisImFenster)
     Zeichne(1, 3);
     Form->show();
     Form->SelbstRechnenCB->click();
+    // A screen of another pixel ratio makes the exercise anew; the switch stays.
+    Form->SetzePixelVerhaeltnis(1.0);
+    Zeichne(1, 3);
     ASSERT_TRUE(Form->Aufgabe->SelbstRechnen);
     const PFormel F = Form->Aufgabe->Musterloesung().front();
     const TGroesse& G = *F->Ergebnis;
