@@ -228,7 +228,8 @@ TEST_F(TutorSeite, RoteMarkenMitDerTastatur)
             Rote.push_back(G);
     ASSERT_GE(Rote.size(), 2u);
 
-    Form->ZeichnenButton->setFocus(Qt::OtherFocusReason);
+    // The figure follows the second start button, "Neue Zahlen".
+    Form->NeueZahlenButton->setFocus(Qt::OtherFocusReason);
     const auto Taste = [](int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
         QWidget* W = QApplication::focusWidget();
         ASSERT_NE(W, nullptr);
