@@ -149,7 +149,7 @@ void BM_Markensuche(benchmark::State& State)
     static const bool Gleich = SuchenStimmenUeberein();
     if (!Gleich)
         State.SkipWithError("Suche weicht von der Referenz ab");
-    const TSuche Suche = State.range(0) ? TSuche(ReferenzPlatziere) : TSuche(PlatziereMarke);
+    const TSuche Suche = State.range(0) ? ReferenzPlatziere : static_cast<TSuche>(PlatziereMarke);
     for (auto _ : State)
         SucheAlle(Suche);
 }
