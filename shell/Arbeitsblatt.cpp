@@ -85,7 +85,10 @@ bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)
         Loesungen = std::make_unique<TPdfImSpeicher>(Satz.Loesung);
     for (int K = 1; K <= Satz.Anzahl; ++K) {
         const int Typ = Satz.Typen[static_cast<std::size_t>(K - 1) % Satz.Typen.size()];
-        Ohne.Aufgabe.Starte(Typ - 1, Satz.Beispiel);
+        if (Satz.Zufall)
+            Ohne.Aufgabe.StarteMitNeuenZahlen(Typ - 1, *Satz.Zufall + static_cast<std::uint32_t>(K - 1));
+        else
+            Ohne.Aufgabe.Starte(Typ - 1, Satz.Beispiel);
         const std::string Titel = Blatttitel(K, Typ);
         Ohne.Aufgabe.DruckeArbeitsblatt(Blaetter.NaechsteSeite(), Titel);
         if (Loesungen)

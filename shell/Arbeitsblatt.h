@@ -33,6 +33,9 @@ struct TKlassensatz {
     std::vector<int> Typen; // 1.., in the catalogue's order; the sheets take them in turn
     int Anzahl = 1;         // sheets
     int Beispiel = 1;       // the catalogue's example of each type
+    // New numbers instead of the example: sheet k gets Zahlen Nr. Zufall + k - 1,
+    // so that neighbours never share their numbers and a set can be made again.
+    std::optional<std::uint32_t> Zufall;
     QString Blatt;          // PDF of the worksheets
     QString Loesung;        // PDF of the answer keys; empty for none
 };

@@ -66,6 +66,21 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* Eltern) : QDialog(Eltern)
     BeispielSE->setRange(1, GroessteBeispielzahl());
     Form->addRow(T("Beispiel:"), BeispielSE);
 
+    // New numbers from a seed: sheet k gets Zahlen Nr. seed + k - 1.
+    auto* Zahlen = new QWidget(this);
+    auto* ZahlenReihe = new QHBoxLayout(Zahlen);
+    ZahlenReihe->setContentsMargins(0, 0, 0, 0);
+    NeueZahlenBox = new QCheckBox(T("neue Zahlen, ab Nr."), Zahlen);
+    ZufallSE = new QSpinBox(Zahlen);
+    ZufallSE->setRange(1, 99999);
+    ZufallSE->setValue(1);
+    ZufallSE->setEnabled(false);
+    ZahlenReihe->addWidget(NeueZahlenBox);
+    ZahlenReihe->addWidget(ZufallSE, 1);
+    Form->addRow(QString(), Zahlen);
+    connect(NeueZahlenBox, &QCheckBox::toggled, ZufallSE, &QWidget::setEnabled);
+    connect(NeueZahlenBox, &QCheckBox::toggled, BeispielSE, [this](bool An) { BeispielSE->setEnabled(!An); });
+
     BlattEdit = new QLineEdit(QDir::home().filePath(QStringLiteral("arbeitsblatt.pdf")), this);
     Form->addRow(T("Arbeitsblätter:"), DateiZeile(BlattEdit, T("Arbeitsblätter speichern"), this));
     LoesungBox = new QCheckBox(T("mit Lösungsblättern"), this);
@@ -94,6 +109,8 @@ TKlassensatz TArbeitsblattDialog::Satz() const
             S.Typen.push_back(static_cast<int>(I) + 1);
     S.Anzahl = AnzahlSE->value();
     S.Beispiel = BeispielSE->value();
+    if (NeueZahlenBox->isChecked())
+        S.Zufall = static_cast<std::uint32_t>(ZufallSE->value());
     S.Blatt = BlattEdit->text();
     if (LoesungBox->isChecked())
         S.Loesung = LoesungEdit->text();

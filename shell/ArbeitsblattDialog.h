@@ -23,6 +23,8 @@ public:
     std::vector<QCheckBox*> TypBoxen;
     QSpinBox* AnzahlSE = nullptr;
     QSpinBox* BeispielSE = nullptr;
+    QCheckBox* NeueZahlenBox = nullptr; // new numbers instead of the example
+    QSpinBox* ZufallSE = nullptr;       // the first sheet's Zahlen Nr.
     QCheckBox* LoesungBox = nullptr;
     QLineEdit* BlattEdit = nullptr;
     QLineEdit* LoesungEdit = nullptr;

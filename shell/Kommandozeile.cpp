@@ -102,6 +102,7 @@ int SchreibeArbeitsblaetter(const TAufruf& A)
         Satz.Typen = A.Typen;
         Satz.Anzahl = A.Anzahl;
         Satz.Beispiel = A.Beispiel;
+        Satz.Zufall = A.Zufall;
         Satz.Blatt = Dateiname(A.Datei);
         Satz.Loesung = Dateiname(A.Loesung);
         SchreibeKlassensatz(Satz);
@@ -144,7 +145,8 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
             A.Art = TAufruf::TArt::Hilfe;
             return A;
         }
-        if (Name != "--pdf" && Name != "--loesung" && Name != "--typ" && Name != "--anzahl" && Name != "--beispiel")
+        if (Name != "--pdf" && Name != "--loesung" && Name != "--typ" && Name != "--anzahl" && Name != "--beispiel"
+            && Name != "--zufall")
             return Falsch("Unbekannte Angabe: " + Argumente[I]);
         if (std::find(Gesehen.begin(), Gesehen.end(), Name) != Gesehen.end())
             return Falsch(Name + " ist doppelt angegeben.");
@@ -166,6 +168,11 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
             if (!LeseGanzzahl(*Wert, A.Anzahl) || A.Anzahl < 1 || A.Anzahl > GroessteBlattzahl)
                 return Falsch("--anzahl erwartet eine Zahl von 1 bis " + std::to_string(GroessteBlattzahl)
                               + ", nicht \"" + *Wert + "\".");
+        } else if (Name == "--zufall") {
+            std::uint32_t Zufall = 0;
+            if (!LeseGanzzahl(*Wert, Zufall))
+                return Falsch("--zufall erwartet eine Zahl von 0 bis 4294967295, nicht \"" + *Wert + "\".");
+            A.Zufall = Zufall;
         } else {
             const int Beispiele = GroessteBeispielzahl();
             if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > Beispiele)
@@ -177,6 +184,11 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
         return Falsch("arbeitsblatt braucht --typ und --pdf.");
     if (A.Loesung == A.Datei)
         return Falsch("--pdf und --loesung nennen dieselbe Datei.");
+    if (A.Zufall) {
+        if (std::find(Gesehen.begin(), Gesehen.end(), "--beispiel") != Gesehen.end())
+            return Falsch("--beispiel und --zufall schließen einander aus.");
+        return A;
+    }
     for (int Typ : A.Typen) {
         const int Beispiele = Katalog[static_cast<std::size_t>(Typ - 1)].Beispielzahl;
         if (A.Beispiel > Beispiele)
@@ -194,7 +206,7 @@ std::string Aufrufhilfe()
                         "       dreiecke --pdf DATEI --typ N --beispiel M\n"
                         "       dreiecke --svg DATEI | --png DATEI --typ N --beispiel M\n"
                         "       dreiecke --pdf DATEI | --svg DATEI | --png DATEI --typ N --zufall Z\n"
-                        "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M] --pdf DATEI\n"
+                        "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M | --zufall Z] --pdf DATEI\n"
                         "                [--loesung DATEI]\n"
                         "       dreiecke --help\n"
                         "\n"
@@ -213,6 +225,7 @@ std::string Aufrufhilfe()
              "  --typ N,N,...  die Aufgabentypen, reihum je Blatt (z. B. 1,3,5)\n"
              "  --anzahl K     so viele Blätter, 1 bis " + std::to_string(GroessteBlattzahl) + " (ohne Angabe 1)\n"
              "  --beispiel M   Beispiel M jedes Typs (ohne Angabe 1)\n"
+             "  --zufall Z     statt der Beispiele neue Zahlen: Blatt k bekommt Zahlen Nr. Z + k - 1\n"
              "  --pdf DATEI    die Arbeitsblätter\n"
              "  --loesung DATEI  die Lösungsblätter dazu, jedes mit dem Namen seines Blattes\n"
              "Eine Datei wird erst ersetzt, wenn die neue vollständig ist.\n";

@@ -234,6 +234,9 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
     ArbeitsblattDialogZeigen = [&](TArbeitsblattDialog* Dialog) {
         Dialog->TypBoxen[2]->setChecked(true);
         Dialog->AnzahlSE->setValue(3);
+        Dialog->NeueZahlenBox->setChecked(true);
+        Dialog->ZufallSE->setValue(4711);
+        EXPECT_FALSE(Dialog->BeispielSE->isEnabled());
         Dialog->BlattEdit->setText(Pdf("blatt.pdf"));
         Dialog->LoesungEdit->setText(Pdf("loesung.pdf"));
         ZumAnsehen(Dialog->grab().toImage(), "arbeitsblatt_dialog.png");
@@ -248,6 +251,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
         // Types 1 and 3 in turn.
         EXPECT_TRUE(Text->contains(QStringLiteral("Blatt3:RechtwinkligesDreieck"))) << Text->toStdString();
         EXPECT_TRUE(Text->contains(QString::fromUtf8("Blatt2:RechtwinkligesDreieckmitWinkelnundHöhe")));
+        EXPECT_TRUE(Text->contains(QStringLiteral("ZahlenNr.4713"))) << "new numbers from the dialog's seed";
     }
     EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
     ErwarteBildschirm();
@@ -822,6 +826,28 @@ TEST(Arbeitsblatt, BlattImSatzWieAlleinGemachtInWahrerGroesse)
     }
 }
 
+// New numbers: sheet k has Zahlen Nr. seed + k - 1, and the same seed gives
+// the same set, keys included.
+TEST(Arbeitsblatt, NeueZahlenAusEinerZufallszahl)
+{
+    QTemporaryDir Ordner;
+    const auto Satz = [&](const QString& Name) {
+        const QString Blatt = Ordner.filePath(Name + QStringLiteral(".pdf"));
+        const QString Loesung = Ordner.filePath(Name + QStringLiteral("_loesung.pdf"));
+        const TLauf L = Starte({"arbeitsblatt", "--typ", "1,4", "--anzahl", "3", "--zufall", "4711", "--pdf", Blatt,
+                                "--loesung", Loesung});
+        EXPECT_EQ(L.Status, 0) << L.Fehler.toStdString();
+        return std::pair{PdfText(Blatt), PdfText(Loesung)};
+    };
+    const auto Erster = Satz(QStringLiteral("a")), Zweiter = Satz(QStringLiteral("b"));
+    if (!Erster.first)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_EQ(*Erster.first, *Zweiter.first);
+    EXPECT_EQ(*Erster.second, *Zweiter.second);
+    for (const char* Nr : {"ZahlenNr.4711", "ZahlenNr.4712", "ZahlenNr.4713"})
+        EXPECT_TRUE(Erster.first->contains(QString::fromUtf8(Nr))) << Nr << ": " << Erster.first->toStdString();
+}
+
 TEST(Arbeitsblatt, FalscheAngabenUndNichtSchreibbareDateien)
 {
     QTemporaryDir Ordner;
@@ -847,6 +873,9 @@ TEST(Arbeitsblatt, FalscheAngabenUndNichtSchreibbareDateien)
         {{"arbeitsblatt", "--typ", "1"}, 2, "Aufruf:"},
         {{"arbeitsblatt", "--pdf", Blatt}, 2, "Aufruf:"},
         {{"arbeitsblatt", "--typ", "1", "--typ", "2", "--pdf", Blatt}, 2, "doppelt"},
+        {{"arbeitsblatt", "--typ", "1", "--zufall", "-3", "--pdf", Blatt}, 2, "--zufall erwartet"},
+        {{"arbeitsblatt", "--typ", "1", "--zufall", "4294967296", "--pdf", Blatt}, 2, "--zufall erwartet"},
+        {{"arbeitsblatt", "--typ", "1", "--beispiel", "2", "--zufall", "7", "--pdf", Blatt}, 2, "schließen einander aus"},
         {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--loesung", Blatt}, 2, "dieselbe Datei"},
         {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--farbe", "rot"}, 2, "--farbe"},
         {{"arbeitsblatt", "--typ", "1", "--pdf", Ordner.filePath("fehlt/b.pdf")}, 1, "den Ordner gibt es nicht"},
