@@ -463,6 +463,40 @@ const char* JaNein(bool B)
     return B ? "yes" : "NO";
 }
 
+// Two measurements of one run, each a row of its own, then their ratio
+// (the larger time over the smaller, as the target is stated) against a
+// target "<= 1.5x", ">= 10x" or none.
+struct TSeite {
+    std::string Name;
+    std::optional<TMedian> Wert;
+};
+struct TVergleich {
+    std::string Name;
+    bool ErsteDurchZweite; // which side is the ratio's numerator
+    std::string Ziel;
+    int Stellen;
+};
+void Gegenueber(std::vector<TZeile>& Zeilen, const TSeite& Erste, const TSeite& Zweite, bool InMikrosekunden,
+                int ZeitStellen, const TVergleich& Vergleich)
+{
+    const auto Zeit = [&](const TMedian& M) {
+        return InMikrosekunden ? Zahl(InMs(M) * 1e3, ZeitStellen) + " us" : Zahl(InMs(M), ZeitStellen) + " ms";
+    };
+    for (const TSeite* Seite : {&Erste, &Zweite})
+        if (Seite->Wert)
+            Zeilen.push_back({Seite->Name, Zeit(*Seite->Wert), "", "", ""});
+    if (!Erste.Wert || !Zweite.Wert)
+        return;
+    const double V = Vergleich.ErsteDurchZweite ? InMs(*Erste.Wert) / InMs(*Zweite.Wert)
+                                                : InMs(*Zweite.Wert) / InMs(*Erste.Wert);
+    std::string Erreicht;
+    if (!Vergleich.Ziel.empty()) {
+        const double Grenze = std::stod(Vergleich.Ziel.substr(3));
+        Erreicht = JaNein(Vergleich.Ziel[0] == '<' ? V <= Grenze : V >= Grenze);
+    }
+    Zeilen.push_back({Vergleich.Name, "", Vergleich.Ziel, Zahl(V, Vergleich.Stellen) + "x", Erreicht});
+}
+
 // The memory figures of dreiecke_speicher: "name kilobytes" per line.
 std::map<std::string, long> Speicherwerte()
 {
@@ -515,39 +549,19 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
     }
 
     // The target is about the search; building and drawing the labels come on top.
-    const auto Spirale = Finde("Spirale/0"), SpiraleReferenz = Finde("Spirale/1");
-    if (Spirale)
-        Zeilen.push_back({"Label search only, incremental", Zahl(InMs(*Spirale) * 1e3, 1) + " us", "", "", ""});
-    if (SpiraleReferenz)
-        Zeilen.push_back(
-            {"Label search only, full recount", Zahl(InMs(*SpiraleReferenz) * 1e3, 1) + " us", "", "", ""});
-    if (Spirale && SpiraleReferenz) {
-        const double V = InMs(*SpiraleReferenz) / InMs(*Spirale);
-        Zeilen.push_back({"Label search speed-up", "", ">= 10x", Zahl(V, 1) + "x", JaNein(V >= 10)});
-    }
-    const auto Inkrementell = Finde("Markensuche/0"), Referenz = Finde("Markensuche/1");
-    if (Inkrementell)
-        Zeilen.push_back({"PlatziereMarke, incremental (all labels)", Zahl(InMs(*Inkrementell), 3) + " ms", "", "", ""});
-    if (Referenz)
-        Zeilen.push_back({"PlatziereMarke, full recount (all labels)", Zahl(InMs(*Referenz), 3) + " ms", "", "", ""});
-    if (Inkrementell && Referenz) {
-        const double V = InMs(*Referenz) / InMs(*Inkrementell);
-        Zeilen.push_back({"PlatziereMarke speed-up", "", "", Zahl(V, 1) + "x", ""});
-    }
+    Gegenueber(Zeilen, {"Label search only, incremental", Finde("Spirale/0")},
+               {"Label search only, full recount", Finde("Spirale/1")}, true, 1,
+               {"Label search speed-up", false, ">= 10x", 1});
+    Gegenueber(Zeilen, {"PlatziereMarke, incremental (all labels)", Finde("Markensuche/0")},
+               {"PlatziereMarke, full recount (all labels)", Finde("Markensuche/1")}, false, 3,
+               {"PlatziereMarke speed-up", false, "", 1});
 
     if (auto M = Finde("Loesen")) {
         Zeilen.push_back({"Solve, " + AufgabenName(Schwerste) + " (" + std::to_string(SchwersteZeilen) + " lines)",
                           Zahl(InMs(*M), 3) + " ms", "< 5 ms", "", JaNein(InMs(*M) < 5)});
     }
-    const auto Zeile1 = Finde("Zeile/1"), Zeile40 = Finde("Zeile/40");
-    if (Zeile1)
-        Zeilen.push_back({"Apply, solution line 1", Zahl(InMs(*Zeile1) * 1e3, 1) + " us", "", "", ""});
-    if (Zeile40)
-        Zeilen.push_back({"Apply, solution line 40", Zahl(InMs(*Zeile40) * 1e3, 1) + " us", "", "", ""});
-    if (Zeile1 && Zeile40) {
-        const double V = InMs(*Zeile40) / InMs(*Zeile1);
-        Zeilen.push_back({"Apply line 40 / line 1", "", "<= 1.5x", Zahl(V, 2) + "x", JaNein(V <= 1.5)});
-    }
+    Gegenueber(Zeilen, {"Apply, solution line 1", Finde("Zeile/1")}, {"Apply, solution line 40", Finde("Zeile/40")},
+               true, 1, {"Apply line 40 / line 1", false, "<= 1.5x", 2});
     if (auto M = Finde("Drucken")) {
         Zeilen.push_back({"Print to PDF, " + AufgabenName(Schwerste) + " solved", Zahl(InMs(*M), 1) + " ms",
                           "< 100 ms", "", JaNein(InMs(*M) < 100)});
@@ -576,36 +590,19 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
         Zeilen.push_back({"TextFolie, 2000 groups nested", Zahl(InMs(*M), 1) + " ms", "< 500 ms", "",
                           JaNein(InMs(*M) < 500)});
 
-    const auto Programm = Finde("Start/0"), Leer = Finde("Start/1");
-    if (Programm)
-        Zeilen.push_back({"Start to first paint, dreiecke", Zahl(InMs(*Programm), 1) + " ms", "", "", ""});
-    if (Leer)
-        Zeilen.push_back({"Start to first paint, bare Qt window with a label", Zahl(InMs(*Leer), 1) + " ms", "", "", ""});
-    if (Programm && Leer) {
-        const double V = InMs(*Programm) / InMs(*Leer);
-        Zeilen.push_back({"Start ratio", "", "<= 1.2x", Zahl(V, 2) + "x", JaNein(V <= 1.2)});
-    }
-    const auto Pdf = Finde("PdfStart/0"), LeeresPdf = Finde("PdfStart/1");
-    if (Pdf)
-        Zeilen.push_back({"dreiecke --pdf, " + AufgabenName(Schwerste), Zahl(InMs(*Pdf), 1) + " ms", "", "", ""});
-    if (LeeresPdf)
-        Zeilen.push_back({"Smallest QPdfWriter program", Zahl(InMs(*LeeresPdf), 1) + " ms", "", "", ""});
-    if (Pdf && LeeresPdf) {
-        const double V = InMs(*Pdf) / InMs(*LeeresPdf);
-        Zeilen.push_back({"--pdf ratio", "", "<= 1.3x", Zahl(V, 2) + "x", JaNein(V <= 1.3)});
-    }
+    Gegenueber(Zeilen, {"Start to first paint, dreiecke", Finde("Start/0")},
+               {"Start to first paint, bare Qt window with a label", Finde("Start/1")}, false, 1,
+               {"Start ratio", true, "<= 1.2x", 2});
+    Gegenueber(Zeilen, {"dreiecke --pdf, " + AufgabenName(Schwerste), Finde("PdfStart/0")},
+               {"Smallest QPdfWriter program", Finde("PdfStart/1")}, false, 1, {"--pdf ratio", true, "<= 1.3x", 2});
 
     const auto Satz = Finde("Klassensatz/0"), Einzeln = Finde("Klassensatz/1");
-    if (Satz)
-        Zeilen.push_back({"30 worksheets + keys, one process (" + Zahl(InMs(*Satz) / Klassenstaerke, 1) + " ms a sheet)",
-                          Zahl(InMs(*Satz), 1) + " ms", "", "", ""});
-    if (Einzeln)
-        Zeilen.push_back({"30 separate --pdf runs (" + Zahl(InMs(*Einzeln) / Klassenstaerke, 1) + " ms a sheet)",
-                          Zahl(InMs(*Einzeln), 1) + " ms", "", "", ""});
-    if (Satz && Einzeln) {
-        const double V = InMs(*Einzeln) / InMs(*Satz);
-        Zeilen.push_back({"Class set speed-up", "", ">= 10x", Zahl(V, 1) + "x", JaNein(V >= 10)});
-    }
+    const auto JeBlatt = [](const std::optional<TMedian>& M) {
+        return M ? " (" + Zahl(InMs(*M) / Klassenstaerke, 1) + " ms a sheet)" : std::string();
+    };
+    Gegenueber(Zeilen, {"30 worksheets + keys, one process" + JeBlatt(Satz), Satz},
+               {"30 separate --pdf runs" + JeBlatt(Einzeln), Einzeln}, false, 1,
+               {"Class set speed-up", false, ">= 10x", 1});
 
     if (Speicher.count("spitze") && Speicher.count("runde100") && Speicher.count("runde1000")) {
         const long Zuwachs = Speicher.at("runde1000") - Speicher.at("runde100");
