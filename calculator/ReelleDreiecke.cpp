@@ -273,22 +273,29 @@ bool Durchgang(TRechnung& R, const TDreieckWerte& W)
 
 } // namespace
 
-long double ImBogenmass(long double X, TWinkelmass Einheit)
+namespace {
+
+// One conversion of a pass, alone: its floating-point fault is thrown.
+template <class TSchritt>
+long double EinzelnGerechnet(TWinkelmass Einheit, TSchritt Schritt)
 {
     TDreieckWerte Leer;
     TRechnung R(Leer, Einheit);
-    const long double Y = R.ImBogenmass(X);
+    const long double Y = Schritt(R);
     R.Melde();
     return Y;
 }
 
+} // namespace
+
+long double ImBogenmass(long double X, TWinkelmass Einheit)
+{
+    return EinzelnGerechnet(Einheit, [X](TRechnung& R) { return R.ImBogenmass(X); });
+}
+
 long double AusBogenmass(long double X, TWinkelmass Einheit)
 {
-    TDreieckWerte Leer;
-    TRechnung R(Leer, Einheit);
-    const long double Y = R.AusBogenmass(X);
-    R.Melde();
-    return Y;
+    return EinzelnGerechnet(Einheit, [X](TRechnung& R) { return R.AusBogenmass(X); });
 }
 
 bool IstRechterWinkel(long double X, TWinkelmass Einheit)
