@@ -72,10 +72,11 @@ QScrollArea* RollendeSeite(QWidget* Inhalt, const char* Name)
     return Rollen;
 }
 
-// A fixed group of components placed by hand inside it.
-QWidget* FesteGruppe(const char* Name, int Breite, int Hoehe)
+// A fixed group of components placed by hand inside it. Made on its page, so
+// that what is measured in it is measured in the page's font, not the default.
+QWidget* FesteGruppe(const char* Name, int Breite, int Hoehe, QWidget* Seite)
 {
-    auto* G = new QWidget;
+    auto* G = new QWidget(Seite);
     G->setObjectName(QString::fromUtf8(Name));
     G->setFixedSize(Breite, Hoehe);
     return G;
@@ -321,7 +322,7 @@ void THauptForm::BaueAufgabenSeite()
     TypRG->setFixedSize(265, Hoehe);
     TypRG->SetzeItemIndex(0);
 
-    QWidget* BeispielZeile = FesteGruppe("BeispielZeile", 265, 25);
+    QWidget* BeispielZeile = FesteGruppe("BeispielZeile", 265, 25, S);
     BeispielSE = new TSpinEdit(BeispielZeile);
     BeispielSE->setObjectName(QStringLiteral("BeispielSE"));
     BeispielSE->setGeometry(56, 3, 41, 22);
@@ -341,7 +342,7 @@ void THauptForm::BaueAufgabenSeite()
     ZeichnenButton->setGeometry(112, 0, 147, 25);
 
     // Under "Dreieck zeichnen": the same type with numbers of its own.
-    QWidget* ZufallsZeile = FesteGruppe("ZufallsZeile", 265, 25);
+    QWidget* ZufallsZeile = FesteGruppe("ZufallsZeile", 265, 25, S);
     NeueZahlenButton = Knopf("Neue Zahlen", "NeueZahlenButton", ZufallsZeile,
         "Der gewählte Aufgabentyp mit zufälligen Werten; die Nummer der Zahlen steht in der Ecke der Figur");
     NeueZahlenButton->setGeometry(112, 0, 147, 25);
@@ -357,7 +358,7 @@ void THauptForm::BaueAufgabenSeite()
     AnleitungRE->setTabChangesFocus(true);
 
     // "Sätze erläutern" left of "Lösung drucken", no longer over the type group.
-    QWidget* KnopfZeile = FesteGruppe("KnopfZeile", 265, 25);
+    QWidget* KnopfZeile = FesteGruppe("KnopfZeile", 265, 25, S);
     SaetzeButton = Knopf("Sätze erläutern", "SaetzeButton", KnopfZeile);
     SaetzeButton->setGeometry(8, 0, 89, 25);
     DruckenButton = Knopf("Lösung drucken", "DruckenButton", KnopfZeile);
@@ -506,7 +507,7 @@ void THauptForm::BaueFehlendeGroessenSeite()
     QWidget* S = FehlendeGroessenTS;
     // Below the unit: the switch between two solutions, why there are two, and
     // the results of a fill (TRechnerseite).
-    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470);
+    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470, S);
 
     Image5 = new TSkizzenbild(S);
     Image5->setObjectName(QStringLiteral("Image5"));
