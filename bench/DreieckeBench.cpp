@@ -263,8 +263,8 @@ void BM_Zeile(benchmark::State& State)
         return;
     }
     const auto Zuruecknehmen = [&](int Zeilen) {
-        while (static_cast<int>(BildschirmZeilen.size()) > Zeilen)
-            BildschirmZeilen.pop_back();
+        while (static_cast<int>(BildschirmZeilen().size()) > Zeilen)
+            BildschirmZeilen().pop_back();
         Ziel->Bekannt = false;
         Ziel->Wert = 0;
         Aufgabe.AngewandteFormeln.clear();

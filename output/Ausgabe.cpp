@@ -10,14 +10,31 @@ int Einzug = 0;
 int Seitenbreite = 0;
 int Seitenhoehe = 0;
 int ZeilenY = 0;
-std::vector<std::unique_ptr<TListenFolie>> BildschirmZeilen;
-std::vector<std::unique_ptr<TListenFolie>> DruckZeilen;
+TZeilenliste DruckZeilen;
 std::unique_ptr<TListenFolie> AktuelleZeile = std::make_unique<TListenFolie>(10.0f);
 bool DruckModus = false;
 std::string DruckSeitenkopf;
 
+namespace {
+
+TZeilenliste EigeneBildschirmZeilen;
+TZeilenliste* AktiveBildschirmZeilen = &EigeneBildschirmZeilen;
+
+} // namespace
+
+TZeilenliste& BildschirmZeilen()
+{
+    return *AktiveBildschirmZeilen;
+}
+
+void SetzeBildschirmZeilen(TZeilenliste* Liste)
+{
+    AktiveBildschirmZeilen = Liste ? Liste : &EigeneBildschirmZeilen;
+}
+
 void AusgabeZuruecksetzen()
 {
+    SetzeBildschirmZeilen(nullptr);
     BildschirmZeilenLoeschen();
     DruckZeilenLoeschen();
     Grundgroesse = 10;
@@ -50,9 +67,9 @@ int Pixel96(int Pixel)
     return PunkteInPixel(0.75 * Pixel);
 }
 
-std::vector<std::unique_ptr<TListenFolie>>& ZeilenDesModus()
+TZeilenliste& ZeilenDesModus()
 {
-    return DruckModus ? DruckZeilen : BildschirmZeilen;
+    return DruckModus ? DruckZeilen : BildschirmZeilen();
 }
 
 } // namespace
@@ -155,12 +172,12 @@ int UnterkanteNach(int Y, const TListenFolie& Z)
 TZeilenPlatz BildschirmZeilenPlatz(int Zeile, int AbZeile)
 {
     TZeilenPlatz P;
-    if (Zeile < 0 || Zeile >= static_cast<int>(BildschirmZeilen.size()))
+    if (Zeile < 0 || Zeile >= static_cast<int>(BildschirmZeilen().size()))
         return P;
     int Y = Pixel96(BildschirmOben);
     for (int I = std::max(AbZeile, 0); I <= Zeile; ++I)
-        Y = UnterkanteNach(Y, *BildschirmZeilen[static_cast<std::size_t>(I)]);
-    const TListenFolie& Z = *BildschirmZeilen[static_cast<std::size_t>(Zeile)];
+        Y = UnterkanteNach(Y, *BildschirmZeilen()[static_cast<std::size_t>(I)]);
+    const TListenFolie& Z = *BildschirmZeilen()[static_cast<std::size_t>(Zeile)];
     P.Unten = Y;
     P.Oben = Y - Z.Box.Oben - Z.Box.Unten;
     P.Rechts = Pixel96(BildschirmLinks) + Z.Box.Links + Z.Box.Breite;
@@ -182,8 +199,8 @@ void ZeigeZeilen(int AbZeile)
     ZeilenY = Pixel96(BildschirmOben);
     if (AbZeile < 0)
         AbZeile = 0;
-    for (std::size_t I = static_cast<std::size_t>(AbZeile); I < BildschirmZeilen.size(); ++I) {
-        TListenFolie& Z = *BildschirmZeilen[I];
+    for (std::size_t I = static_cast<std::size_t>(AbZeile); I < BildschirmZeilen().size(); ++I) {
+        TListenFolie& Z = *BildschirmZeilen()[I];
         const int H = Z.Box.Oben + Z.Box.Unten;
         ZeilenY = UnterkanteNach(ZeilenY, Z);
         // A line wholly below the picture cannot be seen: drawing it would make
@@ -232,9 +249,9 @@ int DruckRandLinks()
 
 void BildschirmZeilenLoeschen()
 {
-    for (auto& Z : BildschirmZeilen)
+    for (auto& Z : BildschirmZeilen())
         Z.reset();
-    BildschirmZeilen.clear();
+    BildschirmZeilen().clear();
 }
 
 void DruckZeilenLoeschen()

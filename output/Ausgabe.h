@@ -19,7 +19,8 @@ class TCanvas;
 // because every writer (quantities, theorem applications, "Gegeben:") and
 // every foil writes and measures through it; TAufgabe points it at its own
 // canvases at the start of every call and gives the screen back after
-// printing, so nothing outside the exercise object sets it. Handing it down
+// printing, so nothing outside the exercise object sets it; the screen lines
+// are the exercise's own and handed in the same way. Handing it all down
 // as an object is the next step.
 
 // Type size in points of all solution output, quantity names and labels.
@@ -31,8 +32,14 @@ extern int Seitenbreite;
 extern int Seitenhoehe;
 // Vertical cursor: bottom edge of the line placed last.
 extern int ZeilenY;
-extern std::vector<std::unique_ptr<TListenFolie>> BildschirmZeilen;
-extern std::vector<std::unique_ptr<TListenFolie>> DruckZeilen;
+using TZeilenliste = std::vector<std::unique_ptr<TListenFolie>>;
+// The screen lines of the exercise being worked on: each exercise hands its
+// own list, so one drawn aside (a class set) leaves the window's alone.
+// Without one, the output's own list.
+TZeilenliste& BildschirmZeilen();
+// Makes Liste the screen lines; null gives the output's own list back.
+void SetzeBildschirmZeilen(TZeilenliste* Liste);
+extern TZeilenliste DruckZeilen;
 // The line being filled; never null.
 extern std::unique_ptr<TListenFolie> AktuelleZeile;
 // True while a printout is produced: lines go to DruckZeilen, ZeigeZeilen is off.

@@ -532,15 +532,7 @@ void THauptForm::ArbeitsblattButtonClick()
     Fortschritt.setObjectName(QStringLiteral("ArbeitsblattFortschritt"));
     Fortschritt.setWindowModality(Qt::WindowModal);
     Fortschritt.setMinimumDuration(500);
-    // The set's exercises write into the one list of screen lines: the
-    // window's lines wait aside and come back, whatever happens.
-    struct TZeilenBeiseite {
-        std::vector<std::unique_ptr<TListenFolie>> Zeilen;
-        TZeilenBeiseite() { Zeilen.swap(BildschirmZeilen); }
-        ~TZeilenBeiseite() { Zeilen.swap(BildschirmZeilen); }
-    };
     try {
-        const TZeilenBeiseite Beiseite;
         const bool Fertig = SchreibeKlassensatz(Satz, [&](int K) {
             Fortschritt.setValue(K);
             return !Fortschritt.wasCanceled();

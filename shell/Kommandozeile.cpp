@@ -113,6 +113,26 @@ int SchreibeArbeitsblaetter(const TAufruf& A)
     return 0;
 }
 
+// The seed of --zufall; on a bad value the error text, otherwise an empty one.
+std::string LeseZufall(const std::string& Wert, std::optional<std::uint32_t>& Zufall)
+{
+    std::uint32_t Zahl = 0;
+    if (!LeseGanzzahl(Wert, Zahl))
+        return "--zufall erwartet eine Zahl von 0 bis 4294967295, nicht \"" + Wert + "\".";
+    Zufall = Zahl;
+    return {};
+}
+
+// The example of --beispiel, up to the most examples a type has; which type
+// has how many is checked once the types are known.
+std::string LeseBeispiel(const std::string& Wert, int& Beispiel)
+{
+    const int Beispiele = GroessteBeispielzahl();
+    if (!LeseGanzzahl(Wert, Beispiel) || Beispiel < 1 || Beispiel > Beispiele)
+        return "--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht \"" + Wert + "\".";
+    return {};
+}
+
 // "1,3,5": types of the catalogue, none left empty.
 bool LeseTypliste(const std::string& Text, std::vector<int>& Typen)
 {
@@ -169,15 +189,10 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
                 return Falsch("--anzahl erwartet eine Zahl von 1 bis " + std::to_string(GroessteBlattzahl)
                               + ", nicht \"" + *Wert + "\".");
         } else if (Name == "--zufall") {
-            std::uint32_t Zufall = 0;
-            if (!LeseGanzzahl(*Wert, Zufall))
-                return Falsch("--zufall erwartet eine Zahl von 0 bis 4294967295, nicht \"" + *Wert + "\".");
-            A.Zufall = Zufall;
-        } else {
-            const int Beispiele = GroessteBeispielzahl();
-            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > Beispiele)
-                return Falsch("--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht \""
-                              + *Wert + "\".");
+            if (const std::string Fehler = LeseZufall(*Wert, A.Zufall); !Fehler.empty())
+                return Falsch(Fehler);
+        } else if (const std::string Fehler = LeseBeispiel(*Wert, A.Beispiel); !Fehler.empty()) {
+            return Falsch(Fehler);
         }
     }
     if (A.Datei.empty() || A.Typen.empty())
@@ -284,18 +299,14 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
         } else if (Name == "--zufall") {
             if (MitZufall)
                 return Falsch("--zufall ist doppelt angegeben.");
-            std::uint32_t Zufall = 0;
-            if (!LeseGanzzahl(*Wert, Zufall))
-                return Falsch("--zufall erwartet eine Zahl von 0 bis 4294967295, nicht \"" + *Wert + "\".");
-            A.Zufall = Zufall;
+            if (const std::string Fehler = LeseZufall(*Wert, A.Zufall); !Fehler.empty())
+                return Falsch(Fehler);
             MitZufall = true;
         } else {
             if (MitBeispiel)
                 return Falsch("--beispiel ist doppelt angegeben.");
-            const int Beispiele = GroessteBeispielzahl();
-            if (!LeseGanzzahl(*Wert, A.Beispiel) || A.Beispiel < 1 || A.Beispiel > Beispiele)
-                return Falsch("--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht \""
-                              + *Wert + "\".");
+            if (const std::string Fehler = LeseBeispiel(*Wert, A.Beispiel); !Fehler.empty())
+                return Falsch(Fehler);
             MitBeispiel = true;
         }
     }

@@ -134,6 +134,7 @@ TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesung(L), Figur(F)
 {
     AusgabeBeginnen(Loesung);
     GrafikCanvas = &Figur;
+    SetzeBildschirmZeilen(&Zeilen);
     BerechneMassstab(Figur.Breite(), Figur.Hoehe());
     Massstab = ::Massstab;
 }
@@ -144,6 +145,8 @@ TAufgabe::~TAufgabe()
         AusgabeCanvas = &GeraeteloserCanvas();
     if (GrafikCanvas == &Loesung || GrafikCanvas == &Figur)
         GrafikCanvas = nullptr;
+    if (&BildschirmZeilen() == &Zeilen)
+        SetzeBildschirmZeilen(nullptr);
     // The applied list refers to applications of the triangles.
     AngewandteFormeln.clear();
     Dreiecke.Clear();
@@ -153,6 +156,7 @@ void TAufgabe::Einrichten()
 {
     AusgabeCanvas = &Loesung;
     GrafikCanvas = &Figur;
+    SetzeBildschirmZeilen(&Zeilen);
     // The solution picture may have been made anew in another size.
     Seitenbreite = Loesung.Breite();
     Seitenhoehe = Loesung.Hoehe();
@@ -188,8 +192,8 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
 {
     Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
-    BildschirmZeilenLoeschen();
     Einrichten();
+    BildschirmZeilenLoeschen();
     Offen.reset();
     Versuche = 0;
     Schritte.clear();
@@ -265,7 +269,7 @@ void TAufgabe::ZeigeLoesung(int AbZeile)
 
 int TAufgabe::Zeilenanzahl() const
 {
-    return static_cast<int>(BildschirmZeilen.size());
+    return static_cast<int>(Zeilen.size());
 }
 
 TZeilenPlatz TAufgabe::ZeilenPlatz(int Zeile, int AbZeile)
@@ -341,7 +345,7 @@ TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
     F->Ergebniswert(Ok);
     if (!Ok) // nothing to compute: the line says "nicht definiert"
         return Anwenden(F, TSchritt::OhneEigeneRechnung) ? TWahl::Angewandt : TWahl::Nichts;
-    ZeilenVorFrage = BildschirmZeilen.size();
+    ZeilenVorFrage = Zeilen.size();
     // The name stays unwritten for the finished line.
     const bool NameGeschrieben = F->Ergebnis->Geschrieben;
     F->SchreibeAnsatz();
@@ -376,8 +380,8 @@ void TAufgabe::FrageVerwerfen()
         return;
     Offen.reset();
     Versuche = 0;
-    while (BildschirmZeilen.size() > ZeilenVorFrage)
-        BildschirmZeilen.pop_back();
+    while (Zeilen.size() > ZeilenVorFrage)
+        Zeilen.pop_back();
 }
 
 TAufgabe::TWertung TAufgabe::Wertung() const

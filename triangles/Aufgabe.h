@@ -175,7 +175,7 @@ public:
     TMassstab Massstab;
 
 private:
-    // Points the output and the figure at this exercise's pictures.
+    // Points the output and the figure at this exercise's pictures and lines.
     void Einrichten();
     // Clears both pictures, builds the exercise (Typ outside the catalogue:
     // keeps the triangles there) and draws it.
@@ -206,6 +206,8 @@ private:
     PFormel Offen;
     int Versuche = 0;
     std::size_t ZeilenVorFrage = 0;
+    // This exercise's screen lines, handed to the output with its pictures.
+    TZeilenliste Zeilen;
 
     TCanvas& Loesung;
     TCanvas& Figur;

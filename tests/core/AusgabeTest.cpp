@@ -147,29 +147,29 @@ TEST_F(AusgabeTest, UmbruchAmRechtenRand)
     FolieAusgeben(std::make_unique<TAFolie>(std::string(800, 'x'), 10.0f));
     FolieAusgeben(std::make_unique<TAFolie>(std::string(156, 'y'), 10.0f)); // right edge 956: fits
     EXPECT_EQ(AktuelleZeile->Kinder.size(), 2u);
-    EXPECT_TRUE(BildschirmZeilen.empty());
+    EXPECT_TRUE(BildschirmZeilen().empty());
 
     NeueZeile();
     FolieAusgeben(std::make_unique<TAFolie>(std::string(800, 'x'), 10.0f));
     FolieAusgeben(std::make_unique<TAFolie>(std::string(157, 'y'), 10.0f)); // 957: new line
-    ASSERT_EQ(BildschirmZeilen.size(), 2u);
-    EXPECT_EQ(Text(*BildschirmZeilen[1]), std::string(800, 'x'));
+    ASSERT_EQ(BildschirmZeilen().size(), 2u);
+    EXPECT_EQ(Text(*BildschirmZeilen()[1]), std::string(800, 'x'));
     EXPECT_EQ(Text(*AktuelleZeile), std::string(157, 'y'));
 
     // A foil as wide as the page is dropped after the line has been finished.
     FolieAusgeben(std::make_unique<TAFolie>(std::string(977, 'z'), 10.0f));
-    ASSERT_EQ(BildschirmZeilen.size(), 3u);
-    EXPECT_EQ(Text(*BildschirmZeilen[2]), std::string(157, 'y'));
+    ASSERT_EQ(BildschirmZeilen().size(), 3u);
+    EXPECT_EQ(Text(*BildschirmZeilen()[2]), std::string(157, 'y'));
     EXPECT_TRUE(AktuelleZeile->Kinder.empty());
 
     // One that alone reaches the margin stores the empty line before it.
     FolieAusgeben(std::make_unique<TAFolie>(std::string(976, 'w'), 10.0f));
-    ASSERT_EQ(BildschirmZeilen.size(), 4u);
-    EXPECT_TRUE(BildschirmZeilen[3]->Kinder.empty());
+    ASSERT_EQ(BildschirmZeilen().size(), 4u);
+    EXPECT_TRUE(BildschirmZeilen()[3]->Kinder.empty());
     EXPECT_EQ(Text(*AktuelleZeile), std::string(976, 'w'));
 
     FolieAusgeben(nullptr);
-    EXPECT_EQ(BildschirmZeilen.size(), 4u);
+    EXPECT_EQ(BildschirmZeilen().size(), 4u);
 }
 
 TEST_F(AusgabeTest, NeueZeileFuelltDieListeDesModus)
@@ -180,18 +180,18 @@ TEST_F(AusgabeTest, NeueZeileFuelltDieListeDesModus)
     Schreibe("b");
     NeueZeile();
     NeueZeile();
-    ASSERT_EQ(BildschirmZeilen.size(), 1u);
+    ASSERT_EQ(BildschirmZeilen().size(), 1u);
     ASSERT_EQ(DruckZeilen.size(), 2u);
-    EXPECT_EQ(Text(*BildschirmZeilen[0]), "a");
+    EXPECT_EQ(Text(*BildschirmZeilen()[0]), "a");
     EXPECT_EQ(Text(*DruckZeilen[0]), "b");
     EXPECT_TRUE(AktuelleZeile->Kinder.empty());
     EXPECT_FLOAT_EQ(AktuelleZeile->Schriftgroesse, 10.0f);
 
     DruckZeilenLoeschen();
     EXPECT_TRUE(DruckZeilen.empty());
-    EXPECT_EQ(BildschirmZeilen.size(), 1u);
+    EXPECT_EQ(BildschirmZeilen().size(), 1u);
     BildschirmZeilenLoeschen();
-    EXPECT_TRUE(BildschirmZeilen.empty());
+    EXPECT_TRUE(BildschirmZeilen().empty());
 }
 
 TEST_F(AusgabeTest, SchreibeNachArtDesWertes)
@@ -210,17 +210,17 @@ TEST_F(AusgabeTest, SchreibeNachArtDesWertes)
     EXPECT_EQ(Text(*AktuelleZeile->Kinder[3]), "");
 
     SchreibeZeile(7);
-    ASSERT_EQ(BildschirmZeilen.size(), 1u);
-    EXPECT_EQ(BildschirmZeilen[0]->Kinder.size(), 5u);
+    ASSERT_EQ(BildschirmZeilen().size(), 1u);
+    EXPECT_EQ(BildschirmZeilen()[0]->Kinder.size(), 5u);
 
     SchreibeUeberschrift(TAusgabeWert(2.5L)); // nothing written, line still finished
-    ASSERT_EQ(BildschirmZeilen.size(), 2u);
-    EXPECT_TRUE(BildschirmZeilen[1]->Kinder.empty());
+    ASSERT_EQ(BildschirmZeilen().size(), 2u);
+    EXPECT_TRUE(BildschirmZeilen()[1]->Kinder.empty());
 
     SchreibeUeberschrift("Gegeben:");
-    ASSERT_EQ(BildschirmZeilen.size(), 3u);
-    ASSERT_EQ(BildschirmZeilen[2]->Kinder.size(), 1u);
-    auto* G = dynamic_cast<TSammelFolie*>(BildschirmZeilen[2]->Kinder[0].get());
+    ASSERT_EQ(BildschirmZeilen().size(), 3u);
+    ASSERT_EQ(BildschirmZeilen()[2]->Kinder.size(), 1u);
+    auto* G = dynamic_cast<TSammelFolie*>(BildschirmZeilen()[2]->Kinder[0].get());
     ASSERT_NE(G, nullptr);
     ASSERT_EQ(G->Kinder.size(), 2u);
     EXPECT_NE(dynamic_cast<TLinie*>(G->Kinder[1].get()), nullptr);

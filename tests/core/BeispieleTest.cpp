@@ -188,9 +188,9 @@ TEST_F(Beispiele, NeueAufgabeGibtDieAlteFrei)
     EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
     EXPECT_TRUE(AltesC.expired());
     EXPECT_TRUE(AlteFormel.expired());
-    const size_t Zeilen = BildschirmZeilen.size();
+    const size_t Zeilen = BildschirmZeilen().size();
     EXPECT_FALSE(Aufgabe.Anwenden(Veraltet));
-    EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
+    EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
     EXPECT_FALSE(Groessen().at("b")->Bekannt);
 }
 

@@ -65,7 +65,7 @@ inline std::string ZeilenText(const TFolie& F)
 inline std::vector<std::string> Bildschirmtexte()
 {
     std::vector<std::string> Texte;
-    for (const auto& Z : BildschirmZeilen)
+    for (const auto& Z : BildschirmZeilen())
         Texte.push_back(ZeilenText(*Z));
     return Texte;
 }

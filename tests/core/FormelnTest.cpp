@@ -124,7 +124,7 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     const PFormel F = Winkelsumme(Bekannt("alpha", 30), Bekannt("beta", 60), gamma);
     EXPECT_TRUE(Aufgabe.Anwenden({"", F}));
 
-    ASSERT_EQ(BildschirmZeilen.size(), 1u);
+    ASSERT_EQ(BildschirmZeilen().size(), 1u);
     EXPECT_EQ(Bildschirmtexte()[0], "{gamma} = 180°-{alpha}-{beta} = 180°-30°-60° = 90°  (Winkelsumme 180°)");
     EXPECT_TRUE(gamma->Bekannt);
     EXPECT_FALSE(gamma->Gegeben);
@@ -165,7 +165,7 @@ TEST_F(FormelAnwenden, HoehensatzAbschnitt)
 {
     auto q = std::make_shared<TGroesse>("q");
     HoehensatzAbschnitt(Bekannt("h", 6), Bekannt("p", 4), q)->Anwenden();
-    ASSERT_EQ(BildschirmZeilen.size(), 1u);
+    ASSERT_EQ(BildschirmZeilen().size(), 1u);
     const std::string Zeile = Bildschirmtexte()[0];
     EXPECT_EQ(Zeile.rfind("q = ", 0), 0u) << Zeile;
     EXPECT_NE(Zeile.find(" = 9 cm  (Höhensatz)"), std::string::npos) << Zeile;
@@ -181,7 +181,7 @@ TEST_F(FormelAnwenden, BeimDruckenNurDieZeile)
     F->Anwenden();
     DruckModus = false;
     EXPECT_EQ(DruckZeilen.size(), 1u);
-    EXPECT_TRUE(BildschirmZeilen.empty());
+    EXPECT_TRUE(BildschirmZeilen().empty());
     EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
     EXPECT_EQ(Aufgabe.Zeilenanzahl(), 0);
     EXPECT_TRUE(Figur.Protokoll.empty());
@@ -213,7 +213,7 @@ TEST_F(FormelAnwenden, NichtDefinierterWertBleibtUnbekannt)
         auto x = std::make_shared<TGroesse>("x");
         const PFormel Formel = F.Baue(x);
         EXPECT_FALSE(Aufgabe.Anwenden({"", Formel}));
-        ASSERT_EQ(BildschirmZeilen.size(), 1u);
+        ASSERT_EQ(BildschirmZeilen().size(), 1u);
         const std::string Zeile = Bildschirmtexte()[0];
         const std::string Ende = std::string(" = nicht definiert  (") + F.Satz + ")";
         ASSERT_GE(Zeile.size(), Ende.size());

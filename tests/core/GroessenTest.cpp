@@ -85,19 +85,19 @@ TEST_F(GroessenTest, NameUndWertWerdenNurEinmalGeschrieben)
     H.SchreibeWert();
     H.SchreibeWert();
     H.SchreibeName();
-    ASSERT_EQ(BildschirmZeilen.size(), 1u);
-    EXPECT_EQ(Text(*BildschirmZeilen[0]), "h = 2,5 cm");
+    ASSERT_EQ(BildschirmZeilen().size(), 1u);
+    EXPECT_EQ(Text(*BildschirmZeilen()[0]), "h = 2,5 cm");
     EXPECT_TRUE(AktuelleZeile->Kinder.empty());
 
     H.Geschrieben = false;
     H.SchreibeWert();
-    ASSERT_EQ(BildschirmZeilen.size(), 2u);
-    EXPECT_EQ(Text(*BildschirmZeilen[1]), "h = 2,5 cm");
+    ASSERT_EQ(BildschirmZeilen().size(), 2u);
+    EXPECT_EQ(Text(*BildschirmZeilen()[1]), "h = 2,5 cm");
 
     TGroesse Unbekannt("c");
     Unbekannt.Wert = 3; // not known: written as 0
     Unbekannt.SchreibeWert();
-    EXPECT_EQ(Text(*BildschirmZeilen.at(2)), "c = 0 cm");
+    EXPECT_EQ(Text(*BildschirmZeilen().at(2)), "c = 0 cm");
 }
 
 TEST_F(GroessenTest, GriechischerNameAlsZeichenAndereAlsText)

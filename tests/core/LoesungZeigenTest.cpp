@@ -38,7 +38,7 @@ TEST_F(LoesungZeigen, NurDerAufruferZeichnetUndNurEinmal)
         Wende(Schritt == 1 ? "a" : "alpha");
         EXPECT_EQ(Ueberschriften(), 0) << "step " << Schritt;
         EXPECT_EQ(Aufgabe.Zeilenanzahl(), 3 + Schritt);
-        EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(BildschirmZeilen.size()));
+        EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(BildschirmZeilen().size()));
         Aufgabe.ZeigeLoesung(0);
         EXPECT_EQ(Ueberschriften(), 1) << "step " << Schritt;
     }
@@ -49,12 +49,34 @@ TEST_F(LoesungZeigen, AbDerZeileDerScrollposition)
 {
     Zeichne(3, 1);
     Loesung.Protokoll.clear();
-    const auto Vorher = BildschirmZeilen.size();
+    const auto Vorher = BildschirmZeilen().size();
     Wende("beta");
     Aufgabe.ZeigeLoesung(1);
     // The law of sines and the line that names the second triangle (a = 3, b = 4, alpha = 30 fit two).
-    EXPECT_EQ(BildschirmZeilen.size(), Vorher + 2);
+    EXPECT_EQ(BildschirmZeilen().size(), Vorher + 2);
     EXPECT_EQ(Ueberschriften(), 0);
+}
+
+// A second exercise drawn meanwhile (a class set) writes its own lines: the
+// first keeps its solution and shows it again.
+TEST_F(LoesungZeigen, ZweiteAufgabeLaesstDieZeilenDerErsten)
+{
+    Zeichne(1, 1);
+    Wende("a");
+    const int Vorher = Aufgabe.Zeilenanzahl();
+    {
+        TTestCanvas AndereLoesung{800, 2000};
+        TTestCanvas AndereFigur{600, 500};
+        TAufgabe Andere{AndereLoesung, AndereFigur};
+        Andere.Starte(4, 1);
+        EXPECT_GT(Andere.Zeilenanzahl(), 0);
+        EXPECT_EQ(Aufgabe.Zeilenanzahl(), Vorher);
+    }
+    EXPECT_EQ(Aufgabe.Zeilenanzahl(), Vorher);
+    Loesung.Protokoll.clear();
+    Aufgabe.ZeigeLoesung(0);
+    EXPECT_EQ(Ueberschriften(), 1);
+    EXPECT_EQ(static_cast<int>(BildschirmZeilen().size()), Vorher);
 }
 
 } // namespace

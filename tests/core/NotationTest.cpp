@@ -52,7 +52,7 @@ TEST_P(Notation, Zeilen)
     }
     const int Punkt = Angebot(Ziel, F.Satz);
     ASSERT_GE(Punkt, 0) << F.Groesse << ": kein " << F.Satz;
-    const std::size_t Vorher = BildschirmZeilen.size();
+    const std::size_t Vorher = BildschirmZeilen().size();
     Waehle(static_cast<std::size_t>(Punkt));
     const auto Texte = Bildschirmtexte();
     EXPECT_EQ(std::vector<std::string>(Texte.begin() + static_cast<long>(Vorher), Texte.end()), F.Zeilen);

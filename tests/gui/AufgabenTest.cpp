@@ -193,8 +193,8 @@ TEST_P(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
     for (const TAufgabenWahl& A : AlleAufgaben()) {
         SCOPED_TRACE(testing::Message() << "Typ " << A.Typ + 1 << " Beispiel " << A.Nr);
         Zeichne(A.Typ + 1, A.Nr);
-        ASSERT_GE(BildschirmZeilen.size(), 3u);
-        EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
+        ASSERT_GE(BildschirmZeilen().size(), 3u);
+        EXPECT_EQ(ZeilenText(*BildschirmZeilen()[0]), "Gegeben:");
         EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
         EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
         EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, Px(FigurBreite) - 1, Px(FigurHoehe) - 1),
@@ -256,14 +256,14 @@ TEST_P(AufgabenTest, ClickBetweenLabelsOpensNoMenu)
 TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
 {
     Zeichne(2, 3);
-    const std::size_t Zeilen = BildschirmZeilen.size();
+    const std::size_t Zeilen = BildschirmZeilen().size();
     const PGroesse C = Groesse("c");
     EXPECT_FALSE(C->Bekannt);
 
     Wende("c");
     EXPECT_TRUE(C->Bekannt);
     EXPECT_NEAR(static_cast<double>(C->Wert), 10.0, 1e-9);
-    EXPECT_EQ(BildschirmZeilen.size(), Zeilen + 1);
+    EXPECT_EQ(BildschirmZeilen().size(), Zeilen + 1);
     EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
     ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln[0]->Name, "Sinusfunktion");
@@ -282,7 +282,7 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     // Now c is an input: b is offered by more theorems, c by none.
     EXPECT_TRUE(KlickeMarke("c").empty());
     Wende("beta");
-    EXPECT_EQ(BildschirmZeilen.size(), Zeilen + 2);
+    EXPECT_EQ(BildschirmZeilen().size(), Zeilen + 2);
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
 }
 
@@ -409,7 +409,7 @@ TEST_P(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)
     Eingabe->setText("9"); // still being typed: brought to 4
     Form->ZeichnenButton->click();
     // Type 4, example 4: b, beta and gamma given.
-    EXPECT_EQ(BildschirmZeilen.size(), 4u);
+    EXPECT_EQ(BildschirmZeilen().size(), 4u);
     EXPECT_TRUE(Groesse("gamma")->Gegeben);
     EXPECT_EQ(Form->BeispielSE->value(), 4);
 }

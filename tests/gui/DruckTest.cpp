@@ -163,7 +163,7 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     Wende("b", "Tangensfunktion");
     ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
     const QImage Figur = Form->Image2->Bild().copy();
-    const std::size_t Zeilen = BildschirmZeilen.size();
+    const std::size_t Zeilen = BildschirmZeilen().size();
 
     const QString Datei = Pdf("loesung.pdf");
     DruckDialogZeigen = [&](QPrintDialog* Dialog) {
@@ -180,7 +180,7 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     // Back on the screen, the screen untouched and its labels still clickable.
     ErwarteBildschirm();
     EXPECT_EQ(Form->Image2->Bild(), Figur);
-    EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
+    EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
     Wende("beta");
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 3u);
@@ -224,7 +224,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
 {
     Zeichne(2, 3);
     Wende("c", "Sinusfunktion");
-    const std::size_t Zeilen = BildschirmZeilen.size();
+    const std::size_t Zeilen = BildschirmZeilen().size();
     const QString Bild = Pdf("bild.png");
     DateiWaehlen = [&](QWidget*, const QString&, const QString&, const QString&) { return Bild; };
     Form->BildSpeichernButton->click();
@@ -253,7 +253,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
         EXPECT_TRUE(Text->contains(QString::fromUtf8("Blatt2:RechtwinkligesDreieckmitWinkelnundHöhe")));
         EXPECT_TRUE(Text->contains(QStringLiteral("ZahlenNr.4713"))) << "new numbers from the dialog's seed";
     }
-    EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
+    EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
     ErwarteBildschirm();
     Wende("b", "Tangensfunktion");
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
@@ -393,8 +393,8 @@ TEST_F(DruckTest, FailedJobIsAbortedReportedAndTheScreenComesBack)
 
     // The window goes on: a new exercise draws on the screen.
     Zeichne(1, 1);
-    EXPECT_EQ(ZeilenText(*BildschirmZeilen[0]), "Gegeben:");
-    EXPECT_EQ(BildschirmZeilen.size(), 3u);
+    EXPECT_EQ(ZeilenText(*BildschirmZeilen()[0]), "Gegeben:");
+    EXPECT_EQ(BildschirmZeilen().size(), 3u);
 }
 
 TEST_F(DruckTest, UnwritableFileAndCancelledDialog)

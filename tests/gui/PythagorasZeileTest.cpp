@@ -61,8 +61,8 @@ TEST(PythagorasZeile, WirdWieImSchulbuchGesetzt)
     Canvas.Beenden();
     ZumAnsehen(Bild, "pythagoras.png");
 
-    ASSERT_EQ(BildschirmZeilen.size(), 1u);
-    const TListenFolie& Zeile = *BildschirmZeilen[0];
+    ASSERT_EQ(BildschirmZeilen().size(), 1u);
+    const TListenFolie& Zeile = *BildschirmZeilen()[0];
     ASSERT_EQ(Zeile.Kinder.size(), 8u);
     EXPECT_EQ(dynamic_cast<const TAFolie&>(*Zeile.Kinder[6]).Text, "5");
     // the whole line fits the picture, and the root reaches above the letters

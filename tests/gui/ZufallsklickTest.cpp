@@ -146,7 +146,7 @@ protected:
         ASSERT_TRUE(Ordner.isValid());
         const QImage Loesung = Form->Image1->Bild().copy();
         const QImage Figur = Form->Image2->Bild().copy();
-        const std::size_t Zeilen = BildschirmZeilen.size();
+        const std::size_t Zeilen = BildschirmZeilen().size();
         const std::vector<PFormel> Angewandt = Form->Aufgabe->AngewandteFormeln;
         QPrinter Drucker(QPrinter::HighResolution);
         Drucker.setOutputFormat(QPrinter::PdfFormat);
@@ -154,7 +154,7 @@ protected:
         EXPECT_NO_THROW(Form->Drucke(Drucker));
         EXPECT_GT(QFileInfo(Ordner.filePath(QStringLiteral("loesung.pdf"))).size(), 0);
         // The screen is untouched by the job.
-        EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
+        EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
         EXPECT_EQ(Form->Aufgabe->AngewandteFormeln, Angewandt);
         EXPECT_TRUE(Form->Image1->Bild() == Loesung);
         EXPECT_TRUE(Form->Image2->Bild() == Figur);
@@ -239,11 +239,11 @@ TEST_F(ZufallsklickTest, RestlessPupilLeavesTheWindowConsistent)
             // A forgotten item of an earlier exercise does nothing.
             if (!Alte.empty()) {
                 const std::size_t I = static_cast<std::size_t>(Zahl(0, static_cast<int>(Alte.size()) - 1));
-                const std::size_t Zeilen = BildschirmZeilen.size();
+                const std::size_t Zeilen = BildschirmZeilen().size();
                 const std::size_t Angewandt = Form->Aufgabe->AngewandteFormeln.size();
                 if (QAction* A = Alte[I])
                     A->trigger();
-                EXPECT_EQ(BildschirmZeilen.size(), Zeilen);
+                EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
                 EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Angewandt);
             }
         } else if (Wahl < 95) {
