@@ -4,8 +4,12 @@
 #include "platform/Runden.h"
 #include "typeset/folienT.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 const TFenster Fenster = {0.0L, 10.0L, 0.0L, 10.0L, 0.5L, 0.5L};
 TMassstab Massstab = {1.0L, 1.0L};
@@ -50,30 +54,51 @@ void MarkeZeichnen(TFolie& F, int PX, int PY, TFarbe Farbe)
     GrafikCanvas->SetzeTextGlaettung(true);
 }
 
-// While a search runs, the pixels it reads; its lines are one or two dozen
-// pixels long, so a call through the canvas for each would cost more than
-// the counting.
-const TPixelSicht* Sicht = nullptr;
-
-int Schwarz(int X1, int Y1, int X2, int Y2)
-{
-    return Sicht ? ZaehleSchwarze(*Sicht, X1, Y1, X2, Y2) : ZaehleSchwarz(X1, Y1, X2, Y2);
-}
-
-// Points Sicht at the canvas's pixels for the lifetime of a search.
-class TSichtWaechter {
+// Black pixels of a rectangle of a pixel view, summed once (a summed-area
+// table) so that any window inside it is counted with four reads. A search
+// that does not end at its start usually walks a dozen turns or more, and
+// the sliding window would read each pixel of the spiral many times over.
+class TSchwarzTafel {
 public:
-    TSichtWaechter()
+    TSchwarzTafel(const TPixelSicht& S, int Links, int Oben, int Rechts, int Unten)
     {
-        if (GrafikCanvas && GrafikCanvas->PixelSicht(Eigene))
-            Sicht = &Eigene;
+        // Pixels outside the view never count: the table covers only its part.
+        L = std::max(Links, 0);
+        O = std::max(Oben, 0);
+        R = std::min(Rechts, S.Breite - 1);
+        U = std::min(Unten, S.Hoehe - 1);
+        if (R < L || U < O)
+            return;
+        Spalten = R - L + 2;
+        Summen.assign(static_cast<std::size_t>(Spalten) * static_cast<std::size_t>(U - O + 2), 0);
+        const std::uint32_t* Zeile = S.Erste + O * S.Zeilenabstand;
+        for (int Y = O; Y <= U; ++Y, Zeile += S.Zeilenabstand) {
+            const int* Oberhalb = &Summen[static_cast<std::size_t>((Y - O) * Spalten)];
+            int* Hier = &Summen[static_cast<std::size_t>((Y - O + 1) * Spalten)];
+            int Reihe = 0;
+            for (int X = L; X <= R; ++X) {
+                Reihe += (Zeile[X] & S.Maske) == 0;
+                Hier[X - L + 1] = Oberhalb[X - L + 1] + Reihe;
+            }
+        }
     }
-    ~TSichtWaechter() { Sicht = nullptr; }
-    TSichtWaechter(const TSichtWaechter&) = delete;
-    TSichtWaechter& operator=(const TSichtWaechter&) = delete;
+
+    // Black pixels in the closed rectangle; parts outside the table count 0.
+    int Zaehle(int X1, int Y1, int X2, int Y2) const
+    {
+        X1 = std::max(X1, L);
+        Y1 = std::max(Y1, O);
+        X2 = std::min(X2, R);
+        Y2 = std::min(Y2, U);
+        if (Summen.empty() || X2 < X1 || Y2 < Y1)
+            return 0;
+        const auto S = [&](int X, int Y) { return Summen[static_cast<std::size_t>((Y - O) * Spalten + (X - L))]; };
+        return S(X2 + 1, Y2 + 1) - S(X1, Y2 + 1) - S(X2 + 1, Y1) + S(X1, Y1);
+    }
 
 private:
-    TPixelSicht Eigene;
+    int L = 0, O = 0, R = -1, U = -1, Spalten = 0;
+    std::vector<int> Summen;
 };
 
 } // namespace
@@ -222,13 +247,29 @@ void PlatziereMarke(long double& X, long double& Y, TFolie& F, TRechteck& R, TFa
 
 void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& BestY)
 {
-    const TSichtWaechter Waechter;
     int X1 = PX - HB, Y1 = PY - HH, X2 = PX + HB, Y2 = PY + HH;
     int Kosten = ZaehleSchwarz(X1, Y1, X2, Y2);
     int Best = Kosten;
     BestX = X1;
     BestY = Y1;
-    const auto Pruefe = [&] {
+    if (Best == 0 || N < 1)
+        return;
+    // The spiral's window stays within (N + 1) / 2 pixels of its start.
+    std::optional<TSchwarzTafel> Tafel;
+    if (TPixelSicht Sicht; GrafikCanvas && GrafikCanvas->PixelSicht(Sicht)) {
+        const int Weite = (N + 1) / 2;
+        Tafel.emplace(Sicht, X1 - Weite, Y1 - Weite, X2 + Weite, Y2 + Weite);
+    }
+    const auto Schritt = [&](int SX, int SY) {
+        if (Tafel) {
+            X1 += SX;
+            X2 += SX;
+            Y1 += SY;
+            Y2 += SY;
+            Kosten = Tafel->Zaehle(X1, Y1, X2, Y2);
+        } else {
+            SchiebeRahmen(Kosten, X1, Y1, X2, Y2, SX, SY);
+        }
         if (Kosten < Best) {
             Best = Kosten;
             BestX = X1;
@@ -238,14 +279,10 @@ void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& Be
     // Square spiral: 1 right, 1 down, 2 left, 2 up, 3 right, ...; stops at the first free place.
     for (int I = 1; I <= N && Best != 0; ++I) {
         const int S = I % 2 == 1 ? 1 : -1;
-        for (int K = 0; K < I && Best != 0; ++K) {
-            SchiebeRahmen(Kosten, X1, Y1, X2, Y2, S, 0);
-            Pruefe();
-        }
-        for (int K = 0; K < I && Best != 0; ++K) {
-            SchiebeRahmen(Kosten, X1, Y1, X2, Y2, 0, S);
-            Pruefe();
-        }
+        for (int K = 0; K < I && Best != 0; ++K)
+            Schritt(S, 0);
+        for (int K = 0; K < I && Best != 0; ++K)
+            Schritt(0, S);
     }
 }
 
@@ -259,19 +296,19 @@ int ZaehleSchwarz(int X1, int Y1, int X2, int Y2)
 void SchiebeRahmen(int& Kosten, int& X1, int& Y1, int& X2, int& Y2, int SchrittX, int SchrittY)
 {
     if (SchrittX == 1 && SchrittY == 0) {
-        Kosten += Schwarz(X2 + 1, Y1, X2 + 1, Y2) - Schwarz(X1, Y1, X1, Y2);
+        Kosten += ZaehleSchwarz(X2 + 1, Y1, X2 + 1, Y2) - ZaehleSchwarz(X1, Y1, X1, Y2);
         ++X1;
         ++X2;
     } else if (SchrittX == -1 && SchrittY == 0) {
-        Kosten += Schwarz(X1 - 1, Y1, X1 - 1, Y2) - Schwarz(X2, Y1, X2, Y2);
+        Kosten += ZaehleSchwarz(X1 - 1, Y1, X1 - 1, Y2) - ZaehleSchwarz(X2, Y1, X2, Y2);
         --X1;
         --X2;
     } else if (SchrittX == 0 && SchrittY == 1) {
-        Kosten += Schwarz(X1, Y2 + 1, X2, Y2 + 1) - Schwarz(X1, Y1, X2, Y1);
+        Kosten += ZaehleSchwarz(X1, Y2 + 1, X2, Y2 + 1) - ZaehleSchwarz(X1, Y1, X2, Y1);
         ++Y1;
         ++Y2;
     } else if (SchrittX == 0 && SchrittY == -1) {
-        Kosten += Schwarz(X1, Y1 - 1, X2, Y1 - 1) - Schwarz(X1, Y2, X2, Y2);
+        Kosten += ZaehleSchwarz(X1, Y1 - 1, X2, Y1 - 1) - ZaehleSchwarz(X1, Y2, X2, Y2);
         --Y1;
         --Y2;
     } else {

@@ -9,7 +9,18 @@ inline int Runde(long double X)
 {
     if (!(X == X))
         return 0;
-    const long double R = std::nearbyintl(X); // default mode: to nearest, ties to even
+    // Pixel coordinates are rounded by the thousand per figure, and nearbyintl
+    // saves and restores the floating-point environment each time. Where the
+    // 64-bit significand of long double has no fraction bits left (at 1.5 *
+    // 2^63), adding and taking away that number rounds the same way: to
+    // nearest, ties to even. Enough for every value that can become an int.
+    constexpr long double Schieber = 0x1.8p63L;
+    long double R;
+    if (std::fabs(X) < 0x1p62L) {
+        R = (X + Schieber) - Schieber;
+    } else {
+        R = std::nearbyintl(X); // default mode: to nearest, ties to even
+    }
     if (R >= static_cast<long double>(INT_MAX))
         return INT_MAX;
     if (R <= static_cast<long double>(INT_MIN))

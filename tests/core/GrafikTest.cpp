@@ -346,7 +346,7 @@ TEST_F(GrafikTest, SucheMitPixelsichtWieUeberDenCanvas)
         int PX, PY, HB, HH, N;
     };
     const TFall Faelle[] = {{20, 15, 3, 4, 16}, {0, 0, 6, 10, 16}, {39, 29, 2, 2, 20}, {-8, 12, 4, 3, 16},
-                            {20, 40, 5, 5, 16}, {5, 5, 0, 0, 16}};
+                            {20, 15, 3, 4, 33}, {20, 15, 1, 0, 7}, {20, 40, 5, 5, 16}, {5, 5, 0, 0, 16}};
     for (const TFall& F : Faelle) {
         int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         GrafikCanvas = &Direkt;
