@@ -109,43 +109,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
         return 0;
 
     try {
-        FuzzPruefe(T->Gleich(T), "Term ungleich sich selbst: " + T->Termtext);
+        FuzzPruefe(T->Gleich(T), "Term ungleich sich selbst: " + T->Termtext());
     } catch (const EIntUeberlauf&) {
     } catch (const EAssertion&) {
     }
 
     int Tiefe = 0;
-    for (const char Z : T->Termtext) {
+    for (const char Z : T->Termtext()) {
         Tiefe += Z == '(' ? 1 : Z == ')' ? -1 : 0;
-        FuzzPruefe(Tiefe >= 0, "Klammern im Termtext: " + T->Termtext);
+        FuzzPruefe(Tiefe >= 0, "Klammern im Termtext: " + T->Termtext());
     }
-    FuzzPruefe(Tiefe == 0, "Klammern im Termtext: " + T->Termtext);
+    FuzzPruefe(Tiefe == 0, "Klammern im Termtext: " + T->Termtext());
 
     for (const long double X : {0.0L, 1.5L, -2.0L, 30.0L}) {
         bool Ok = false;
         const long double Wert = T->Auswerten(Ok, X);
-        FuzzPruefe(!Ok || std::isfinite(Wert), "unendlicher Wert gilt als definiert: " + T->Termtext);
+        FuzzPruefe(!Ok || std::isfinite(Wert), "unendlicher Wert gilt als definiert: " + T->Termtext());
 
         const PTerm Eingesetzt = T->ErsetzeVariable(std::make_shared<TReelleKonstante>(X));
         if (Eingesetzt) {
             bool OkE = false;
             const long double WertE = Eingesetzt->Auswerten(OkE, 123.0L);
-            FuzzPruefe(OkE == Ok, "eingesetzt anders definiert: " + T->Termtext);
-            FuzzPruefe(!Ok || Nahe(Wert, WertE), "eingesetzt anderer Wert: " + T->Termtext);
+            FuzzPruefe(OkE == Ok, "eingesetzt anders definiert: " + T->Termtext());
+            FuzzPruefe(!Ok || Nahe(Wert, WertE), "eingesetzt anderer Wert: " + T->Termtext());
         }
 
         const PTerm Negiert = T->Negativ();
-        FuzzPruefe(Negiert != nullptr, "kein negierter Term: " + T->Termtext);
+        FuzzPruefe(Negiert != nullptr, "kein negierter Term: " + T->Termtext());
         bool OkN = false;
         const long double WertN = Negiert->Auswerten(OkN, X);
-        FuzzPruefe(OkN == Ok, "negiert anders definiert: " + T->Termtext + " / " + Negiert->Termtext);
-        FuzzPruefe(!Ok || Nahe(-Wert, WertN), "negiert nicht der negierte Wert: " + T->Termtext);
+        FuzzPruefe(OkN == Ok, "negiert anders definiert: " + T->Termtext() + " / " + Negiert->Termtext());
+        FuzzPruefe(!Ok || Nahe(-Wert, WertN), "negiert nicht der negierte Wert: " + T->Termtext());
     }
 
     TTestCanvas Canvas(64, 32);
     const TAusgabeCanvasAuf Auf(&Canvas);
     const auto F = AlsFolie(T, 10);
-    FuzzPruefe(F != nullptr, "keine Folie: " + T->Termtext);
+    FuzzPruefe(F != nullptr, "keine Folie: " + T->Termtext());
     Canvas.MoveTo(5, 20);
     F->Darstellen();
     FolienBaum(*F);

@@ -42,7 +42,11 @@ TStandardFunktion::TStandardFunktion(const std::string& K, PTerm A)
     Kennung = ErsteZeichen(K, 8);
     Argument = std::move(A);
     Operationen = (Argument ? Argument->Operationen : 0) + 1;
-    Termtext = Kennung + "(" + (Argument ? Argument->Termtext : std::string()) + ")";
+}
+
+std::string TStandardFunktion::BildeTermtext() const
+{
+    return Kennung + "(" + (Argument ? Argument->Termtext() : std::string()) + ")";
 }
 
 bool TStandardFunktion::Gleich(const PTerm& T) const

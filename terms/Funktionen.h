@@ -15,4 +15,7 @@ public:
     long double Auswerten(bool& Ok, long double X) const override;
     PTerm ErsetzeVariable(const PTerm& T) const override;
     PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
+
+protected:
+    std::string BildeTermtext() const override;
 };

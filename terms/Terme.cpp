@@ -34,6 +34,15 @@ std::string ErsteZeichen(const std::string& Text, int N)
 
 // ---------------------------------------------------------------- TTerm
 
+const std::string& TTerm::Termtext() const
+{
+    if (!TextGebildet) {
+        Text = BildeTermtext();
+        TextGebildet = true;
+    }
+    return Text;
+}
+
 bool TTerm::IstNull() const { return false; }
 
 PTerm TTerm::Ersetze(const PTerm& Alt, const PTerm& Neu) const
@@ -50,9 +59,10 @@ PTerm TKonstante::ErsetzeVariable(const PTerm&) const { return Selbst(); }
 
 TRationaleKonstante::TRationaleKonstante(const TBruch& B) : Bruchwert(B)
 {
-    Termtext = BruchText(B);
-    Kennung = ErsteZeichen(Termtext, 8);
+    Kennung = ErsteZeichen(BruchText(B), 8);
 }
+
+std::string TRationaleKonstante::BildeTermtext() const { return BruchText(Bruchwert); }
 
 bool TRationaleKonstante::Gleich(const PTerm& T) const
 {
@@ -79,11 +89,10 @@ PTerm TRationaleKonstante::Negativ() const
     return RationaleZahl(-Bruchwert.Zaehler, Bruchwert.Nenner);
 }
 
-TReelleKonstante::TReelleKonstante(long double X) : Zahl(X)
-{
-    Termtext = ZahlText(X);
-    Kennung = ErsteZeichen(Termtext, 5);
-}
+// No tag: it would be cut from the text, which is formatted only when shown.
+TReelleKonstante::TReelleKonstante(long double X) : Zahl(X) {}
+
+std::string TReelleKonstante::BildeTermtext() const { return ZahlText(Zahl); }
 
 bool TReelleKonstante::Gleich(const PTerm& T) const
 {
@@ -100,8 +109,9 @@ long double TReelleKonstante::Auswerten(bool& Ok, long double) const
 TBenannteKonstante::TBenannteKonstante(const std::string& Name)
 {
     Kennung = ErsteZeichen(Name, 8);
-    Termtext = Kennung;
 }
+
+std::string TBenannteKonstante::BildeTermtext() const { return Kennung; }
 
 bool TBenannteKonstante::Gleich(const PTerm& T) const
 {
@@ -124,8 +134,9 @@ long double TBenannteKonstante::Auswerten(bool& Ok, long double) const
 TVariable::TVariable()
 {
     Kennung = std::string(1, VariablenZeichen);
-    Termtext = Kennung;
 }
+
+std::string TVariable::BildeTermtext() const { return Kennung; }
 
 bool TVariable::Gleich(const PTerm& T) const
 {
@@ -145,7 +156,7 @@ PTerm TVariable::ErsetzeVariable(const PTerm& T) const { return T; }
 namespace {
 
 int OperationenVon(const PTerm& T) { return T ? T->Operationen : 0; }
-std::string TextVon(const PTerm& T) { return T ? T->Termtext : std::string(); }
+std::string TextVon(const PTerm& T) { return T ? T->Termtext() : std::string(); }
 
 // Values that leave the extended range have no meaning in a solution.
 long double Endlich(bool& Ok, long double Wert)
@@ -163,7 +174,11 @@ TOperatorTerm::TOperatorTerm(PTerm Links, PTerm Rechts, char Op)
 {
     Kennung = "OpTerm";
     Operationen = OperationenVon(LinkerOperand) + OperationenVon(RechterOperand) + 1;
-    Termtext = "(" + TextVon(LinkerOperand) + Operator + TextVon(RechterOperand) + ")";
+}
+
+std::string TOperatorTerm::BildeTermtext() const
+{
+    return "(" + TextVon(LinkerOperand) + Operator + TextVon(RechterOperand) + ")";
 }
 
 bool TOperatorTerm::Gleich(const PTerm& T) const
@@ -247,7 +262,11 @@ TPotenz::TPotenz(PTerm Basis, const TBruch& E) : Exponent(E)
     Kennung = "Potenz";
     Argument = std::move(Basis);
     Operationen = OperationenVon(Argument) + 1;
-    Termtext = "(" + TextVon(Argument) + "^" + BruchText(Exponent) + ")";
+}
+
+std::string TPotenz::BildeTermtext() const
+{
+    return "(" + TextVon(Argument) + "^" + BruchText(Exponent) + ")";
 }
 
 bool TPotenz::Gleich(const PTerm& T) const
@@ -342,7 +361,7 @@ bool BeginntNegativ(const PTerm& T)
     if (const auto* R = dynamic_cast<const TRationaleKonstante*>(T.get()))
         return R->Bruchwert.Zaehler < 0;
     if (const auto* Z = dynamic_cast<const TReelleKonstante*>(T.get()))
-        return Z->Termtext.rfind('-', 0) == 0;
+        return Z->Termtext().rfind('-', 0) == 0;
     if (const auto* O = dynamic_cast<const TOperatorTerm*>(T.get()))
         return O->Operator == '*' && BeginntNegativ(O->LinkerOperand);
     return false;

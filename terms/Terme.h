@@ -23,9 +23,12 @@ class TTerm : public std::enable_shared_from_this<TTerm> {
 public:
     virtual ~TTerm() = default;
 
-    std::string Kennung;  // at most 8 characters (code points)
-    int Operationen = 0;  // operator and function nodes in the term
-    std::string Termtext; // linear form, e.g. "((-1)*a)"
+    std::string Kennung; // at most 8 characters (code points); a real constant keeps none
+    int Operationen = 0; // operator and function nodes in the term
+
+    // The linear form, e.g. "((-1)*a)". Made on first use and kept: most
+    // terms are never shown, and a number's text costs a formatting.
+    const std::string& Termtext() const;
 
     // Structural equality with T (false for a null T).
     virtual bool Gleich(const PTerm& T) const = 0;
@@ -44,6 +47,12 @@ public:
 
 protected:
     PTerm Selbst() const { return shared_from_this(); }
+    // The linear form, from the operands' forms.
+    virtual std::string BildeTermtext() const = 0;
+
+private:
+    mutable std::string Text;
+    mutable bool TextGebildet = false;
 };
 
 class TKonstante : public TTerm {
@@ -60,6 +69,9 @@ public:
     long double Auswerten(bool& Ok, long double X) const override;
     bool IstNull() const override;
     PTerm Negativ() const override;
+
+protected:
+    std::string BildeTermtext() const override;
 };
 
 class TReelleKonstante : public TKonstante {
@@ -69,6 +81,10 @@ public:
 
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
+
+protected:
+    // The number in full (ZahlText); a derived constant may show it otherwise.
+    std::string BildeTermtext() const override;
 };
 
 class TBenannteKonstante : public TKonstante {
@@ -77,6 +93,9 @@ public:
 
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
+
+protected:
+    std::string BildeTermtext() const override;
 };
 
 class TVariable : public TTerm {
@@ -86,6 +105,9 @@ public:
     bool Gleich(const PTerm& T) const override;
     long double Auswerten(bool& Ok, long double X) const override;
     PTerm ErsetzeVariable(const PTerm& T) const override;
+
+protected:
+    std::string BildeTermtext() const override;
 };
 
 class TOperatorTerm : public TTerm {
@@ -100,6 +122,9 @@ public:
     PTerm ErsetzeVariable(const PTerm& T) const override;
     PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
     PTerm Negativ() const override;
+
+protected:
+    std::string BildeTermtext() const override;
 };
 
 // A function applied to one argument.
@@ -117,6 +142,9 @@ public:
     long double Auswerten(bool& Ok, long double X) const override;
     PTerm ErsetzeVariable(const PTerm& T) const override;
     PTerm Ersetze(const PTerm& Alt, const PTerm& Neu) const override;
+
+protected:
+    std::string BildeTermtext() const override;
 };
 
 // Builders of the theorem formulas.

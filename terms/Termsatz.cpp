@@ -134,7 +134,7 @@ std::unique_ptr<TFolie> FunktionsFolie(const TStandardFunktion& F, float S)
     const auto* Zahl = dynamic_cast<const TReelleKonstante*>(Argument.get());
     // a value under sin, cos or tan is an angle in degrees
     if (Zahl && (Kennung == "sin" || Kennung == "cos" || Kennung == "tan"))
-        A = std::make_unique<TAFolie>(MitGradzeichen(Zahl->Termtext), S);
+        A = std::make_unique<TAFolie>(MitGradzeichen(Zahl->Termtext()), S);
     else
         A = AlsFolie(*Argument, S);
     if (!A)
@@ -155,7 +155,7 @@ std::unique_ptr<TFolie> AlsFolie(const TTerm& T, float S)
     if (const auto* R = dynamic_cast<const TRationaleKonstante*>(&T))
         return RationaleFolie(*R, S);
     if (const auto* Z = dynamic_cast<const TReelleKonstante*>(&T))
-        return Text(Z->Termtext, S);
+        return Text(Z->Termtext(), S);
     if (const auto* B = dynamic_cast<const TBenannteKonstante*>(&T))
         return BenannteFolie(*B, S);
     if (dynamic_cast<const TVariable*>(&T))

@@ -459,7 +459,7 @@ void TAufgabe::Drucke(TCanvas& Papier)
 std::vector<PFormel> TAufgabe::Formeln() const
 {
     std::vector<PFormel> Liste;
-    auto Nimm = [&](const TDreieck& D) { Liste.insert(Liste.end(), D.FormelListe.begin(), D.FormelListe.end()); };
+    auto Nimm = [&](const TDreieck& D) { Liste.insert(Liste.end(), D.FormelListe().begin(), D.FormelListe().end()); };
     for (int I = 0; I < Dreiecke.Count(); ++I) {
         Nimm(Dreiecke[I]);
         if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&Dreiecke[I])) {

@@ -264,21 +264,21 @@ void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
     const auto& Z = F.Zeichnung.Punkte;
 
     auto Oben = std::make_unique<TDreieck>(Z[3], Z[1], Z[2], a, b, c, alpha, beta, gamma);
-    Oben->NeueFormel(Winkelsumme(rho, kappa, alpha));
-    Oben->NeueFormel(Differenz(sigma, delta, beta));
-    Oben->NeueFormel(Differenz(w, u, b));
-    Oben->NeueFormel(Nebenwinkel(phi, alpha));
+    Oben->NeueFormel(Winkelsumme, rho, kappa, alpha);
+    Oben->NeueFormel(Differenz, sigma, delta, beta);
+    Oben->NeueFormel(Differenz, w, u, b);
+    Oben->NeueFormel(Nebenwinkel, phi, alpha);
 
     auto Unten =
         std::make_unique<TDreieckMitHoehe>(Z[0], Z[1], Z[3], c, u, v, epsilon, delta, phi, h, p, q, kappa, rho);
-    Unten->NeueFormel(Nebenwinkel(alpha, phi));
-    Unten->NeueFormel(Differenz(w, b, u));
-    Unten->NeueFormel(Winkelsumme(alpha, rho, kappa));
-    Unten->NeueFormel(Winkelsumme(kappa, alpha, rho));
+    Unten->NeueFormel(Nebenwinkel, alpha, phi);
+    Unten->NeueFormel(Differenz, w, b, u);
+    Unten->NeueFormel(Winkelsumme, alpha, rho, kappa);
+    Unten->NeueFormel(Winkelsumme, kappa, alpha, rho);
 
     auto Gross = std::make_unique<TDreieck>(Z[0], Z[1], Z[2], a, w, v, epsilon, sigma, gamma);
-    Gross->NeueFormel(Summe(delta, beta, sigma));
-    Gross->NeueFormel(Summe(u, b, w));
+    Gross->NeueFormel(Summe, delta, beta, sigma);
+    Gross->NeueFormel(Summe, u, b, w);
 
     Dreiecke.Clear();
     Dreiecke.Add(std::move(Oben));

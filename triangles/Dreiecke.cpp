@@ -8,60 +8,95 @@
 
 TDreieck::TDreieck(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGroesse b, PGroesse c, PGroesse alpha,
                    PGroesse beta, PGroesse gamma)
-    : PunktA(A), PunktB(B), PunktC(C), Stuecke{a, b, c, alpha, beta, gamma}
+    : PunktA(A), PunktB(B), PunktC(C), Stuecke{a, b, c, alpha, beta, gamma},
+      Rechtwinklig(gamma && gamma->BekannterWert() == 90)
 {
-    NeueFormel(Winkelsumme(alpha, beta, gamma));
-    NeueFormel(Winkelsumme(alpha, gamma, beta));
-    NeueFormel(Winkelsumme(gamma, beta, alpha));
-
-    if (gamma && gamma->BekannterWert() == 90) {
-        NeueFormel(PythagorasHypotenuse(a, b, c));
-        NeueFormel(PythagorasKathete(a, c, b));
-        NeueFormel(PythagorasKathete(b, c, a));
-        NeueFormel(SinusGegenkathete(alpha, c, a));
-        NeueFormel(SinusGegenkathete(beta, c, b));
-        NeueFormel(SinusHypotenuse(beta, b, c));
-        NeueFormel(SinusHypotenuse(alpha, a, c));
-        NeueFormel(SinusWinkel(a, c, alpha));
-        NeueFormel(SinusWinkel(b, c, beta));
-        NeueFormel(CosinusAnkathete(alpha, c, b));
-        NeueFormel(CosinusAnkathete(beta, c, a));
-        NeueFormel(CosinusHypotenuse(beta, a, c));
-        NeueFormel(CosinusHypotenuse(alpha, b, c));
-        NeueFormel(CosinusWinkel(b, c, alpha));
-        NeueFormel(CosinusWinkel(a, c, beta));
-        NeueFormel(TangensGegenkathete(alpha, b, a));
-        NeueFormel(TangensGegenkathete(beta, a, b));
-        NeueFormel(TangensAnkathete(alpha, a, b));
-        NeueFormel(TangensAnkathete(beta, b, a));
-        NeueFormel(TangensWinkel(a, b, beta));
-        NeueFormel(TangensWinkel(b, a, alpha));
-    } else {
-        NeueFormel(CosinussatzSeite(b, c, alpha, a));
-        NeueFormel(CosinussatzSeite(a, c, beta, b));
-        NeueFormel(CosinussatzSeite(a, b, gamma, c));
-        NeueFormel(CosinussatzWinkel(a, b, c, gamma));
-        NeueFormel(CosinussatzWinkel(b, c, a, alpha));
-        NeueFormel(CosinussatzWinkel(a, c, b, beta));
-        NeueFormel(SinussatzSeite(a, alpha, beta, b));
-        NeueFormel(SinussatzSeite(b, beta, alpha, a));
-        NeueFormel(SinussatzSeite(a, alpha, gamma, c));
-        NeueFormel(SinussatzSeite(c, gamma, alpha, a));
-        NeueFormel(SinussatzSeite(b, beta, gamma, c));
-        NeueFormel(SinussatzSeite(c, gamma, beta, b));
-        NeueFormel(SinussatzWinkel(a, alpha, b, beta));
-        NeueFormel(SinussatzWinkel(b, beta, a, alpha));
-        NeueFormel(SinussatzWinkel(a, alpha, c, gamma));
-        NeueFormel(SinussatzWinkel(c, gamma, a, alpha));
-        NeueFormel(SinussatzWinkel(b, beta, c, gamma));
-        NeueFormel(SinussatzWinkel(c, gamma, b, beta));
-    }
 }
 
-void TDreieck::NeueFormel(PFormel F)
+namespace {
+
+// Appends an application unless it is null: a builder gives null where a
+// quantity is missing.
+struct TAnhaengen {
+    std::vector<PFormel>& Liste;
+    void operator()(PFormel F) const
+    {
+        if (F)
+            Liste.push_back(std::move(F));
+    }
+};
+
+} // namespace
+
+const std::vector<PFormel>& TDreieck::FormelListe() const
 {
-    if (F)
-        FormelListe.push_back(std::move(F));
+    if (!Formeln) {
+        Formeln.emplace();
+        BaueFormeln(*Formeln);
+        for (const auto& Bauplan : Zusaetze)
+            TAnhaengen{*Formeln}(Bauplan());
+    }
+    return *Formeln;
+}
+
+void TDreieck::NeuerBauplan(std::function<PFormel()> Bauplan)
+{
+    Zusaetze.push_back(std::move(Bauplan));
+    // A list already built grows at once.
+    if (Formeln)
+        TAnhaengen{*Formeln}(Zusaetze.back()());
+}
+
+void TDreieck::BaueFormeln(std::vector<PFormel>& Liste) const
+{
+    const auto& [a, b, c, alpha, beta, gamma] = Stuecke;
+    const TAnhaengen Neu{Liste};
+    Neu(Winkelsumme(alpha, beta, gamma));
+    Neu(Winkelsumme(alpha, gamma, beta));
+    Neu(Winkelsumme(gamma, beta, alpha));
+
+    if (Rechtwinklig) {
+        Neu(PythagorasHypotenuse(a, b, c));
+        Neu(PythagorasKathete(a, c, b));
+        Neu(PythagorasKathete(b, c, a));
+        Neu(SinusGegenkathete(alpha, c, a));
+        Neu(SinusGegenkathete(beta, c, b));
+        Neu(SinusHypotenuse(beta, b, c));
+        Neu(SinusHypotenuse(alpha, a, c));
+        Neu(SinusWinkel(a, c, alpha));
+        Neu(SinusWinkel(b, c, beta));
+        Neu(CosinusAnkathete(alpha, c, b));
+        Neu(CosinusAnkathete(beta, c, a));
+        Neu(CosinusHypotenuse(beta, a, c));
+        Neu(CosinusHypotenuse(alpha, b, c));
+        Neu(CosinusWinkel(b, c, alpha));
+        Neu(CosinusWinkel(a, c, beta));
+        Neu(TangensGegenkathete(alpha, b, a));
+        Neu(TangensGegenkathete(beta, a, b));
+        Neu(TangensAnkathete(alpha, a, b));
+        Neu(TangensAnkathete(beta, b, a));
+        Neu(TangensWinkel(a, b, beta));
+        Neu(TangensWinkel(b, a, alpha));
+    } else {
+        Neu(CosinussatzSeite(b, c, alpha, a));
+        Neu(CosinussatzSeite(a, c, beta, b));
+        Neu(CosinussatzSeite(a, b, gamma, c));
+        Neu(CosinussatzWinkel(a, b, c, gamma));
+        Neu(CosinussatzWinkel(b, c, a, alpha));
+        Neu(CosinussatzWinkel(a, c, b, beta));
+        Neu(SinussatzSeite(a, alpha, beta, b));
+        Neu(SinussatzSeite(b, beta, alpha, a));
+        Neu(SinussatzSeite(a, alpha, gamma, c));
+        Neu(SinussatzSeite(c, gamma, alpha, a));
+        Neu(SinussatzSeite(b, beta, gamma, c));
+        Neu(SinussatzSeite(c, gamma, beta, b));
+        Neu(SinussatzWinkel(a, alpha, b, beta));
+        Neu(SinussatzWinkel(b, beta, a, alpha));
+        Neu(SinussatzWinkel(a, alpha, c, gamma));
+        Neu(SinussatzWinkel(c, gamma, a, alpha));
+        Neu(SinussatzWinkel(b, beta, c, gamma));
+        Neu(SinussatzWinkel(c, gamma, b, beta));
+    }
 }
 
 namespace {
@@ -149,7 +184,7 @@ bool TDreieck::Anklicken(int X, int Y, std::vector<PFormel>& Angebote)
 
 void TDreieck::BaueMenue(const PGroesse& G, std::vector<PFormel>& Angebote)
 {
-    for (const auto& F : FormelListe)
+    for (const auto& F : FormelListe())
         if (F->Ergebnis == G && F->Anwendbar())
             Angebote.push_back(F);
 }
@@ -174,26 +209,33 @@ TDreieckMitHoehe::TDreieckMitHoehe(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGr
         (*W)->Bogenradius = 0.7L;
     }
 
-    NeueFormel(Summe(p, q, c));
-    NeueFormel(Summe(delta, epsilon, gamma));
-    if (gamma && gamma->BekannterWert() == 90) {
-        NeueFormel(HoehensatzHoehe(p, q, h));
-        NeueFormel(HoehensatzAbschnitt(h, p, q));
-        NeueFormel(HoehensatzAbschnitt(h, q, p));
-        NeueFormel(KathetensatzKathete(c, p, a));
-        NeueFormel(KathetensatzKathete(c, q, b));
-        NeueFormel(KathetensatzHypotenuse(a, p, c));
-        NeueFormel(KathetensatzHypotenuse(b, q, c));
-        NeueFormel(KathetensatzAbschnitt(a, c, p));
-        NeueFormel(KathetensatzAbschnitt(b, c, q));
-    }
-
     Teildreieck1 = std::make_unique<TDreieck>(B, C, Fusspunkt, h, p, a, beta, delta, RechterWinkel1);
-    Teildreieck1->NeueFormel(Differenz(c, q, p));
-    Teildreieck1->NeueFormel(Differenz(gamma, epsilon, delta));
+    Teildreieck1->NeueFormel(Differenz, c, q, p);
+    Teildreieck1->NeueFormel(Differenz, gamma, epsilon, delta);
     Teildreieck2 = std::make_unique<TDreieck>(C, A, Fusspunkt, q, h, b, epsilon, alpha, RechterWinkel2);
-    Teildreieck2->NeueFormel(Differenz(c, p, q));
-    Teildreieck2->NeueFormel(Differenz(gamma, delta, epsilon));
+    Teildreieck2->NeueFormel(Differenz, c, p, q);
+    Teildreieck2->NeueFormel(Differenz, gamma, delta, epsilon);
+}
+
+void TDreieckMitHoehe::BaueFormeln(std::vector<PFormel>& Liste) const
+{
+    TDreieck::BaueFormeln(Liste);
+    const PGroesse &a = Stuecke[0], &b = Stuecke[1], &c = Stuecke[2], &gamma = Stuecke[5];
+    const PGroesse &h = Hoehe, &p = AbschnittP, &q = AbschnittQ;
+    const TAnhaengen Neu{Liste};
+    Neu(Summe(p, q, c));
+    Neu(Summe(TeilwinkelDelta, TeilwinkelEpsilon, gamma));
+    if (Rechtwinklig) {
+        Neu(HoehensatzHoehe(p, q, h));
+        Neu(HoehensatzAbschnitt(h, p, q));
+        Neu(HoehensatzAbschnitt(h, q, p));
+        Neu(KathetensatzKathete(c, p, a));
+        Neu(KathetensatzKathete(c, q, b));
+        Neu(KathetensatzHypotenuse(a, p, c));
+        Neu(KathetensatzHypotenuse(b, q, c));
+        Neu(KathetensatzAbschnitt(a, c, p));
+        Neu(KathetensatzAbschnitt(b, c, q));
+    }
 }
 
 void TDreieckMitHoehe::Zeichne()

@@ -7,7 +7,10 @@
 #include "triangles/Groessen.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 class TDreieck {
@@ -23,7 +26,10 @@ public:
     TPunkt PunktA, PunktB, PunktC;
     // 0 = a (BC), 1 = b (AC), 2 = c (AB), 3 = alpha at A, 4 = beta at B, 5 = gamma at C.
     std::array<PGroesse, 6> Stuecke;
-    std::vector<PFormel> FormelListe;
+
+    // The theorem applications: the triangle's own, then those added with
+    // NeueFormel, in that order. Built on first use: a drawing needs none.
+    const std::vector<PFormel>& FormelListe() const;
 
     virtual void Zeichne();
     virtual void Beschrifte();
@@ -35,10 +41,27 @@ public:
     // I = 1, 2, 3: side a, b, c, and the angle at A, B, C.
     void ZeichneSeite(int I);
     void ZeichneWinkel(int I);
-    // Appends F unless it is null.
-    void NeueFormel(PFormel F);
+    // Adds the application Bauer(Argumente...) after the others, unless it is
+    // null; it is built with them.
+    template <class... A>
+    void NeueFormel(PFormel (*Bauer)(A...), std::type_identity_t<A>... Argumente)
+    {
+        NeuerBauplan([=] { return Bauer(Argumente...); });
+    }
     // Adds every applicable application that yields G.
     void BaueMenue(const PGroesse& G, std::vector<PFormel>& Angebote);
+
+protected:
+    // Appends the triangle's own applications to Liste.
+    virtual void BaueFormeln(std::vector<PFormel>& Liste) const;
+    // Taken from gamma when the triangle is made, not when its theorems are.
+    const bool Rechtwinklig;
+
+private:
+    void NeuerBauplan(std::function<PFormel()> Bauplan);
+
+    std::vector<std::function<PFormel()>> Zusaetze;
+    mutable std::optional<std::vector<PFormel>> Formeln;
 };
 
 // A right triangle with its altitude from C; F is the foot on AB.
@@ -64,6 +87,9 @@ public:
     void Beschrifte() override;
     void SchreibeGegeben() override;
     bool Anklicken(int X, int Y, std::vector<PFormel>& Angebote) override;
+
+protected:
+    void BaueFormeln(std::vector<PFormel>& Liste) const override;
 };
 
 // The triangles of an exercise; owns them.

@@ -12,11 +12,20 @@
 namespace {
 
 // A number as the formula shows it: as given (8,66, not 8,6600), an angle with °.
-PTerm Zahl(long double X, const std::string& Einheit = "")
+class TFormelzahl : public TReelleKonstante {
+public:
+    TFormelzahl(long double X, const char* E) : TReelleKonstante(X), Einheit(E) {}
+
+protected:
+    std::string BildeTermtext() const override { return WertText(Zahl) + Einheit; }
+
+private:
+    const char* Einheit;
+};
+
+PTerm Zahl(long double X, const char* Einheit = "")
 {
-    auto K = std::make_shared<TReelleKonstante>(X);
-    K->Termtext = WertText(X) + Einheit;
-    return K;
+    return std::make_shared<const TFormelzahl>(X, Einheit);
 }
 
 PTerm Grad(long double X)

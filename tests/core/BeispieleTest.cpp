@@ -157,18 +157,18 @@ TEST_F(Beispiele, NummerAusserhalbGibtNichtsVor)
 TEST_F(Beispiele, AnzahlDerAnwendungen)
 {
     Zeichne(0, 1);
-    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 3u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe().size(), 3u);
     Zeichne(1, 1);
-    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 24u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe().size(), 24u);
     Zeichne(2, 1);
-    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 35u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe().size(), 35u);
     Zeichne(3, 4);
-    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 21u);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe().size(), 21u);
     Zeichne(4, 4);
     ASSERT_EQ(Aufgabe.Dreiecke.Count(), 3);
-    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe.size(), 21u + 4);
-    EXPECT_EQ(Aufgabe.Dreiecke[1].FormelListe.size(), 21u + 2 + 4);
-    EXPECT_EQ(Aufgabe.Dreiecke[2].FormelListe.size(), 21u + 2);
+    EXPECT_EQ(Aufgabe.Dreiecke[0].FormelListe().size(), 21u + 4);
+    EXPECT_EQ(Aufgabe.Dreiecke[1].FormelListe().size(), 21u + 2 + 4);
+    EXPECT_EQ(Aufgabe.Dreiecke[2].FormelListe().size(), 21u + 2);
 }
 
 // The old exercise is gone once the next one replaces it; a menu item of the
@@ -448,8 +448,8 @@ TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
         for (const auto& G : D.Stuecke)
             EXPECT_TRUE(G && Geteilt(G)) << I;
         TTexte Ende;
-        for (size_t K = D.FormelListe.size() - Soll[I].size(); K < D.FormelListe.size(); ++K) {
-            const PFormel& F = D.FormelListe[K];
+        for (size_t K = D.FormelListe().size() - Soll[I].size(); K < D.FormelListe().size(); ++K) {
+            const PFormel& F = D.FormelListe()[K];
             std::string T = F->Name + "(";
             for (int E = 0; E < F->Anzahl; ++E) {
                 T += (E ? "," : "") + F->Eingaben[E]->Name;
@@ -459,6 +459,33 @@ TEST_F(Beispiele, UnterteiltesDreieckTeiltSeineGroessen)
             Ende.push_back(T + "->" + F->Ergebnis->Name + ")");
         }
         EXPECT_EQ(Ende, Soll[I]) << "Dreieck " << I + 1;
+    }
+}
+
+// The applications are built when first asked for, after values may have
+// become known: they must not depend on them (the right angle, the obtuse
+// angle of a law of sines come from the figure). Each unknown quantity is set
+// to a value that would flip such a decision.
+TEST_P(JedeAufgabe, AnwendungenSpaetGebautWieSofort)
+{
+    const auto Liste = [this] {
+        TTexte L;
+        for (const PFormel& F : Aufgabe.Formeln()) {
+            std::string T = F->Beschriftung() + " -> " + F->Ergebnis->Name + ": " + F->Term->Termtext();
+            L.push_back(F->SinussatzFuerWinkel ? T + " (Winkel)" : T);
+        }
+        return L;
+    };
+    const auto [Typ, Nr] = GetParam();
+    Zeichne(Typ, Nr);
+    const TTexte Sofort = Liste();
+    ASSERT_FALSE(Sofort.empty());
+    for (const long double Wert : {90.0L, 120.0L, 30.0L}) {
+        Zeichne(Typ, Nr);
+        for (const auto& [Name, G] : Groessen())
+            if (!G->Bekannt)
+                G->SetzeWert(Wert);
+        EXPECT_EQ(Liste(), Sofort) << "unbekannte Größen = " << static_cast<double>(Wert);
     }
 }
 

@@ -21,7 +21,7 @@ PGroesse Wert(const std::string& Name, long double X)
 std::vector<std::string> Signaturen(const TDreieck& D)
 {
     std::vector<std::string> S;
-    for (const auto& F : D.FormelListe) {
+    for (const auto& F : D.FormelListe()) {
         std::string T = F->Name + "(";
         for (int I = 0; I < F->Anzahl; ++I)
             T += (I ? "," : "") + F->Eingaben[I]->Name;
@@ -52,10 +52,10 @@ TEST(Dreieck, ArtWirdBeimBauenEinmalEntschieden)
     };
     for (const auto& F : Faelle) {
         TDreieck D(A, B, C, G("a"), G("b"), G("c"), F.alpha, F.beta, F.gamma);
-        EXPECT_EQ(D.FormelListe.size(), F.Anzahl) << F.Was;
+        EXPECT_EQ(D.FormelListe().size(), F.Anzahl) << F.Was;
         if (F.gamma && !F.gamma->Bekannt) {
             F.gamma->SetzeWert(90); // a later 90 changes nothing
-            EXPECT_EQ(D.FormelListe.size(), F.Anzahl) << F.Was;
+            EXPECT_EQ(D.FormelListe().size(), F.Anzahl) << F.Was;
         }
     }
 }
@@ -93,9 +93,9 @@ TEST(DreieckMitHoehe, FusspunktUndAnwendungen)
                            G("q"), G("delta"), G("epsilon"));
     EXPECT_NEAR(static_cast<double>(Recht.Fusspunkt.X), 8.5, 1e-15);
     EXPECT_NEAR(static_cast<double>(Recht.Fusspunkt.Y), 1.0, 1e-15);
-    EXPECT_EQ(Recht.FormelListe.size(), 35u);
-    EXPECT_EQ(Recht.Teildreieck1->FormelListe.size(), 26u);
-    EXPECT_EQ(Recht.Teildreieck2->FormelListe.size(), 26u);
+    EXPECT_EQ(Recht.FormelListe().size(), 35u);
+    EXPECT_EQ(Recht.Teildreieck1->FormelListe().size(), 26u);
+    EXPECT_EQ(Recht.Teildreieck2->FormelListe().size(), 26u);
     const auto S = Signaturen(Recht);
     EXPECT_EQ(S[24], "Summe(p,q->c)");
     EXPECT_EQ(S[25], "Summe(delta,epsilon->.)");
@@ -118,9 +118,9 @@ TEST(DreieckMitHoehe, FusspunktUndAnwendungen)
                             G("gamma"), G("h"), G("p"), G("q"), G("delta"), G("epsilon"));
     EXPECT_NEAR(static_cast<double>(Schief.Fusspunkt.X), 4.0, 1e-15);
     EXPECT_NEAR(static_cast<double>(Schief.Fusspunkt.Y), 0.1, 1e-15);
-    EXPECT_EQ(Schief.FormelListe.size(), 3u + 18 + 2);
-    EXPECT_EQ(Schief.Teildreieck1->FormelListe.size(), 26u);
-    EXPECT_EQ(Schief.Teildreieck2->FormelListe.size(), 26u);
+    EXPECT_EQ(Schief.FormelListe().size(), 3u + 18 + 2);
+    EXPECT_EQ(Schief.Teildreieck1->FormelListe().size(), 26u);
+    EXPECT_EQ(Schief.Teildreieck2->FormelListe().size(), 26u);
 }
 
 class DreieckKlicks : public DreieckeUmgebung {
@@ -302,8 +302,8 @@ TEST_F(DreieckKlicks, DreieckMitHoeheKlickAufEineZusatzgroesse)
             M[N] = Wert(N, 3);
         auto D = std::make_unique<TDreieckMitHoehe>(A, B, C, M["a"], M["b"], G("c"), M["alpha"], M["beta"],
                                                     Wert(".", 90), M["h"], M["p"], M["q"], M["delta"], M["epsilon"]);
-        D->NeueFormel(Nebenwinkel(M["x"], M["delta"]));
-        D->NeueFormel(Nebenwinkel(M["y"], M["epsilon"]));
+        D->NeueFormel(Nebenwinkel, M["x"], M["delta"]);
+        D->NeueFormel(Nebenwinkel, M["y"], M["epsilon"]);
         Aufgabe.Dreiecke.Clear();
         Aufgabe.Dreiecke.Add(std::move(D));
         // Nothing is drawn: every other label rectangle is the point (0, 0).

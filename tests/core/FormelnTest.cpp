@@ -83,7 +83,7 @@ TEST(Formeln, BauerGebenNameEingabenErgebnisUndTermbaum)
             EXPECT_EQ(Formel->Eingaben[I], I < F.Argumente - 1 ? G[I] : nullptr) << I;
         EXPECT_EQ(Formel->Ergebnis, G[F.Argumente - 1]);
         ASSERT_TRUE(Formel->Term);
-        EXPECT_EQ(Formel->Term->Termtext, F.Termtext);
+        EXPECT_EQ(Formel->Term->Termtext(), F.Termtext);
         EXPECT_FALSE(Formel->Eingesetzt);
     }
 }
@@ -129,7 +129,7 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     EXPECT_TRUE(gamma->Bekannt);
     EXPECT_FALSE(gamma->Gegeben);
     EXPECT_EQ(gamma->Wert, 90);
-    EXPECT_EQ(F->Eingesetzt->Termtext, "((180°-30°)-60°)");
+    EXPECT_EQ(F->Eingesetzt->Termtext(), "((180°-30°)-60°)");
     ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
     EXPECT_EQ(Aufgabe.AngewandteFormeln[0], F);
     EXPECT_EQ(Aufgabe.Zeilenanzahl(), 1);
@@ -265,7 +265,7 @@ TEST_F(FormelAnwenden, EingesetzteWerteUndErgebnis)
         auto x = std::make_shared<TGroesse>("x");
         const PFormel Formel = F.Baue(x);
         ASSERT_TRUE(Formel->Anwenden());
-        EXPECT_EQ(Formel->Eingesetzt->Termtext, F.Eingesetzt);
+        EXPECT_EQ(Formel->Eingesetzt->Termtext(), F.Eingesetzt);
         EXPECT_NEAR(static_cast<double>(x->Wert), static_cast<double>(F.Wert), 1e-12);
     }
 }

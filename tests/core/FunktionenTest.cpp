@@ -118,7 +118,7 @@ TEST_F(Funktionen, AufbauVergleichUndErsetzen)
     const PTerm A = N("a"), B = N("b");
     const PTerm Pythagoras = F("sqrt", Plus(std::make_shared<const TPotenz>(A, BruchZwei),
                                           std::make_shared<const TPotenz>(B, BruchZwei)));
-    EXPECT_EQ(Pythagoras->Termtext, "sqrt(((a^2)+(b^2)))");
+    EXPECT_EQ(Pythagoras->Termtext(), "sqrt(((a^2)+(b^2)))");
     EXPECT_EQ(Pythagoras->Operationen, 4);
     EXPECT_EQ(Pythagoras->Kennung, "sqrt");
     EXPECT_EQ(F("abcdefghijk", A)->Kennung, "abcdefgh");
@@ -130,7 +130,7 @@ TEST_F(Funktionen, AufbauVergleichUndErsetzen)
 
     const PTerm Drei = R(3), Vier = R(4);
     const PTerm Mit = Pythagoras->Ersetze(A, Drei)->Ersetze(B, Vier);
-    EXPECT_EQ(Mit->Termtext, "sqrt(((3^2)+(4^2)))");
+    EXPECT_EQ(Mit->Termtext(), "sqrt(((3^2)+(4^2)))");
     bool Ok = false;
     EXPECT_EQ(Mit->Auswerten(Ok, 0), 5.0L);
     EXPECT_TRUE(Ok);
@@ -140,8 +140,8 @@ TEST_F(Funktionen, AufbauVergleichUndErsetzen)
               Vier);
 
     EXPECT_EQ(F("ln", Durch(KonstEins, VariableX))->ErsetzeVariable(KonstNull), nullptr);
-    EXPECT_EQ(F("sin", VariableX)->ErsetzeVariable(R(30))->Termtext, "sin(30)");
-    EXPECT_EQ(F("sin", A)->Negativ()->Termtext, "((-1)*sin(a))");
+    EXPECT_EQ(F("sin", VariableX)->ErsetzeVariable(R(30))->Termtext(), "sin(30)");
+    EXPECT_EQ(F("sin", A)->Negativ()->Termtext(), "((-1)*sin(a))");
     EXPECT_FALSE(F("abs", KonstNull)->IstNull());
 }
 

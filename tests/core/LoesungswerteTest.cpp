@@ -12,7 +12,7 @@ namespace {
 // The applications of a triangle and of its part triangles.
 void SammleFormeln(const TDreieck& D, std::vector<PFormel>& Formeln)
 {
-    Formeln.insert(Formeln.end(), D.FormelListe.begin(), D.FormelListe.end());
+    Formeln.insert(Formeln.end(), D.FormelListe().begin(), D.FormelListe().end());
     if (auto H = dynamic_cast<const TDreieckMitHoehe*>(&D)) {
         SammleFormeln(*H->Teildreieck1, Formeln);
         SammleFormeln(*H->Teildreieck2, Formeln);

@@ -120,7 +120,7 @@ TEST_F(TermFolien, Klammerregeln)
         {std::make_shared<const TOperatorTerm>(A, B, '%'), "null"},
     };
     for (const auto& Fa : Faelle)
-        EXPECT_EQ(Satz(Fa.T), Fa.Form) << Fa.T->Termtext;
+        EXPECT_EQ(Satz(Fa.T), Fa.Form) << Fa.T->Termtext();
 }
 
 TEST_F(TermFolien, KonstantenUndVariable)
@@ -158,7 +158,7 @@ TEST_F(TermFolien, PotenzHebtDenExponentenKleinerAn)
         {Hoch(A, -1), "{a -1}"},
     };
     for (const auto& Fa : Faelle)
-        EXPECT_EQ(Satz(Fa.T), Fa.Form) << Fa.T->Termtext;
+        EXPECT_EQ(Satz(Fa.T), Fa.Form) << Fa.T->Termtext();
 
     // at 10 points the exponent is set at 7, its bottom 0.7 x 10 points
     // (9 pixels) below the top of the base and 0.2 x 10 points (3 pixels)
@@ -203,7 +203,7 @@ TEST_F(TermFolien, Standardfunktionen)
         {F("sin", nullptr), "null"},
     };
     for (const auto& Fa : Faelle)
-        EXPECT_EQ(Satz(Fa.T), Fa.Form) << Fa.T->Termtext;
+        EXPECT_EQ(Satz(Fa.T), Fa.Form) << Fa.T->Termtext();
 
     // e with a smaller raised argument
     const auto E = AlsFolie(F("exp", A), 10);

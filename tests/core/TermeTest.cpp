@@ -40,25 +40,25 @@ TEST(Konstanten, RationaleKonstantenMitIhremText)
         ASSERT_NE(K, nullptr) << F.Text;
         EXPECT_EQ(K->Bruchwert.Zaehler, F.Z);
         EXPECT_EQ(K->Bruchwert.Nenner, F.Nen);
-        EXPECT_EQ(K->Termtext, F.Text);
+        EXPECT_EQ(K->Termtext(), F.Text);
         EXPECT_EQ(K->Kennung, F.Text);
         EXPECT_EQ(K->Operationen, 0);
     }
     ASSERT_NE(dynamic_cast<const TVariable*>(VariableX.get()), nullptr);
-    EXPECT_EQ(VariableX->Termtext, "x");
+    EXPECT_EQ(VariableX->Termtext(), "x");
     EXPECT_EQ(VariablenZeichen, 'x');
 }
 
 TEST(Konstanten, KennungBehaeltAchtZeichenNichtAchtBytes)
 {
     EXPECT_EQ(N("abcdefghij")->Kennung, "abcdefgh");
-    EXPECT_EQ(N("abcdefghij")->Termtext, "abcdefgh");
+    EXPECT_EQ(N("abcdefghij")->Termtext(), "abcdefgh");
     EXPECT_EQ(N("Höhensatz")->Kennung, "Höhensat");
     EXPECT_EQ(N("mü")->Kennung, "mü");
     EXPECT_EQ(N("äöüäöüäöüä")->Kennung, "äöüäöüäö");
-    // a real constant keeps only 5 characters of its text as its tag
-    EXPECT_EQ(R(12.3457L)->Termtext, "12,3457");
-    EXPECT_EQ(R(12.3457L)->Kennung, "12,34");
+    // a real constant keeps no tag: its text is formatted only when asked for
+    EXPECT_EQ(R(12.3457L)->Termtext(), "12,3457");
+    EXPECT_EQ(R(12.3457L)->Kennung, "");
     EXPECT_EQ(RationaleZahl(-123456789, 1)->Kennung, "(-123456");
 }
 
@@ -187,15 +187,15 @@ TEST(Termtext, JederOperatorTermIstGeklammert)
 {
     const PTerm A = N("a"), B = N("b");
     const PTerm Summe = Plus(A, B);
-    EXPECT_EQ(Summe->Termtext, "(a+b)");
+    EXPECT_EQ(Summe->Termtext(), "(a+b)");
     EXPECT_EQ(Summe->Operationen, 1);
     const PTerm Produkt = Mal(KonstZwei, Summe);
-    EXPECT_EQ(Produkt->Termtext, "(2*(a+b))");
+    EXPECT_EQ(Produkt->Termtext(), "(2*(a+b))");
     EXPECT_EQ(Produkt->Operationen, 2);
-    EXPECT_EQ(A->Negativ()->Termtext, "((-1)*a)");
-    EXPECT_EQ(Hoch(A, 2)->Termtext, "(a^2)");
+    EXPECT_EQ(A->Negativ()->Termtext(), "((-1)*a)");
+    EXPECT_EQ(Hoch(A, 2)->Termtext(), "(a^2)");
     EXPECT_EQ(Hoch(A, 2)->Operationen, 1);
-    EXPECT_EQ(Hoch(VariableX, 1, 2)->Termtext, "(x^(1/2))");
+    EXPECT_EQ(Hoch(VariableX, 1, 2)->Termtext(), "(x^(1/2))");
     EXPECT_EQ(Durch(Hoch(A, 2), Minus(A, B))->Operationen, 3);
     EXPECT_EQ(Summe->Kennung, "OpTerm");
     EXPECT_EQ(Hoch(A, 2)->Kennung, "Potenz");
@@ -221,11 +221,11 @@ TEST(Ersetze, ZusammengesetzteWerdenNeuGebaut)
     // the Pythagoras term with the values put in
     const PTerm Term = Plus(Hoch(A, 2), Hoch(B, 2));
     const PTerm Mit = Term->Ersetze(A, Drei)->Ersetze(B, Vier);
-    EXPECT_EQ(Mit->Termtext, "((3^2)+(4^2))");
+    EXPECT_EQ(Mit->Termtext(), "((3^2)+(4^2))");
     bool Ok = false;
     EXPECT_EQ(Mit->Auswerten(Ok, 0), 25);
     EXPECT_TRUE(Ok);
-    EXPECT_EQ(Term->Termtext, "((a^2)+(b^2))") << "the original stays";
+    EXPECT_EQ(Term->Termtext(), "((a^2)+(b^2))") << "the original stays";
 
     const auto* O = dynamic_cast<const TOperatorTerm*>(Mit.get());
     ASSERT_NE(O, nullptr);
@@ -233,7 +233,7 @@ TEST(Ersetze, ZusammengesetzteWerdenNeuGebaut)
 
     // a whole subterm matches
     const PTerm Ganz = Mal(KonstZwei, Plus(A, B))->Ersetze(Plus(N("a"), N("b")), Vier);
-    EXPECT_EQ(Ganz->Termtext, "(2*4)");
+    EXPECT_EQ(Ganz->Termtext(), "(2*4)");
     // a node is new even when nothing below changed
     const PTerm Summe = Plus(A, B);
     const PTerm Kopie = Summe->Ersetze(N("z"), Vier);
@@ -264,8 +264,8 @@ TEST(ErsetzeVariable, SetztEinUndErkenntDieNullImNenner)
     const auto& O = dynamic_cast<const TOperatorTerm&>(*Neu);
     EXPECT_EQ(O.LinkerOperand, KonstNull);
     EXPECT_EQ(O.RechterOperand, Eins);
-    EXPECT_EQ(Neu->Termtext, "(0+1)");
-    EXPECT_EQ(Hoch(VariableX, 2)->ErsetzeVariable(KonstDrei)->Termtext, "(3^2)");
+    EXPECT_EQ(Neu->Termtext(), "(0+1)");
+    EXPECT_EQ(Hoch(VariableX, 2)->ErsetzeVariable(KonstDrei)->Termtext(), "(3^2)");
 }
 
 // ---------------------------------------------------------------- IstNull, Negativ
@@ -283,19 +283,19 @@ TEST(IstNull, NurDieRationaleNull)
 TEST(Negativ, KuerztNurDasProduktMitMinusEins)
 {
     const PTerm A = N("a"), B = N("b");
-    EXPECT_EQ(KonstEinhalb->Negativ()->Termtext, "(-1/2)");
+    EXPECT_EQ(KonstEinhalb->Negativ()->Termtext(), "(-1/2)");
     EXPECT_NE(KonstEinhalb->Negativ(), KonstMinusEinhalb) << "a new constant";
-    EXPECT_EQ(RationaleZahl(-3, 1)->Negativ()->Termtext, "3");
+    EXPECT_EQ(RationaleZahl(-3, 1)->Negativ()->Termtext(), "3");
     const std::int64_t Kleinste = std::numeric_limits<std::int64_t>::min();
-    EXPECT_EQ(RationaleZahl(Kleinste, 1)->Negativ()->Termtext, "((-1)*(-9223372036854775808))");
+    EXPECT_EQ(RationaleZahl(Kleinste, 1)->Negativ()->Termtext(), "((-1)*(-9223372036854775808))");
     EXPECT_EQ(Mal(KonstMinusEins, A)->Negativ(), A);
     EXPECT_EQ(Mal(A, KonstMinusEins)->Negativ(), A);
     EXPECT_EQ(Durch(A, RationaleZahl(-1, 1))->Negativ(), A);
-    EXPECT_EQ(Plus(A, B)->Negativ()->Termtext, "((-1)*(a+b))");
-    EXPECT_EQ(Minus(A, KonstMinusEins)->Negativ()->Termtext, "((-1)*(a-(-1)))");
-    EXPECT_EQ(Hoch(A, 2)->Negativ()->Termtext, "((-1)*(a^2))");
-    EXPECT_EQ(R(2)->Negativ()->Termtext, "((-1)*2)");
-    EXPECT_EQ(VariableX->Negativ()->Termtext, "((-1)*x)");
+    EXPECT_EQ(Plus(A, B)->Negativ()->Termtext(), "((-1)*(a+b))");
+    EXPECT_EQ(Minus(A, KonstMinusEins)->Negativ()->Termtext(), "((-1)*(a-(-1)))");
+    EXPECT_EQ(Hoch(A, 2)->Negativ()->Termtext(), "((-1)*(a^2))");
+    EXPECT_EQ(R(2)->Negativ()->Termtext(), "((-1)*2)");
+    EXPECT_EQ(VariableX->Negativ()->Termtext(), "((-1)*x)");
     const PTerm Neg = A->Negativ();
     const auto& P = dynamic_cast<const TOperatorTerm&>(*Neg);
     EXPECT_EQ(P.LinkerOperand, KonstMinusEins);
