@@ -72,13 +72,25 @@ QScrollArea* RollendeSeite(QWidget* Inhalt, const char* Name)
     return Rollen;
 }
 
-// A fixed group of components placed by hand inside it.
-QWidget* FesteGruppe(const char* Name, int Breite, int Hoehe)
+// A fixed group of components placed by hand inside it. Made on its page, so
+// that what is measured in it is measured in the page's font, not the default.
+QWidget* FesteGruppe(const char* Name, int Breite, int Hoehe, QWidget* Seite)
 {
-    auto* G = new QWidget;
+    auto* G = new QWidget(Seite);
     G->setObjectName(QString::fromUtf8(Name));
     G->setFixedSize(Breite, Hoehe);
     return G;
+}
+
+// A push button with its caption, its name and, where the caption needs
+// saying more, a tooltip.
+QPushButton* Knopf(const char* Text, const char* Name, QWidget* Eltern, const char* Tipp = nullptr)
+{
+    auto* K = new QPushButton(T(Text), Eltern);
+    K->setObjectName(QString::fromUtf8(Name));
+    if (Tipp)
+        K->setToolTip(T(Tipp));
+    return K;
 }
 
 } // namespace
@@ -310,7 +322,7 @@ void THauptForm::BaueAufgabenSeite()
     TypRG->setFixedSize(265, Hoehe);
     TypRG->SetzeItemIndex(0);
 
-    QWidget* BeispielZeile = FesteGruppe("BeispielZeile", 265, 25);
+    QWidget* BeispielZeile = FesteGruppe("BeispielZeile", 265, 25, S);
     BeispielSE = new TSpinEdit(BeispielZeile);
     BeispielSE->setObjectName(QStringLiteral("BeispielSE"));
     BeispielSE->setGeometry(56, 3, 41, 22);
@@ -326,17 +338,14 @@ void THauptForm::BaueAufgabenSeite()
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setBuddy(BeispielSE);
 
-    ZeichnenButton = new QPushButton(T("Dreieck zeichnen"), BeispielZeile);
-    ZeichnenButton->setObjectName(QStringLiteral("ZeichnenButton"));
+    ZeichnenButton = Knopf("Dreieck zeichnen", "ZeichnenButton", BeispielZeile);
     ZeichnenButton->setGeometry(112, 0, 147, 25);
 
     // Under "Dreieck zeichnen": the same type with numbers of its own.
-    QWidget* ZufallsZeile = FesteGruppe("ZufallsZeile", 265, 25);
-    NeueZahlenButton = new QPushButton(T("Neue Zahlen"), ZufallsZeile);
-    NeueZahlenButton->setObjectName(QStringLiteral("NeueZahlenButton"));
+    QWidget* ZufallsZeile = FesteGruppe("ZufallsZeile", 265, 25, S);
+    NeueZahlenButton = Knopf("Neue Zahlen", "NeueZahlenButton", ZufallsZeile,
+        "Der gewählte Aufgabentyp mit zufälligen Werten; die Nummer der Zahlen steht in der Ecke der Figur");
     NeueZahlenButton->setGeometry(112, 0, 147, 25);
-    NeueZahlenButton->setToolTip(T("Der gewählte Aufgabentyp mit zufälligen Werten; die Nummer der Zahlen steht in "
-                                   "der Ecke der Figur"));
 
     AnleitungRE = new QTextEdit(S);
     AnleitungRE->setObjectName(QStringLiteral("AnleitungRE"));
@@ -349,12 +358,10 @@ void THauptForm::BaueAufgabenSeite()
     AnleitungRE->setTabChangesFocus(true);
 
     // "Sätze erläutern" left of "Lösung drucken", no longer over the type group.
-    QWidget* KnopfZeile = FesteGruppe("KnopfZeile", 265, 25);
-    SaetzeButton = new QPushButton(T("Sätze erläutern"), KnopfZeile);
-    SaetzeButton->setObjectName(QStringLiteral("SaetzeButton"));
+    QWidget* KnopfZeile = FesteGruppe("KnopfZeile", 265, 25, S);
+    SaetzeButton = Knopf("Sätze erläutern", "SaetzeButton", KnopfZeile);
     SaetzeButton->setGeometry(8, 0, 89, 25);
-    DruckenButton = new QPushButton(T("Lösung drucken"), KnopfZeile);
-    DruckenButton->setObjectName(QStringLiteral("DruckenButton"));
+    DruckenButton = Knopf("Lösung drucken", "DruckenButton", KnopfZeile);
     DruckenButton->setGeometry(104, 0, 155, 25);
 
     auto* Links = new QVBoxLayout;
@@ -406,15 +413,11 @@ void THauptForm::BaueAufgabenSeite()
 
     QWidget* TutorZeile = new QWidget(S);
     TutorZeile->setObjectName(QStringLiteral("TutorZeile"));
-    RueckgaengigButton = new QPushButton(T("Rückgängig"), TutorZeile);
-    RueckgaengigButton->setObjectName(QStringLiteral("RueckgaengigButton"));
-    RueckgaengigButton->setToolTip(T("Den letzten Schritt zurücknehmen (Strg+Z)"));
-    TippButton = new QPushButton(T("Tipp"), TutorZeile);
-    TippButton->setObjectName(QStringLiteral("TippButton"));
-    TippButton->setToolTip(T("Was jetzt berechnet werden kann (F1)"));
-    MusterloesungButton = new QPushButton(T("Musterlösung"), TutorZeile);
-    MusterloesungButton->setObjectName(QStringLiteral("MusterloesungButton"));
-    MusterloesungButton->setToolTip(T("Die übrigen Schritte Zeile für Zeile; nochmals gedrückt: alle auf einmal"));
+    RueckgaengigButton = Knopf("Rückgängig", "RueckgaengigButton", TutorZeile,
+        "Den letzten Schritt zurücknehmen (Strg+Z)");
+    TippButton = Knopf("Tipp", "TippButton", TutorZeile, "Was jetzt berechnet werden kann (F1)");
+    MusterloesungButton = Knopf("Musterlösung", "MusterloesungButton", TutorZeile,
+        "Die übrigen Schritte Zeile für Zeile; nochmals gedrückt: alle auf einmal");
     SelbstRechnenCB = new QCheckBox(T("Ergebnis selbst ausrechnen"), TutorZeile);
     SelbstRechnenCB->setObjectName(QStringLiteral("SelbstRechnenCB"));
     SelbstRechnenCB->setToolTip(T("Vor jeder Zeile den Wert selbst berechnen und eingeben"));
@@ -434,12 +437,10 @@ void THauptForm::BaueAufgabenSeite()
     TutorReihe->addWidget(MusterloesungButton);
     TutorReihe->addWidget(SelbstRechnenCB);
     TutorReihe->addWidget(HinweisLabel, 1);
-    BildSpeichernButton = new QPushButton(T("Bild speichern…"), TutorZeile);
-    BildSpeichernButton->setObjectName(QStringLiteral("BildSpeichernButton"));
-    BildSpeichernButton->setToolTip(T("Figur und Lösung als SVG- oder PNG-Bild, etwa für eine Textverarbeitung"));
-    ArbeitsblattButton = new QPushButton(T("Arbeitsblatt…"), TutorZeile);
-    ArbeitsblattButton->setObjectName(QStringLiteral("ArbeitsblattButton"));
-    ArbeitsblattButton->setToolTip(T("Arbeitsblätter für eine Klasse, mit Lösungsblättern, als PDF"));
+    BildSpeichernButton = Knopf("Bild speichern…", "BildSpeichernButton", TutorZeile,
+        "Figur und Lösung als SVG- oder PNG-Bild, etwa für eine Textverarbeitung");
+    ArbeitsblattButton = Knopf("Arbeitsblatt…", "ArbeitsblattButton", TutorZeile,
+        "Arbeitsblätter für eine Klasse, mit Lösungsblättern, als PDF");
     TutorReihe->addWidget(BildSpeichernButton);
     TutorReihe->addWidget(ArbeitsblattButton);
     MusterloesungTimer = new QTimer(this);
@@ -506,7 +507,7 @@ void THauptForm::BaueFehlendeGroessenSeite()
     QWidget* S = FehlendeGroessenTS;
     // Below the unit: the switch between two solutions, why there are two, and
     // the results of a fill (TRechnerseite).
-    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470);
+    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470, S);
 
     Image5 = new TSkizzenbild(S);
     Image5->setObjectName(QStringLiteral("Image5"));
@@ -557,12 +558,10 @@ void THauptForm::BaueFehlendeGroessenSeite()
     }
     StringGrid1->setCurrentCell(1, 1);
 
-    AusfuellenButton = new QPushButton(T("fehlende Felder ausfüllen"), Rechner);
-    AusfuellenButton->setObjectName(QStringLiteral("AusfuellenButton"));
+    AusfuellenButton = Knopf("fehlende Felder ausfüllen", "AusfuellenButton", Rechner);
     AusfuellenButton->setGeometry(8, 129, 161, 25);
 
-    LoeschenButton = new QPushButton(T("löschen"), Rechner);
-    LoeschenButton->setObjectName(QStringLiteral("LoeschenButton"));
+    LoeschenButton = Knopf("löschen", "LoeschenButton", Rechner);
     LoeschenButton->setGeometry(256, 129, 75, 25);
 
     WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, Rechner);

@@ -327,14 +327,17 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
 
 namespace {
 
-// Names for the settings and for the desktop's menu entry; the icon of every window.
-void AnwendungBenennen()
+// Names for the settings and for the desktop's menu entry; with windows, the
+// icon of every window (drawing it loads the SVG plugin, which a run without
+// windows does not need).
+void AnwendungBenennen(bool MitFenstern)
 {
     QGuiApplication::setOrganizationName(QStringLiteral("Dreiecke"));
     QGuiApplication::setApplicationName(QStringLiteral("dreiecke"));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Dreiecke lösen"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.dreiecke.Dreiecke"));
-    QGuiApplication::setWindowIcon(ProgrammSymbol());
+    if (MitFenstern)
+        QGuiApplication::setWindowIcon(ProgrammSymbol());
 }
 
 } // namespace
@@ -359,7 +362,7 @@ int DreieckeStarten(int argc, char** argv)
         // Fonts and painting only: no widgets, no style.
         int QtArgc = 1;
         QGuiApplication App(QtArgc, argv);
-        AnwendungBenennen();
+        AnwendungBenennen(false);
         if (A.Art == TAufruf::TArt::Arbeitsblatt)
             return SchreibeArbeitsblaetter(A);
         return DruckeAlsPdf(A);
@@ -369,7 +372,7 @@ int DreieckeStarten(int argc, char** argv)
     }
     int QtArgc = 1;
     QApplication App(QtArgc, argv);
-    AnwendungBenennen();
+    AnwendungBenennen(true);
     // Qt's dialogs in the desktop's language; the program's own texts are German.
     LadeQtUebersetzung(QLocale::system());
     THauptForm HauptForm;

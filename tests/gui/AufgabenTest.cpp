@@ -427,7 +427,11 @@ TEST_P(AufgabenTest, NeueZahlenFuerDenGewaehltenTyp)
         return Werte;
     };
     auto* Knopf = Teil<QPushButton>("NeueZahlenButton");
-    EXPECT_EQ(Form->ZeichnenButton->nextInFocusChain(), Knopf);
+    // Tab goes on from "Dreieck zeichnen" to it (past what takes no focus).
+    QWidget* Naechstes = Form->ZeichnenButton->nextInFocusChain();
+    while (!(Naechstes->focusPolicy() & Qt::TabFocus))
+        Naechstes = Naechstes->nextInFocusChain();
+    EXPECT_EQ(Naechstes, Knopf);
 
     Zeichne(4, 1);
     const std::vector<std::string> Beispiel = Gegeben();
