@@ -254,12 +254,19 @@ void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& Be
     BestY = Y1;
     if (Best == 0 || N < 1)
         return;
-    // The spiral's window stays within (N + 1) / 2 pixels of its start.
+    // During turn I the window stays within (I + 1) / 2 pixels of its start.
+    // Many searches that go on end within a few turns: the table covers
+    // those first, and the whole spiral only when the search walks on.
+    TPixelSicht Sicht;
+    const bool MitSicht = GrafikCanvas && GrafikCanvas->PixelSicht(Sicht);
     std::optional<TSchwarzTafel> Tafel;
-    if (TPixelSicht Sicht; GrafikCanvas && GrafikCanvas->PixelSicht(Sicht)) {
-        const int Weite = (N + 1) / 2;
-        Tafel.emplace(Sicht, X1 - Weite, Y1 - Weite, X2 + Weite, Y2 + Weite);
-    }
+    int Gedeckt = 0;
+    const auto Decke = [&](int Weite) {
+        Gedeckt = Weite;
+        Tafel.emplace(Sicht, PX - HB - Weite, PY - HH - Weite, PX + HB + Weite, PY + HH + Weite);
+    };
+    if (MitSicht)
+        Decke(std::min((N + 1) / 2, 4));
     const auto Schritt = [&](int SX, int SY) {
         if (Tafel) {
             X1 += SX;
@@ -278,6 +285,8 @@ void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& Be
     };
     // Square spiral: 1 right, 1 down, 2 left, 2 up, 3 right, ...; stops at the first free place.
     for (int I = 1; I <= N && Best != 0; ++I) {
+        if (MitSicht && (I + 1) / 2 > Gedeckt)
+            Decke((N + 1) / 2);
         const int S = I % 2 == 1 ? 1 : -1;
         for (int K = 0; K < I && Best != 0; ++K)
             Schritt(S, 0);
