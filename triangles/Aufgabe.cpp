@@ -191,6 +191,7 @@ std::optional<std::uint32_t> TAufgabe::Zufallszahl() const
 void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
 {
     Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+    LoesungWeiss = true;
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
     BildschirmZeilenLoeschen();
@@ -262,7 +263,9 @@ void TAufgabe::SchreibeZufallszahl()
 
 void TAufgabe::ZeigeLoesung(int AbZeile)
 {
-    Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+    if (!LoesungWeiss)
+        Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+    LoesungWeiss = false;
     Einrichten();
     ZeigeZeilen(AbZeile);
 }

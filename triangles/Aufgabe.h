@@ -211,6 +211,9 @@ private:
 
     TCanvas& Loesung;
     TCanvas& Figur;
+    // Loesung has been cleared and nothing drawn on it since: a new exercise
+    // clears it, and the window shows its solution right after.
+    bool LoesungWeiss = false;
     // The exercise of the catalogue last started, for undo; -1 for triangles
     // built by hand.
     int GestarteterTyp = -1;

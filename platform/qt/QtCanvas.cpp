@@ -75,6 +75,8 @@ QPainter& TQtCanvas::Maler()
             Painter.setWorldTransform(QTransform::fromScale(1.0 / R, 1.0 / R));
         Painter.setRenderHint(QPainter::Antialiasing, false);
         Painter.setRenderHint(QPainter::TextAntialiasing, true);
+        GesetzteLinienBreite.reset();
+        GesetzteTextFarbe.reset();
     }
     return Painter;
 }
@@ -173,21 +175,23 @@ void TQtCanvas::SetzeTextGlaettung(bool An)
 
 void TQtCanvas::LinienStift()
 {
-    QPen Stift(Qt::black);
     // The thinnest line is one pixel of the screen, not of the image: on a fine
     // screen it keeps its look. Wider pens come in image pixels already.
     const int Breite = StiftBreite <= 1 && BildZeiger
                            ? static_cast<int>(std::lround(BildZeiger->devicePixelRatio()))
                            : StiftBreite;
-    Stift.setWidth(Breite > 1 ? Breite : 0); // 0: exactly one pixel
+    const int Stiftbreite = Breite > 1 ? Breite : 0; // 0: exactly one pixel
+    QPainter& P = Maler();
+    if (GesetzteLinienBreite == Stiftbreite)
+        return;
+    QPen Stift(Qt::black);
+    Stift.setWidth(Stiftbreite);
     Stift.setCapStyle(Qt::RoundCap);
     Stift.setJoinStyle(Qt::RoundJoin);
-    QPainter& P = Maler();
-    // Setting the same pen again is not free; figures draw many short lines.
-    if (P.pen() != Stift)
-        P.setPen(Stift);
-    if (P.brush().style() != Qt::NoBrush)
-        P.setBrush(Qt::NoBrush);
+    P.setPen(Stift);
+    P.setBrush(Qt::NoBrush);
+    GesetzteLinienBreite = Stiftbreite;
+    GesetzteTextFarbe.reset();
 }
 
 void TQtCanvas::MoveTo(int X, int Y)
@@ -252,9 +256,11 @@ void TQtCanvas::TextOut(int X, int Y, const std::string& Text)
     if (P.isActive()) {
         if (P.font() != Schrift)
             P.setFont(Schrift);
-        const QPen Textstift(AlsQColor(Farbe));
-        if (P.pen() != Textstift)
-            P.setPen(Textstift);
+        if (GesetzteTextFarbe != Farbe) {
+            P.setPen(QPen(AlsQColor(Farbe)));
+            GesetzteTextFarbe = Farbe;
+            GesetzteLinienBreite.reset();
+        }
         // The printer's engine would lay a static text out anew each time, and
         // a static text puts the underline elsewhere than drawText does.
         if (BildZeiger && !(Stil & fsUnterstrichen))

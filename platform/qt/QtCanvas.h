@@ -130,6 +130,12 @@ private:
     TFarbe Farbe = clSchwarz;
     int StiftBreite = 1;
     TPixelPunkt Stift;
+    // The painter's pen as last set here, so that the many short lines and
+    // texts of a figure neither build nor compare a pen each: a black line
+    // pen of that width (0: one pixel), or a text pen of that colour; neither
+    // after the painter began.
+    std::optional<int> GesetzteLinienBreite;
+    std::optional<TFarbe> GesetzteTextFarbe;
 };
 
 // TFarbe (0x00BBGGRR) to QColor and back.
