@@ -77,6 +77,7 @@ QPainter& TQtCanvas::Maler()
         Painter.setRenderHint(QPainter::TextAntialiasing, true);
         GesetzteLinienBreite.reset();
         GesetzteTextFarbe.reset();
+        Gezogen.clear();
     }
     return Painter;
 }
@@ -192,6 +193,22 @@ void TQtCanvas::LinienStift()
     P.setBrush(Qt::NoBrush);
     GesetzteLinienBreite = Stiftbreite;
     GesetzteTextFarbe.reset();
+    Gezogen.clear();
+}
+
+bool TQtCanvas::SchonGezogen(TPixelPunkt A, TPixelPunkt B)
+{
+    // On paper a line drawn twice is drawn darker; only an image's pixels stay.
+    if (!BildZeiger)
+        return false;
+    for (const auto& [P, Q] : Gezogen)
+        if ((P == A && Q == B) || (P == B && Q == A))
+            return true;
+    // A figure has a few dozen lines; past that, forgetting is only slower.
+    if (Gezogen.size() >= 64)
+        Gezogen.clear();
+    Gezogen.emplace_back(A, B);
+    return false;
 }
 
 void TQtCanvas::MoveTo(int X, int Y)
@@ -202,7 +219,8 @@ void TQtCanvas::MoveTo(int X, int Y)
 void TQtCanvas::LineTo(int X, int Y)
 {
     LinienStift();
-    Maler().drawLine(Stift.X, Stift.Y, X, Y);
+    if (!SchonGezogen(Stift, {X, Y}))
+        Maler().drawLine(Stift.X, Stift.Y, X, Y);
     Stift = {X, Y};
 }
 
@@ -252,6 +270,7 @@ void TQtCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int 
 
 void TQtCanvas::TextOut(int X, int Y, const std::string& Text)
 {
+    Gezogen.clear();
     QPainter& P = Maler();
     if (P.isActive()) {
         if (P.font() != Schrift)
@@ -336,6 +355,7 @@ void TQtCanvas::FuelleWeiss(int Links, int Oben, int Rechts, int Unten)
 {
     if (Rechts <= Links || Unten <= Oben)
         return;
+    Gezogen.clear();
     QPainter& P = Maler();
     if (P.isActive())
         P.fillRect(QRect(Links, Oben, Rechts - Links, Unten - Oben), Qt::white);

@@ -136,6 +136,11 @@ private:
     // after the painter began.
     std::optional<int> GesetzteLinienBreite;
     std::optional<TFarbe> GesetzteTextFarbe;
+    // Lines drawn on the image with the present pen since the last text or
+    // fill: the triangles of a figure share sides, and a black line drawn again
+    // over itself (either way round) changes no pixel of an image.
+    std::vector<std::pair<TPixelPunkt, TPixelPunkt>> Gezogen;
+    bool SchonGezogen(TPixelPunkt A, TPixelPunkt B);
 };
 
 // TFarbe (0x00BBGGRR) to QColor and back.

@@ -318,3 +318,72 @@ TEST_F(QtCanvas, SpeicherDerTexteIstBegrenzt)
     EXPECT_EQ(C->TextWidth("1"), Eins);
     EXPECT_EQ(C->TextWidth("11"), Elf);
 }
+
+namespace {
+
+struct TLinienfall {
+    const char* Name;
+    TPixelPunkt A, B;
+};
+
+class QtCanvasLinie : public ::testing::TestWithParam<TLinienfall> {};
+
+QImage WeissesBild()
+{
+    QImage B(120, 90, QImage::Format_RGB32);
+    B.fill(Qt::white);
+    return B;
+}
+
+} // namespace
+
+// A side that two triangles share is drawn once: that keeps every pixel only
+// because a line drawn the other way round covers the same pixels.
+TEST_P(QtCanvasLinie, UmgekehrtGezogenDieselbenPixel)
+{
+    const TLinienfall& F = GetParam();
+    QImage Hin = WeissesBild(), Zurueck = WeissesBild();
+    {
+        TQtCanvas H(Hin), Z(Zurueck);
+        H.MoveTo(F.A.X, F.A.Y);
+        H.LineTo(F.B.X, F.B.Y);
+        Z.MoveTo(F.B.X, F.B.Y);
+        Z.LineTo(F.A.X, F.A.Y);
+    }
+    EXPECT_NE(Hin, WeissesBild());
+    EXPECT_EQ(Hin, Zurueck);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtCanvas, QtCanvasLinie,
+    ::testing::Values(TLinienfall{"Flach", {3, 80}, {117, 41}}, TLinienfall{"Steil", {20, 2}, {47, 88}},
+                      TLinienfall{"Diagonal", {5, 5}, {85, 85}}, TLinienfall{"Fallend", {2, 10}, {115, 77}},
+                      TLinienfall{"Waagerecht", {4, 30}, {110, 30}}, TLinienfall{"Senkrecht", {60, 1}, {60, 86}},
+                      TLinienfall{"HalbeSchritte", {0, 0}, {101, 50}}, TLinienfall{"Kurz", {7, 7}, {8, 9}}),
+    [](const ::testing::TestParamInfo<TLinienfall>& I) { return std::string(I.param.Name); });
+
+// A line drawn again is skipped only while nothing but black lines came
+// between: text, a fill or a wider pen draw it anew.
+TEST_F(QtCanvas, WiederholteLinieNachTextUndFuellungNeuGezogen)
+{
+    const auto Linie = [&] {
+        C->MoveTo(10, 50);
+        C->LineTo(300, 50);
+    };
+    Linie();
+    C->FuelleWeiss(100, 40, 200, 60);
+    Linie();
+    EXPECT_EQ(C->Pixel(150, 50), clSchwarz);
+
+    C->SetzeFontSize(20);
+    C->SetzeFontFarbe(clRot);
+    C->TextOut(20, 35, "████");
+    ASSERT_NE(C->Pixel(40, 50), clSchwarz);
+    Linie();
+    EXPECT_EQ(C->Pixel(40, 50), clSchwarz);
+
+    C->SetzePenBreite(5);
+    Linie();
+    EXPECT_EQ(C->Pixel(150, 52), clSchwarz);
+    EXPECT_EQ(C->Pixel(150, 48), clSchwarz);
+}
