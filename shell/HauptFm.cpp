@@ -93,6 +93,28 @@ QPushButton* Knopf(const char* Text, const char* Name, QWidget* Eltern, const ch
     return K;
 }
 
+// For screen readers: what a component without a telling caption is.
+struct TVorleserName {
+    QWidget* Teil;
+    const char* Name;
+    const char* Beschreibung;
+};
+
+void Benenne(std::initializer_list<TVorleserName> Namen)
+{
+    for (const auto& N : Namen) {
+        N.Teil->setAccessibleName(T(N.Name));
+        N.Teil->setAccessibleDescription(T(N.Beschreibung));
+    }
+}
+
+// Captioned buttons speak with their caption.
+void BenenneNachText(std::initializer_list<QAbstractButton*> Knoepfe)
+{
+    for (QAbstractButton* K : Knoepfe)
+        K->setAccessibleName(K->text());
+}
+
 } // namespace
 
 std::function<void(QMessageBox::Icon, const QString&)> Meldung = [](QMessageBox::Icon Art, const QString& Text) {
@@ -272,8 +294,22 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     PageControl1->setCurrentIndex(0);
 
     BaueAufgabenSeite();
-    BaueFehlendeGroessenSeite();
     BenenneFuerVorleser();
+    // The calculator page is built, and its sketch drawn, when it is first
+    // shown: the start does without both.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Seite) {
+        if (PageControl1->widget(Seite) != FehlendeGroessenSA)
+            return;
+        if (!FehlendeGroessenGebaut) {
+            BaueFehlendeGroessenSeite();
+            // Focus that was on the other page went to the empty page itself:
+            // it goes on to the first component, as on every later change.
+            if (FehlendeGroessenSA->hasFocus())
+                StringGrid1->setFocus();
+        }
+        if (Image5->pixmap().isNull())
+            Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
+    });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -292,6 +328,8 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
 
 THauptForm::~THauptForm()
 {
+    // Tearing down the pages must not build the calculator page.
+    PageControl1->disconnect(this);
     // The calculator page filters the grid's events and reads this form; it
     // goes first, before the widgets are torn down under it.
     delete Rechnerseite;
@@ -502,6 +540,9 @@ void THauptForm::BaueAufgabenSeite()
 
 void THauptForm::BaueFehlendeGroessenSeite()
 {
+    if (FehlendeGroessenGebaut)
+        return;
+    FehlendeGroessenGebaut = true;
     // The grid, its buttons and the unit keep their places and sizes; the
     // sketch beside them takes all the room the window gives.
     QWidget* S = FehlendeGroessenTS;
@@ -513,11 +554,6 @@ void THauptForm::BaueFehlendeGroessenSeite()
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setMinimumSize(569, 433);
     Image5->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    // The sketch is drawn when its page is first shown, not at start.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Seite) {
-        if (PageControl1->widget(Seite) == FehlendeGroessenSA && Image5->pixmap().isNull())
-            Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
-    });
 
     // Rows and columns come after the headers are hidden: a visible header
     // measures its captions for every new section.
@@ -556,6 +592,13 @@ void THauptForm::BaueFehlendeGroessenSeite()
             StringGrid1->setItem(Zeile, Spalte, Zelle);
         }
     }
+    StringGrid1->item(ZeileSeiten, 0)->setText(T("Seiten"));
+    StringGrid1->item(ZeileWinkel, 0)->setText(T("Winkel"));
+    const char* const Namen[2][3] = {{"a", "b", "c"}, {"α", "β", "γ"}};
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) {
+        StringGrid1->item(ZeileSeiten - 1, Spalte)->setText(T(Namen[0][Spalte - 1]));
+        StringGrid1->item(ZeileWinkel - 1, Spalte)->setText(T(Namen[1][Spalte - 1]));
+    }
     StringGrid1->setCurrentCell(1, 1);
 
     AusfuellenButton = Knopf("fehlende Felder ausfüllen", "AusfuellenButton", Rechner);
@@ -584,40 +627,36 @@ void THauptForm::BaueFehlendeGroessenSeite()
     connect(AusfuellenButton, &QPushButton::clicked, this, &THauptForm::AusfuellenButtonClick);
     connect(LoeschenButton, &QPushButton::clicked, this, &THauptForm::LoeschenButtonClick);
 
+    Benenne({
+        {StringGrid1, "Seiten und Winkel", "Zeile Seiten: a, b, c. Zeile Winkel: Alpha, Beta, Gamma."},
+        {Image5, "Skizze", "Dreieck mit den Ecken A, B, C, den Seiten a, b, c und den Winkeln Alpha, Beta, Gamma."},
+    });
+    BenenneNachText({AusfuellenButton, LoeschenButton});
+    WinkelRG->setAccessibleName(WinkelRG->title());
+
     Rechnerseite = new TRechnerseite(*this, Rechner);
 }
 
 void THauptForm::BenenneFuerVorleser()
 {
     // Captioned buttons and groups speak for themselves; these say what they are.
-    const struct {
-        QWidget* Teil;
-        const char* Name;
-        const char* Beschreibung;
-    } Namen[] = {
+    Benenne({
         {Image2, "Figur", "Das Dreieck in Zentimetern. Ein Klick auf eine rote Beschriftung bietet die Sätze an, "
                           "die diese Größe liefern."},
         {Image1, "Lösung", "Die gegebenen Größen und die Lösungsschritte."},
         {Image1SB, "Lösung rollen", ""},
         {AnleitungRE, "Anleitung", ""},
         {BeispielSE, "Beispiel", "Nummer des Beispiels, 1 bis 4."},
-        {StringGrid1, "Seiten und Winkel", "Zeile Seiten: a, b, c. Zeile Winkel: Alpha, Beta, Gamma."},
-        {Image5, "Skizze", "Dreieck mit den Ecken A, B, C, den Seiten a, b, c und den Winkeln Alpha, Beta, Gamma."},
-    };
-    for (const auto& N : Namen) {
-        N.Teil->setAccessibleName(T(N.Name));
-        N.Teil->setAccessibleDescription(T(N.Beschreibung));
-    }
-    SelbstRechnenCB->setAccessibleName(SelbstRechnenCB->text());
-    for (QPushButton* K : {ZeichnenButton, NeueZahlenButton, DruckenButton, SaetzeButton, AusfuellenButton,
-                           LoeschenButton, RueckgaengigButton, TippButton, MusterloesungButton})
-        K->setAccessibleName(K->text());
-    for (TRadioGruppe* G : {TypRG, WinkelRG})
-        G->setAccessibleName(G->title());
+    });
+    BenenneNachText({SelbstRechnenCB, ZeichnenButton, NeueZahlenButton, DruckenButton, SaetzeButton,
+        RueckgaengigButton, TippButton, MusterloesungButton});
+    TypRG->setAccessibleName(TypRG->title());
 }
 
-QSize THauptForm::GroesseOhneRollen() const
+QSize THauptForm::GroesseOhneRollen()
 {
+    // Both pages are measured, the calculator page built for it.
+    BaueFehlendeGroessenSeite();
     // The window around a page: the tab bar and the frames.
     const QSize Rand = size() - PageControl1->currentWidget()->size();
     return (AufgabenTS->minimumSizeHint().expandedTo(FehlendeGroessenTS->minimumSizeHint()) + Rand);
@@ -626,14 +665,6 @@ QSize THauptForm::GroesseOhneRollen() const
 void THauptForm::FormCreate()
 {
     AufgabenseiteEinrichten();
-
-    StringGrid1->item(ZeileSeiten, 0)->setText(T("Seiten"));
-    StringGrid1->item(ZeileWinkel, 0)->setText(T("Winkel"));
-    const char* const Namen[2][3] = {{"a", "b", "c"}, {"α", "β", "γ"}};
-    for (int Spalte = 1; Spalte <= 3; ++Spalte) {
-        StringGrid1->item(ZeileSeiten - 1, Spalte)->setText(T(Namen[0][Spalte - 1]));
-        StringGrid1->item(ZeileWinkel - 1, Spalte)->setText(T(Namen[1][Spalte - 1]));
-    }
 
     // Read and laid out once the box has been painted: the window does not
     // wait for text that is out of sight or read only later.

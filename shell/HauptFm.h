@@ -97,6 +97,30 @@ extern std::function<bool(TArbeitsblattDialog* Dialog)> ArbeitsblattDialogZeigen
 constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2
 constexpr int LoesungBreite = 977, LoesungHoehe = 273; // Image1
 
+class THauptForm;
+
+// A component of the calculator page, which is built when the page is first
+// shown or one of its components is first asked for: the start does without it.
+template <class T>
+class TRechnerTeil {
+public:
+    explicit TRechnerTeil(THauptForm* Form) : Form(Form) {}
+    TRechnerTeil(const TRechnerTeil&) = delete;
+    TRechnerTeil& operator=(const TRechnerTeil&) = delete;
+    TRechnerTeil& operator=(T* Neu)
+    {
+        Teil = Neu;
+        return *this;
+    }
+    T* get() const;
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
+
+private:
+    THauptForm* Form;
+    T* Teil = nullptr;
+};
+
 class THauptForm : public QWidget {
     Q_OBJECT
 public:
@@ -134,7 +158,11 @@ public:
 
     // The smallest window in which neither page has to scroll; the frame
     // around the pages is measured, so ask once the window has been shown.
-    QSize GroesseOhneRollen() const;
+    QSize GroesseOhneRollen();
+
+    // Builds the calculator page unless it is built; showing the page or
+    // asking for one of its components does so by itself.
+    void BaueFehlendeGroessenSeite();
 
     // Device pixels per screen unit of both pictures; made anew and set up
     // again, so call it before an exercise is drawn.
@@ -180,12 +208,12 @@ public:
     // The last hint: pressed again, "Tipp" names its theorem too.
     std::weak_ptr<TFormel> LetzterTipp;
 
-    QLabel* Image5 = nullptr;
-    QTableWidget* StringGrid1 = nullptr;
-    QPushButton* AusfuellenButton = nullptr;
-    QPushButton* LoeschenButton = nullptr;
-    TRadioGruppe* WinkelRG = nullptr;
-    // The rest of the calculator page and its handlers (a child object).
+    TRechnerTeil<QLabel> Image5{this};
+    TRechnerTeil<QTableWidget> StringGrid1{this};
+    TRechnerTeil<QPushButton> AusfuellenButton{this};
+    TRechnerTeil<QPushButton> LoeschenButton{this};
+    TRechnerTeil<TRadioGruppe> WinkelRG{this};
+    // The rest of the calculator page and its handlers (a child object), once built.
     TRechnerseite* Rechnerseite = nullptr;
 
     // Made on the first "Lösung drucken" (a printer asks the print system on
@@ -239,7 +267,6 @@ private:
     void SchreibeEinstellungen();
     // The solution picture has a new size: the page is as large as it is now.
     void LoesungsbildNeu();
-    void BaueFehlendeGroessenSeite();
     // The exercise on Image1 and Image2.
     void AufgabenseiteEinrichten();
     // Clears the solution picture and draws the lines from the scroll position.
@@ -268,4 +295,12 @@ private:
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
     bool AnleitungGeladen = false;
+    bool FehlendeGroessenGebaut = false;
 };
+
+template <class T>
+T* TRechnerTeil<T>::get() const
+{
+    Form->BaueFehlendeGroessenSeite();
+    return Teil;
+}

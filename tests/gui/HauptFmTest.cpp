@@ -414,7 +414,7 @@ TEST_F(HauptFmTest, ComponentSettings)
     EXPECT_TRUE(Form->AnleitungRE->isReadOnly());
 
     // The radio items lie inside their group, one below the other.
-    for (const TRadioGruppe* G : {Form->TypRG, Form->WinkelRG}) {
+    for (const TRadioGruppe* G : {Form->TypRG, Form->WinkelRG.get()}) {
         int Unten = 0;
         for (auto* K : G->Knoepfe()) {
             EXPECT_TRUE(G->rect().contains(K->geometry())) << K->text().toStdString();
@@ -461,6 +461,19 @@ TEST_F(HauptFmTest, TabOrderOfBothPages)
 
     const QStringList Rechner = {"StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
     EXPECT_EQ(Tabfolge(Form->StringGrid1, Rechner), Rechner);
+}
+
+// The calculator page is built when first shown and takes the focus like a
+// built page: the focus on the exercise page goes on to the grid.
+TEST_F(HauptFmTest, FirstChangeToTheCalculatorFocusesTheGrid)
+{
+    ZeigeIn(*Form, {1030, 745});
+    QWidget* Typ = Form->TypRG->Knoepfe().front();
+    Typ->setFocus();
+    if (QApplication::focusWidget() != Typ)
+        GTEST_SKIP() << "the offscreen platform gave the window no focus";
+    Form->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget(), Form->StringGrid1.get());
 }
 
 TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
