@@ -40,7 +40,7 @@ const std::vector<TAufgabenWahl>& AlleAufgaben()
 
 std::string AufgabenName(TAufgabenWahl A)
 {
-    return "Typ " + std::to_string(A.Typ) + " Nr " + std::to_string(A.Nr);
+    return "Typ " + std::to_string(A.Typ + 1) + " Nr " + std::to_string(A.Nr);
 }
 
 TFigur::TFigur() = default;

@@ -15,6 +15,7 @@
 #include <map>
 #include <queue>
 #include <set>
+#include <unordered_map>
 #include <string_view>
 
 namespace {
@@ -72,6 +73,9 @@ struct TSuchgraph {
     std::vector<std::uint32_t> Eingaben;
     std::vector<std::uint32_t> Ergebnis;
     std::vector<int> Rang;
+    // For each quantity, the applications that yield it, in list order: a
+    // state tries only those of the quantities it does not know yet.
+    std::vector<std::vector<int>> Liefern;
     std::uint32_t Bekannt = 0;
     std::uint32_t Alle = 0;
     std::map<const TGroesse*, int> Nummer;
@@ -94,35 +98,48 @@ bool Suche(const TSuchgraph& S, FZiel Ziel, std::vector<int>& Weg)
 {
     using TEintrag = std::pair<long, std::uint32_t>;
     std::priority_queue<TEintrag, std::vector<TEintrag>, std::greater<>> Offen;
-    std::map<std::uint32_t, long> Kosten;
-    std::map<std::uint32_t, TVorgaenger> Zurueck;
+    // Each state reached: its cheapest cost so far and how it was reached.
+    struct TErreicht {
+        long Kosten;
+        TVorgaenger Von;
+    };
+    std::unordered_map<std::uint32_t, TErreicht> Erreicht;
+    Erreicht.reserve(1024);
     Offen.push({0, S.Bekannt});
-    Kosten[S.Bekannt] = 0;
+    Erreicht[S.Bekannt] = {0, {S.Bekannt, -1}};
     while (!Offen.empty()) {
         const auto [K, Zustand] = Offen.top();
         Offen.pop();
-        if (K > Kosten[Zustand])
+        if (K > Erreicht.at(Zustand).Kosten)
             continue;
         if (Ziel(Zustand)) {
             Weg.clear();
             for (std::uint32_t Z = Zustand; Z != S.Bekannt;) {
-                const TVorgaenger& V = Zurueck.at(Z);
+                const TVorgaenger& V = Erreicht.at(Z).Von;
                 Weg.insert(Weg.begin(), V.Formel);
                 Z = V.Vorher;
             }
             return true;
         }
-        for (std::size_t I = 0; I < S.Formeln.size(); ++I) {
-            if ((S.Eingaben[I] & Zustand) != S.Eingaben[I] || (S.Ergebnis[I] & Zustand))
+        // Applications of different results lead to different states, so
+        // trying them by result finds the same ways as trying them in list order.
+        for (std::size_t Bit = 0; Bit < S.Liefern.size(); ++Bit) {
+            if (Zustand & (1u << Bit))
                 continue;
-            const std::uint32_t Neu = Zustand | S.Ergebnis[I];
-            const long NeueKosten = K + Zeilenkosten + S.Rang[I];
-            auto Alt = Kosten.find(Neu);
-            if (Alt != Kosten.end() && Alt->second <= NeueKosten)
-                continue;
-            Kosten[Neu] = NeueKosten;
-            Zurueck[Neu] = {Zustand, static_cast<int>(I)};
-            Offen.push({NeueKosten, Neu});
+            for (const int I : S.Liefern[Bit]) {
+                const auto J = static_cast<std::size_t>(I);
+                if ((S.Eingaben[J] & Zustand) != S.Eingaben[J])
+                    continue;
+                const std::uint32_t Neu = Zustand | S.Ergebnis[J];
+                const long NeueKosten = K + Zeilenkosten + S.Rang[J];
+                const auto [Ort, Neuer] = Erreicht.try_emplace(Neu, TErreicht{NeueKosten, {Zustand, I}});
+                if (!Neuer) {
+                    if (Ort->second.Kosten <= NeueKosten)
+                        continue;
+                    Ort->second = {NeueKosten, {Zustand, I}};
+                }
+                Offen.push({NeueKosten, Neu});
+            }
         }
     }
     return false;
@@ -538,9 +555,12 @@ TSuchgraph Suchgraph(const std::vector<PGroesse>& Groessen, const std::vector<PF
         std::uint32_t Eingaben = 0;
         for (int K = 0; K < F->Anzahl; ++K)
             Eingaben |= 1u << S.Nummer.at(F->Eingaben[static_cast<std::size_t>(K)].get());
+        const int Ergebnis = S.Nummer.at(F->Ergebnis.get());
+        S.Liefern.resize(S.Nummer.size());
+        S.Liefern[static_cast<std::size_t>(Ergebnis)].push_back(static_cast<int>(S.Formeln.size()));
         S.Formeln.push_back(F);
         S.Eingaben.push_back(Eingaben);
-        S.Ergebnis.push_back(1u << S.Nummer.at(F->Ergebnis.get()));
+        S.Ergebnis.push_back(1u << Ergebnis);
         S.Rang.push_back(Rang(F->Name));
     }
     return S;
