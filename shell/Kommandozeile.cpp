@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -62,19 +63,44 @@ TAufruf Falsch(const std::string& Text)
     return A;
 }
 
+// The value of the option at I, unless "--name=wert" gave it: the next
+// argument, and I moves on to it. False when there is none.
+bool NimmWert(const std::vector<std::string>& Argumente, std::size_t& I, std::optional<std::string>& Wert)
+{
+    if (Wert)
+        return true;
+    if (I + 1 >= Argumente.size())
+        return false;
+    Wert = Argumente[++I];
+    return true;
+}
+
 QString Dateiname(const std::string& Name)
 {
     return QString::fromLocal8Bit(Name.c_str());
 }
 
+// A job without a window, in the desktop's decimal separator: a failure is
+// said on the error output and gives the exit status 1.
+int OhneFenster(const std::function<void()>& Auftrag)
+{
+    try {
+        SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
+        Auftrag();
+    } catch (const std::exception& Fehler) {
+        std::cerr << "dreiecke: " << Fehler.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 int DruckeAlsPdf(const TAufruf& A)
 {
-    const QString Pfad = Dateiname(A.Datei);
-    try {
+    return OhneFenster([&] {
+        const QString Pfad = Dateiname(A.Datei);
         // Before any drawing: a file that cannot be written is named at once.
         PruefeSpeicherziel(Pfad);
 
-        SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
         TAufgabeOhneFenster Ohne;
         if (A.Zufall)
             Ohne.Aufgabe.StarteMitNeuenZahlen(A.Typ - 1, *A.Zufall);
@@ -87,17 +113,12 @@ int DruckeAlsPdf(const TAufruf& A)
             SpeichereBild(Ohne.Aufgabe, Pfad);
         else
             DruckeAufgabeInPdf(Ohne.Aufgabe, Pfad);
-    } catch (const std::exception& Fehler) {
-        std::cerr << "dreiecke: " << Fehler.what() << "\n";
-        return 1;
-    }
-    return 0;
+    });
 }
 
 int SchreibeArbeitsblaetter(const TAufruf& A)
 {
-    try {
-        SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
+    return OhneFenster([&] {
         TKlassensatz Satz;
         Satz.Typen = A.Typen;
         Satz.Anzahl = A.Anzahl;
@@ -106,11 +127,7 @@ int SchreibeArbeitsblaetter(const TAufruf& A)
         Satz.Blatt = Dateiname(A.Datei);
         Satz.Loesung = Dateiname(A.Loesung);
         SchreibeKlassensatz(Satz);
-    } catch (const std::exception& Fehler) {
-        std::cerr << "dreiecke: " << Fehler.what() << "\n";
-        return 1;
-    }
-    return 0;
+    });
 }
 
 // The seed of --zufall; on a bad value the error text, otherwise an empty one.
@@ -171,11 +188,8 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
         if (std::find(Gesehen.begin(), Gesehen.end(), Name) != Gesehen.end())
             return Falsch(Name + " ist doppelt angegeben.");
         Gesehen.push_back(Name);
-        if (!Wert) {
-            if (I + 1 >= Argumente.size())
-                return Falsch(Name + " erwartet einen Wert.");
-            Wert = Argumente[++I];
-        }
+        if (!NimmWert(Argumente, I, Wert))
+            return Falsch(Name + " erwartet einen Wert.");
         if (Name == "--pdf" || Name == "--loesung") {
             if (Wert->empty())
                 return Falsch(Name + " erwartet einen Dateinamen.");
@@ -271,11 +285,8 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
         const bool Datei = Name == "--pdf" || Name == "--svg" || Name == "--png";
         if (!Datei && Name != "--typ" && Name != "--beispiel" && Name != "--zufall")
             return Falsch("Unbekannte Angabe: " + Argumente[I]);
-        if (!Wert) {
-            if (I + 1 >= Argumente.size())
-                return Falsch(Name + " erwartet einen Wert.");
-            Wert = Argumente[++I];
-        }
+        if (!NimmWert(Argumente, I, Wert))
+            return Falsch(Name + " erwartet einen Wert.");
         if (Datei) {
             if (MitDatei)
                 return Falsch("Nur eine von --pdf, --svg und --png ist möglich.");

@@ -732,12 +732,8 @@ void TAufgabe::DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLo
     Kopfzeile(Papier, Y, "Berechne alle fehlenden Seiten und Winkel.", Grundgroesse, fsNormal);
 
     // The figure's top corner a little below the head.
-    long double Oben = Dreiecke.Count() > 0 ? Dreiecke[0].PunktA.Y : 0;
-    for (int I = 0; I < Dreiecke.Count(); ++I)
-        for (const TPunkt& P : {Dreiecke[I].PunktA, Dreiecke[I].PunktB, Dreiecke[I].PunktC})
-            Oben = std::max(Oben, P.Y);
     GrafikVersatzY = 0;
-    GrafikVersatzY = Y + PunkteInPixel(FigurAbstandPunkte) - PixelY(Oben);
+    GrafikVersatzY = Y + PunkteInPixel(FigurAbstandPunkte) - PixelY(Dreiecke.Umriss().Oben);
 
     Dreiecke.ZeichneAlle();
     {

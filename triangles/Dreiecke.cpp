@@ -305,18 +305,29 @@ void TDreiecke::SchreibeMassstab()
 {
     if (!GrafikCanvas)
         return;
-    long double Links = Liste[0]->PunktA.X, Rechts = Links, Unten = Liste[0]->PunktA.Y;
-    for (const auto& D : Liste)
-        for (const TPunkt& P : {D->PunktA, D->PunktB, D->PunktC}) {
-            Links = std::min(Links, P.X);
-            Rechts = std::max(Rechts, P.X);
-            Unten = std::min(Unten, P.Y);
-        }
+    const TUmriss U = Umriss();
     // Black, like the figure, so the labels keep clear of it; a foil draws
     // on AusgabeCanvas.
     const TAusgabeCanvasAuf AufFigur(GrafikCanvas);
     TRechteck Egal;
-    SchreibeMarke("Maßstab 1 : " + std::to_string(Teiler), Egal, clSchwarz, (Links + Rechts) / 2, Unten - 0.55L);
+    SchreibeMarke("Maßstab 1 : " + std::to_string(Teiler), Egal, clSchwarz, (U.Links + U.Rechts) / 2, U.Unten - 0.55L);
+}
+
+TDreiecke::TUmriss TDreiecke::Umriss() const
+{
+    TUmriss U;
+    if (Liste.empty())
+        return U;
+    U.Links = U.Rechts = Liste[0]->PunktA.X;
+    U.Unten = U.Oben = Liste[0]->PunktA.Y;
+    for (const auto& D : Liste)
+        for (const TPunkt& P : {D->PunktA, D->PunktB, D->PunktC}) {
+            U.Links = std::min(U.Links, P.X);
+            U.Rechts = std::max(U.Rechts, P.X);
+            U.Unten = std::min(U.Unten, P.Y);
+            U.Oben = std::max(U.Oben, P.Y);
+        }
+    return U;
 }
 
 void TDreiecke::BeschrifteAlle()

@@ -114,6 +114,13 @@ public:
     // Every quantity once, in triangle order (right-angle marks too).
     std::vector<PGroesse> Groessen() const;
 
+    // The smallest upright rectangle around every corner, in world units
+    // (Oben the largest y); all zero without triangles.
+    struct TUmriss {
+        long double Links = 0, Rechts = 0, Unten = 0, Oben = 0;
+    };
+    TUmriss Umriss() const;
+
 private:
     // "Maßstab 1 : n" centred under the figure.
     void SchreibeMassstab();
