@@ -123,9 +123,13 @@ void THauptForm::Image2MouseDown(int X, int Y)
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
         return;
     }
+    // A red label's menu or advice: the focus frame shows which label; a
+    // click beside the labels frames none.
+    const PGroesse G = Aufgabe->GroesseBei(X, Y);
+    if (Image2->hasFocus())
+        RahmeMarke(G);
     if (Angebote.empty()) {
         // A red label with nothing to offer yet: what must come first.
-        const PGroesse G = Aufgabe->GroesseBei(X, Y);
         if (G && !G->Bekannt) {
             const std::vector<PGroesse> Vorher = Aufgabe->ErstZuBerechnen(G);
             Hinweis(Vorher.empty() ? QStringLiteral("Für %1 gibt es mit den bekannten Größen keinen Weg.").arg(Lesbar(G->Name))
@@ -135,9 +139,6 @@ void THauptForm::Image2MouseDown(int X, int Y)
         }
         return;
     }
-    // The menu is for this label: the focus frame shows which.
-    if (Image2->hasFocus())
-        RahmeMarke(Aufgabe->GroesseBei(X, Y));
     for (TAufgabe::TAngebot& A : Angebote)
         MenuePunktHinzufuegen(std::move(A));
     // The clicked point's true place on the screen, whatever frame the window has.
@@ -278,8 +279,7 @@ void THauptForm::RahmeMarke(const PGroesse& G)
 {
     const std::vector<PGroesse> Rote = RoteMarken();
     const auto Ort = std::find(Rote.begin(), Rote.end(), G);
-    if (Ort != Rote.end())
-        FokusAufMarke(static_cast<int>(Ort - Rote.begin()));
+    FokusAufMarke(Ort != Rote.end() ? static_cast<int>(Ort - Rote.begin()) : -1);
 }
 
 void THauptForm::FokusAufMarke(int Index)

@@ -286,7 +286,7 @@ private:
     std::vector<PGroesse> RoteMarken() const;
     // Frames the red label at Index (-1: none).
     void FokusAufMarke(int Index);
-    // Frames G's label if it is red.
+    // Frames G's label if it is red, else none.
     void RahmeMarke(const PGroesse& G);
     // Shows the figure again, with the hint's frame while its quantity is unknown.
     void FigurNachfuehren();
