@@ -41,7 +41,7 @@ public:
                                              QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         Papier = std::make_unique<TQtCanvas>(Schreiber.get());
         if (!Papier->Beginnen())
-            throw EDruckFehler("Die Datei \"" + Anzeigename(Pfad) + "\" kann nicht geschrieben werden.");
+            throw EDruckFehler("Die Datei „" + Anzeigename(Pfad) + "“ kann nicht geschrieben werden.");
     }
 
     // Page after page: every page but the first begins a new one.
@@ -56,7 +56,7 @@ public:
     TDateiinhalt Fertig()
     {
         if (!Papier->Beenden())
-            throw EDruckFehler("Die Datei \"" + Anzeigename(Pfad) + "\" konnte nicht fertig gezeichnet werden.");
+            throw EDruckFehler("Die Datei „" + Anzeigename(Pfad) + "“ konnte nicht fertig gezeichnet werden.");
         return {Pfad, Daten};
     }
 

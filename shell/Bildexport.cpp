@@ -56,7 +56,7 @@ void SpeichereBild(TAufgabe& Aufgabe, const QByteArray& Pfad)
     const QByteArray Endung = Pfad.right(4).toLower();
     const bool Svg = Endung == ".svg";
     if (!Svg && Endung != ".png")
-        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als \"" + Anzeigename(Pfad) + "\".");
+        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als „" + Anzeigename(Pfad) + "“.");
     PruefeSpeicherziel(Pfad);
     QByteArray Daten;
     QBuffer Puffer(&Daten);

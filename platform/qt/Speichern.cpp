@@ -54,7 +54,7 @@ std::string Grund(int Fehler)
 
 [[noreturn]] void Scheitern(const QByteArray& Datei, const std::string& Warum)
 {
-    throw ESpeicherFehler("Die Datei \"" + Anzeigename(Datei) + "\" kann nicht geschrieben werden: " + Warum + ".");
+    throw ESpeicherFehler("Die Datei „" + Anzeigename(Datei) + "“ kann nicht geschrieben werden: " + Warum + ".");
 }
 
 std::string Ordner(const std::string& Datei)
@@ -508,8 +508,8 @@ void PruefeSpeicherziele(const std::vector<QByteArray>& Dateien)
         Ziel(Dateien[I]);
         for (std::size_t J = 0; J < I; ++J)
             if (DieselbeDatei(Dateien[J], Dateien[I]))
-                throw ESpeicherFehler("\"" + Anzeigename(Dateien[J]) + "\" und \"" + Anzeigename(Dateien[I])
-                                      + "\" sind dieselbe Datei.");
+                throw ESpeicherFehler("„" + Anzeigename(Dateien[J]) + "“ und „" + Anzeigename(Dateien[I])
+                                      + "“ sind dieselbe Datei.");
     }
 }
 
@@ -562,8 +562,8 @@ void SpeichereDateien(const std::vector<TDateiinhalt>& Dateien)
                 if (Info.st_dev == Neue[J].Geraet && Info.st_ino == Neue[J].Knoten) {
                     Aufraeumen();
                     LeereAlle();
-                    throw ESpeicherFehler("\"" + Anzeigename(Neue[J].Quelle->Datei) + "\" und \""
-                                          + Anzeigename(N.Quelle->Datei) + "\" sind dieselbe Datei.");
+                    throw ESpeicherFehler("„" + Anzeigename(Neue[J].Quelle->Datei) + "“ und „"
+                                          + Anzeigename(N.Quelle->Datei) + "“ sind dieselbe Datei.");
                 }
         if (I + 1 == Neue.size()) {
             Kopiere(LetztesZiel, Datei);

@@ -101,7 +101,7 @@ TEST_P(EineDateiZweiNamen, WirdAbgelehntUndNichtsGeschrieben)
     const std::vector<std::string> Vorher = Namen(Arbeit);
     const TLauf L = Starte(Arbeit, {"arbeitsblatt", "--typ", "1", "--anzahl", "2", "--pdf", Blatt, "--loesung", Loesung});
     EXPECT_EQ(L.Status, 2) << L.Fehler;
-    EXPECT_NE(L.Fehler.find("--pdf \"" + Blatt + "\" und --loesung \"" + Loesung + "\" nennen dieselbe Datei."),
+    EXPECT_NE(L.Fehler.find("--pdf „" + Blatt + "“ und --loesung „" + Loesung + "“ nennen dieselbe Datei."),
               std::string::npos)
         << L.Fehler;
     EXPECT_EQ(Namen(Arbeit), Vorher);

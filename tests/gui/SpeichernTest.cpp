@@ -397,7 +397,7 @@ TEST_P(Satz, VollerDatentraegerBeiDenLoesungenLaesstBeideAlt)
         return -1;
     };
     const std::string Meldung = Fehler(QByteArray(5000, 'b'), QByteArray(9000, 'l'));
-    EXPECT_NE(Meldung.find("loesung.pdf\" kann nicht geschrieben werden: der Datenträger ist voll."), std::string::npos)
+    EXPECT_NE(Meldung.find("loesung.pdf“ kann nicht geschrieben werden: der Datenträger ist voll."), std::string::npos)
         << Meldung;
     EXPECT_EQ(Lies(Blatt), "alte Blätter");
     EXPECT_EQ(Lies(Loesung), "alte Lösungen");
@@ -421,7 +421,7 @@ TEST_P(Satz, ScheitertDasZweiteUmbenennenKommtDasErsteZurueck)
             return rename(Von, Nach);
         };
         const std::string Meldung = Fehler("Blätter", "Lösungen");
-        EXPECT_NE(Meldung.find("loesung.pdf\" kann nicht geschrieben werden: Ein-/Ausgabefehler"), std::string::npos)
+        EXPECT_NE(Meldung.find("loesung.pdf“ kann nicht geschrieben werden: Ein-/Ausgabefehler"), std::string::npos)
             << Meldung;
         EXPECT_EQ(Aufrufe, 2);
         EXPECT_EQ(Lies(Loesung), "alte Lösungen");
