@@ -431,9 +431,7 @@ std::string Kurz(long double X, const std::string& Dezimal)
 // Three significant digits and an exponent, for values too small for the grid: "1,75E-9".
 std::string Wissenschaftlich(long double X, const std::string& Dezimal)
 {
-    char Puffer[64];
-    const auto R = std::to_chars(Puffer, Puffer + sizeof Puffer, X, std::chars_format::scientific, 2);
-    std::string T(Puffer, R.ptr);
+    const std::string T = CZahl(X, true, 2);
     const std::size_t E = T.find('e');
     std::string Mantisse = T.substr(0, E);
     while (Mantisse.back() == '0')

@@ -70,6 +70,21 @@ bool ErsetzeTrenner(std::string& T, const std::string& Von, const std::string& N
 
 } // namespace
 
+std::string CZahl(long double X, bool Wissenschaftlich, int Stellen)
+{
+    char Puffer[128];
+#if defined(__cpp_lib_to_chars)
+    const auto R = std::to_chars(Puffer, Puffer + sizeof Puffer, X,
+                                 Wissenschaftlich ? std::chars_format::scientific : std::chars_format::fixed, Stellen);
+    return std::string(Puffer, R.ptr);
+#else
+    const TCZahlenformat C;
+    const int N = std::snprintf(Puffer, sizeof Puffer, Wissenschaftlich ? "%.*Le" : "%.*Lf", Stellen, X);
+    return N > 0 && static_cast<std::size_t>(N) < sizeof Puffer ? std::string(Puffer, static_cast<std::size_t>(N))
+                                                                : std::string();
+#endif
+}
+
 locale_t CGebietsschema()
 {
     static const locale_t L = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -200,9 +215,7 @@ std::string ZahlAlsText(long double X, const std::string& Dezimal)
         return X < 0 ? "-INF" : "INF";
 
     // 15 significant digits tell how many digits stand before the separator.
-    char Puffer[64];
-    auto R = std::to_chars(Puffer, Puffer + sizeof Puffer, X, std::chars_format::scientific, 14);
-    const std::string Wissenschaftlich(Puffer, R.ptr);
+    const std::string Wissenschaftlich = CZahl(X, true, 14);
     const bool Negativ = Wissenschaftlich[0] == '-';
     std::string Ziffern; // the 15 significant digits
     std::size_t I = Negativ ? 1 : 0;
@@ -227,8 +240,7 @@ std::string ZahlAlsText(long double X, const std::string& Dezimal)
         return Vorzeichen + Ziffern.substr(0, Exponent + 1) + Dezimal + Nachkomma;
     }
 
-    R = std::to_chars(Puffer, Puffer + sizeof Puffer, X, std::chars_format::fixed, 7);
-    std::string Fest(Puffer, R.ptr);
+    std::string Fest = CZahl(X, false, 7);
     if (Fest.find_first_of("123456789") == std::string::npos && Fest[0] == '-')
         Fest.erase(0, 1); // a tiny negative number rounds to a plain 0
     const std::size_t Punkt = Fest.find('.');

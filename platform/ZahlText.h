@@ -30,6 +30,12 @@ std::string ZahlText(long double X);
 // trailing zeros and a decimal exponent, e.g. "1,23456789012346E+20".
 std::string ZahlAlsText(long double X, const std::string& Dezimal);
 
+// X in the "C" form with Stellen digits after the point: "1.25000e+01"
+// (Wissenschaftlich) or "12.50" (Fest), exactly rounded, as std::to_chars
+// writes it. Where the library has no floating-point to_chars (emscripten's
+// libc++), printf under the "C" locale writes the same digits.
+std::string CZahl(long double X, bool Wissenschaftlich, int Stellen);
+
 // The "C" locale: the window sets the process locale from the user (a German
 // one writes and reads "2,5"), and number texts made or read for the program's
 // own use must not follow it.
