@@ -43,10 +43,12 @@ EM_JS(void, WebNeueSeite, (int N), { Module.NeueSeite(N); });
 // Sets the backing store of element N to B x H device pixels.
 EM_JS(void, WebGroesse, (int N, int B, int H), { Module.Groesse(N, B, H); });
 
-// The element's pixels as RGBA words into Ziel (Breite x Hoehe words).
-EM_JS(void, WebPixel, (int N, std::uint32_t* Ziel, int B, int H), {
-    const Daten = Module.Kontext(N).getImageData(0, 0, B, H).data;
-    HEAPU8.set(Daten, Ziel);
+// The element's pixels in the rectangle (X, Y, B, H) as RGBA words into the
+// rows of Ziel, Zeile words apart; Ziel points at the rectangle's first pixel.
+EM_JS(void, WebPixel, (int N, std::uint32_t* Ziel, int Zeile, int X, int Y, int B, int H), {
+    const Daten = Module.Kontext(N).getImageData(X, Y, B, H).data;
+    for (let R = 0; R < H; R++)
+        HEAPU8.set(Daten.subarray(R * B * 4, (R + 1) * B * 4), Ziel + R * Zeile * 4);
 });
 
 TWebCanvas::TWebCanvas(int Nummer, bool Papier) : Nummer(Nummer), Papier(Papier) {}
@@ -55,7 +57,7 @@ void TWebCanvas::NeueSeite()
 {
     if (Papier) {
         WebNeueSeite(Nummer);
-        Geaendert();
+        KopieGueltig = false;
     }
 }
 
@@ -63,6 +65,7 @@ void TWebCanvas::SetzeGroesse(int Breite, int Hoehe, int NeueAufloesung, int Neu
 {
     BreiteWert = std::max(Breite, 0);
     HoeheWert = std::max(Hoehe, 0);
+    KopieGueltig = false;
     WebGroesse(Nummer, BreiteWert, HoeheWert);
     const int Schriftaufloesung = NeueSchriftaufloesung > 0 ? NeueSchriftaufloesung : NeueAufloesung;
     if (Schriftaufloesung != SchriftPPI)
@@ -128,20 +131,45 @@ int TWebCanvas::TextWidth(const std::string& Text)
     return B;
 }
 
+void TWebCanvas::Nachlesen(int X, int Y, int B, int H)
+{
+    if (!KopieGueltig)
+        return;
+    const int L = std::max(X, 0), O = std::max(Y, 0);
+    const int R = std::min(X + B, BreiteWert), U = std::min(Y + H, HoeheWert);
+    if (R > L && U > O)
+        WebPixel(Nummer, Kopie.data() + static_cast<std::ptrdiff_t>(O) * BreiteWert + L, BreiteWert, L, O, R - L, U - O);
+}
+
 void TWebCanvas::TextOut(int X, int Y, const std::string& Text)
 {
     const TMetrik& M = Metrik();
     const int B = TextWidth(Text);
-    Geaendert();
     WebText(Nummer, X, Y, M.Oberlaenge, Schrift().c_str(), Anzeigetext(Text).c_str(), static_cast<int>(Farbe),
             Glatt, (Stil & fsUnterstrichen) != 0, B, M.Hoehe);
+    // The copy for reading takes over what the browser drew, around the cell.
+    Nachlesen(X - 4, Y - 4, B + 8, M.Hoehe + 8);
     Stift = {X + B, Y};
 }
 
 void TWebCanvas::Setze(int X, int Y)
 {
     const int W = StiftBreite <= 1 ? std::max(1, static_cast<int>(std::lround(SchriftPPI / 96.0))) : StiftBreite;
-    Quadrate.insert(Quadrate.end(), {X - (W - 1) / 2, Y - (W - 1) / 2, W});
+    const int L = X - (W - 1) / 2, O = Y - (W - 1) / 2;
+    Quadrate.insert(Quadrate.end(), {L, O, W});
+    if (KopieGueltig)
+        Faerben(L, O, L + W, O + W, Schwarz);
+}
+
+void TWebCanvas::Faerben(int Links, int Oben, int Rechts, int Unten, std::uint32_t Wort)
+{
+    Links = std::max(Links, 0);
+    Oben = std::max(Oben, 0);
+    Rechts = std::min(Rechts, BreiteWert);
+    Unten = std::min(Unten, HoeheWert);
+    for (int Y = Oben; Y < Unten; ++Y)
+        std::fill_n(Kopie.begin() + static_cast<std::ptrdiff_t>(Y) * BreiteWert + Links, std::max(Rechts - Links, 0),
+                    Wort);
 }
 
 void TWebCanvas::Punkte(TPixelPunkt A, TPixelPunkt B)
@@ -171,7 +199,6 @@ void TWebCanvas::Zeichnen()
 {
     if (Quadrate.empty())
         return;
-    Geaendert();
     WebQuadrate(Nummer, Quadrate.data(), static_cast<int>(Quadrate.size() / 3));
     Quadrate.clear();
 }
@@ -230,8 +257,9 @@ void TWebCanvas::FuelleWeiss(int Links, int Oben, int Rechts, int Unten)
 {
     if (Rechts <= Links || Unten <= Oben)
         return;
-    Geaendert();
     WebFuellen(Nummer, Links, Oben, Rechts - Links, Unten - Oben, 1);
+    if (KopieGueltig)
+        Faerben(Links, Oben, Rechts, Unten, Weiss);
 }
 
 bool TWebCanvas::PixelSicht(TPixelSicht& S) const
@@ -239,8 +267,9 @@ bool TWebCanvas::PixelSicht(TPixelSicht& S) const
     if (BreiteWert <= 0 || HoeheWert <= 0)
         return false;
     if (!KopieGueltig) {
+        // Read once; from then on every drawing call keeps the copy.
         Kopie.resize(static_cast<std::size_t>(BreiteWert) * static_cast<std::size_t>(HoeheWert));
-        WebPixel(Nummer, Kopie.data(), BreiteWert, HoeheWert);
+        WebPixel(Nummer, Kopie.data(), BreiteWert, 0, 0, BreiteWert, HoeheWert);
         KopieGueltig = true;
     }
     // Bytes R, G, B, A: the word is 0xAABBGGRR, TFarbe's order; alpha plays no part.

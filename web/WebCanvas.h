@@ -69,7 +69,10 @@ private:
     void Punkte(TPixelPunkt A, TPixelPunkt B);
     void Setze(int X, int Y);
     void Zeichnen(); // hands the collected squares to the element
-    void Geaendert() { KopieGueltig = false; }
+    // The copy for reading: a rectangle set to one word, a rectangle read back.
+    void Faerben(int Links, int Oben, int Rechts, int Unten, std::uint32_t Wort);
+    void Nachlesen(int X, int Y, int B, int H);
+    static constexpr std::uint32_t Schwarz = 0xFF000000u, Weiss = 0xFFFFFFFFu;
     std::string Anzeigetext(const std::string& Text) const;
 
     int Nummer;
@@ -87,7 +90,8 @@ private:
     bool Glatt = true;
     // Squares (x, y, size) waiting to be drawn.
     std::vector<std::int32_t> Quadrate;
-    // A copy of the element's pixels for reading, until the next drawing.
+    // A copy of the element's pixels for the label search, read once when
+    // first asked for and then kept by every drawing call.
     mutable std::vector<std::uint32_t> Kopie;
     mutable bool KopieGueltig = false;
     TMetrik Gemessen;

@@ -56,7 +56,10 @@ function Starte(Ordner, Port = 0) {
             });
         });
     });
-    return new Promise((Fertig) => Server.listen(Port, '127.0.0.1', () => Fertig(Server)));
+    return new Promise((Fertig, Fehler) => {
+        Server.once('error', Fehler);
+        Server.listen(Port, '127.0.0.1', () => Fertig(Server));
+    });
 }
 
 module.exports = { Starte };
@@ -67,7 +70,12 @@ if (require.main === module) {
         console.error('Aufruf: node web/server.js ORDNER [PORT]');
         process.exit(2);
     }
-    Starte(Ordner, Number(process.argv[3] || 8080)).then((S) => {
+    const Port = Number(process.argv[3] || 8080);
+    // A port in use: any free one.
+    Starte(Ordner, Port).catch((F) => {
+        if (F.code !== 'EADDRINUSE') throw F;
+        return Starte(Ordner, 0);
+    }).then((S) => {
         console.log('Die Seite läuft auf http://localhost:' + S.address().port + '/ (Strg+C beendet)');
     });
 }
