@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web page: the model built with emscripten into build-web/seite, its
 # browser tests in Debian's headless Chromium, or the page served on localhost.
-# Usage: scripts/web.sh bauen | testen | zeigen [PORT]
+# Usage: scripts/web.sh bauen | testen | messen | zeigen [PORT]
 # Where emscripten or Chromium cannot be installed, bauen and testen skip with
 # a note (exit 0); zeigen fails.
 set -euo pipefail
@@ -28,13 +28,21 @@ JOBS="$(nproc)"
 LAUNCHER=()
 command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${LAUNCHER[@]}" -Wno-dev >/dev/null
-cmake --build build-web -j"$JOBS"
+cmake --build build-web -j"$JOBS" >/dev/null
 
 case "$WAS" in
 bauen)
     ;;
 zeigen)
     exec node web/server.js build-web/seite "${2:-8080}"
+    ;;
+messen)
+    if [ ! -x /usr/bin/chromium ] && [ -z "${CHROMIUM:-}" ]; then
+        echo "Chromium fehlt: die Messungen der Webseite entfallen."
+        exit 0
+    fi
+    (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    exec node web/tests/messen.js
     ;;
 testen)
     if [ ! -x /usr/bin/chromium ] && [ -z "${CHROMIUM:-}" ]; then
@@ -49,7 +57,7 @@ testen)
     cd web && exec node --test --test-reporter=spec tests/
     ;;
 *)
-    echo "Aufruf: scripts/web.sh bauen | testen | zeigen [PORT]" >&2
+    echo "Aufruf: scripts/web.sh bauen | testen | messen | zeigen [PORT]" >&2
     exit 2
     ;;
 esac

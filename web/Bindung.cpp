@@ -36,11 +36,11 @@ public:
 
     // The pictures' sizes in device pixels; the exercise takes its figure's
     // scale from them when it is made, so it is made here, empty.
-    void Groessen(int LB, int LH, int FB, int FH, int PPI, int FigurPPI)
+    void Groessen(int LB, int LH, int FB, int FH, int PPI, int FigurPPI, int FigurSchriftPPI)
     {
         Aufgabe.reset();
         Loesung.SetzeGroesse(LB, LH, PPI);
-        Figur.SetzeGroesse(FB, FH, FigurPPI, PPI);
+        Figur.SetzeGroesse(FB, FH, FigurPPI, FigurSchriftPPI);
         Aufgabe = std::make_unique<TWebAufgabe>(Loesung, Figur);
     }
     // Each call answers the state afterwards, or the error's message.

@@ -155,7 +155,7 @@ function ZeigeFokusRahmen() {
     let Rahmen = $('fokusrahmen');
     const Rote = RoteMarken();
     if (MarkeImFokus >= Rote.length) MarkeImFokus = Rote.length - 1;
-    if (MarkeImFokus < 0 || document.activeElement !== Figur) {
+    if (MarkeImFokus < 0 || document.activeElement !== Figur || !Figur.matches(':focus-visible')) {
         if (Rahmen) Rahmen.hidden = true;
         return;
     }
@@ -184,7 +184,7 @@ function BildGroessen() {
     const PPI = Math.round(96 * Verhaeltnis);
     const Platz = Figur.parentElement.clientWidth;
     // The desktop's figure picture; where it does not fit, the same picture
-    // at half or a third of its size, text at full size.
+    // at half or a third of its size, text at three quarters.
     Verkleinerung = 1;
     while (Math.floor(705 / Verkleinerung) > Platz && Verkleinerung < 3) Verkleinerung++;
     const FB = Math.floor(705 / Verkleinerung), FH = Math.floor(413 / Verkleinerung);
@@ -195,7 +195,9 @@ function BildGroessen() {
         C.style.height = H + 'px';
     }
     Seite.groessen(Math.round(LB * Verhaeltnis), Math.round(LH * Verhaeltnis), Math.round(FB * Verhaeltnis),
-                   Math.round(FH * Verhaeltnis), PPI, Math.round(PPI / Verkleinerung));
+                   Math.round(FH * Verhaeltnis), PPI, Math.round(PPI / Verkleinerung),
+                   // Labels a little smaller on a smaller figure, so that they keep apart.
+                   Math.round(Verkleinerung > 1 ? PPI * 0.75 : PPI));
 }
 
 function Typ() { return Number($('typ').value); }
@@ -305,7 +307,12 @@ function AufgabenseiteEinrichten() {
     Figur.addEventListener('click', (E) => {
         Klick(Math.round(E.offsetX * Verhaeltnis), Math.round(E.offsetY * Verhaeltnis), E.offsetX, E.offsetY, false);
     });
-    Figur.addEventListener('focus', () => { if (MarkeImFokus < 0 && RoteMarken().length) MarkeImFokus = 0; ZeigeFokusRahmen(); });
+    // The dashed frame shows the label that keys act on; a click or tap needs none.
+    Figur.addEventListener('focus', () => {
+        if (!Figur.matches(':focus-visible')) return;
+        if (MarkeImFokus < 0 && RoteMarken().length) MarkeImFokus = 0;
+        ZeigeFokusRahmen();
+    });
     Figur.addEventListener('blur', ZeigeFokusRahmen);
     Figur.addEventListener('keydown', (E) => {
         const Rote = RoteMarken();
@@ -632,6 +639,7 @@ async function Starten() {
     BlattseiteEinrichten();
     BildGroessen();
     Zeichnen();
+    performance.mark('erste-figur');
     window.Dreiecke = { M, Seite: () => Seite, Zustand: () => Zustand, Ausfuellen, MacheBlaetter, DruckeLoesung, Reiter };
 }
 

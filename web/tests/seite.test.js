@@ -127,7 +127,8 @@ describe('Aufgaben wie am Desktop', () => {
     it('mit der Tastatur: Tab erreicht die roten Beschriftungen, Eingabe öffnet das Menü und wählt', async () => {
         const A = Ref.aufgaben[0];
         await WaehleAufgabe(Tab, A.typ, A.nr);
-        await Tab.focus('#figur');
+        await Tab.focus('#selbst');
+        await Tab.keyboard.press('Tab');
         assert.equal(await Tab.$eval('#fokusrahmen', (E) => E.hidden), false);
         await Tab.keyboard.press('Enter');
         assert.deepEqual(await Tab.$$eval('#menue button', (B) => B.map((X) => X.textContent)), A.schritte[0].menue);
@@ -135,7 +136,8 @@ describe('Aufgaben wie am Desktop', () => {
         assert.deepEqual(await Zeilen(Tab), A.schritte[0].zeilen);
         // Tab past the last red label goes on to the next button.
         await Tab.click('#rueckgaengig');
-        await Tab.focus('#figur');
+        await Tab.focus('#selbst');
+        await Tab.keyboard.press('Tab');
         await Tab.keyboard.press('Tab');
         assert.equal(await Tab.evaluate(() => document.activeElement.id), 'rueckgaengig');
     });
@@ -244,6 +246,7 @@ describe('Größen', () => {
             const A = Ref.aufgaben.find((X) => X.typ === 4 && X.nr === 2);
             await WaehleAufgabe(Tab, A.typ, A.nr);
             await KlickeMarke(Tab, A.schritte[0].groesse);
+            await Tab.$eval('#menue', (M) => M.scrollIntoView({ block: 'nearest' }));
             for (const [Reiter, Name] of [['aufgaben', 'aufgaben'], ['rechner', 'rechner'], ['blatt', 'blatt']]) {
                 if (Reiter === 'rechner') {
                     await Tab.click('#reiter-rechner');
@@ -266,6 +269,12 @@ describe('Größen', () => {
                         // Text that does not fit its own box.
                         if ((E.tagName === 'BUTTON' || E.tagName === 'LABEL') && E.scrollWidth > E.clientWidth + 1)
                             Raus.push('Text von ' + (E.id || E.textContent.trim()));
+                    }
+                    // The open menu is wholly visible: each item is what lies at its middle.
+                    for (const B of document.querySelectorAll('#menue:not([hidden]) button')) {
+                        const R = B.getBoundingClientRect();
+                        const X = R.left + R.width / 2, Y = R.top + R.height / 2;
+                        if (document.elementFromPoint(X, Y) !== B) Raus.push('Menüpunkt ' + B.textContent);
                     }
                     return Raus;
                 });
