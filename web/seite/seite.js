@@ -247,8 +247,33 @@ function OeffneMenue(Angebote, X, Y, MitTastatur) {
     return true;
 }
 
+// The label a click or tap means: the nearest one within a finger's width,
+// and a point of it that no other label covers (on a small figure labels
+// may overlap). Device pixels.
+function Zielpunkt(X, Y) {
+    const Marken = Zustand ? Zustand.groessen : [];
+    const Drin = (R, PX, PY) => PX >= R[0] && PX <= R[2] && PY >= R[1] && PY <= R[3];
+    let Beste = null, Abstand = Infinity;
+    for (const G of Marken) {
+        const R = G.rect;
+        const D = Math.hypot(Math.max(R[0] - X, 0, X - R[2]), Math.max(R[1] - Y, 0, Y - R[3]));
+        const Mitte = Math.hypot((R[0] + R[2]) / 2 - X, (R[1] + R[3]) / 2 - Y);
+        if (D * 1000 + Mitte < Abstand) { Abstand = D * 1000 + Mitte; Beste = G; }
+    }
+    if (!Beste || Abstand / 1000 > 12 * Verhaeltnis) return [X, Y];
+    const R = Beste.rect;
+    if (Drin(R, X, Y) && !Marken.some((G) => G !== Beste && Drin(G.rect, X, Y))) return [X, Y];
+    const Mx = Math.round((R[0] + R[2]) / 2), My = Math.round((R[1] + R[3]) / 2);
+    // From the middle outwards, the first point that is this label's alone.
+    for (let D = 0; D <= Math.max(R[2] - R[0], R[3] - R[1]); D++)
+        for (const [PX, PY] of [[Mx - D, My], [Mx + D, My], [Mx, My - D], [Mx, My + D]])
+            if (Drin(R, PX, PY) && !Marken.some((G) => G !== Beste && Drin(G.rect, PX, PY))) return [PX, PY];
+    return [Mx, My];
+}
+
 function Klick(XDev, YDev, X, Y, MitTastatur) {
     MusterStopp();
+    [XDev, YDev] = Zielpunkt(XDev, YDev);
     const Angebote = AlsListe(Seite.klick(XDev, YDev));
     Zeige(Seite.zustand());
     OeffneMenue(Angebote, X, Y, MitTastatur);

@@ -25,12 +25,13 @@ async function Server() {
 }
 
 // A new tab at the page, with size and ratio, once the first exercise is drawn.
-async function Oeffne(Browser, Adresse, Breite = 1366, Hoehe = 768, Verhaeltnis = 1) {
+async function Oeffne(Browser, Adresse, Breite = 1366, Hoehe = 768, Verhaeltnis = 1, Beruehrung = false) {
     const Tab = await Browser.newPage();
     const Fehler = [];
     Tab.on('pageerror', (F) => Fehler.push(String(F)));
     Tab.on('dialog', (D) => { Fehler.push('Meldung: ' + D.message()); D.dismiss(); });
-    await Tab.setViewport({ width: Breite, height: Hoehe, deviceScaleFactor: Verhaeltnis });
+    await Tab.setViewport({ width: Breite, height: Hoehe, deviceScaleFactor: Verhaeltnis, hasTouch: Beruehrung,
+                            isMobile: Beruehrung });
     await Tab.goto(Adresse, { waitUntil: 'load' });
     await Tab.waitForFunction(() => document.body.dataset.bereit === '1' || document.body.dataset.fehler, { timeout: 30000 });
     Tab.Fehler = Fehler;

@@ -36,8 +36,8 @@ async function WaehleAufgabe(Tab, Typ, Nr) {
     await Tab.click('#zeichnen');
 }
 
-// A click on the middle of the quantity's label on the figure; the menu's texts.
-async function KlickeMarke(Tab, Name) {
+// A click (or a tap) on the middle of the quantity's label on the figure; the menu's texts.
+async function KlickeMarke(Tab, Name, Tippen = false) {
     const Punkt = await Tab.evaluate((N) => {
         const G = Dreiecke.Zustand().groessen.find((Q) => Q.name === N && !Q.bekannt);
         if (!G) return null;
@@ -46,7 +46,8 @@ async function KlickeMarke(Tab, Name) {
         return { x: R.left + 1 + (G.rect[0] + G.rect[2]) / 2 / V, y: R.top + 1 + (G.rect[1] + G.rect[3]) / 2 / V };
     }, Name);
     assert.ok(Punkt, 'keine rote Beschriftung ' + Name);
-    await Tab.mouse.click(Punkt.x, Punkt.y);
+    if (Tippen) await Tab.touchscreen.tap(Punkt.x, Punkt.y);
+    else await Tab.mouse.click(Punkt.x, Punkt.y);
     return Tab.evaluate(() => {
         const M = document.getElementById('menue');
         return M.hidden ? [] : [...M.querySelectorAll('button')].map((B) => B.textContent);
@@ -241,11 +242,12 @@ describe('Rechner wie am Desktop', () => {
 describe('Größen', () => {
     for (const [B, Hoehe, V] of [[1366, 768, 1], [1024, 768, 1], [360, 740, 2]]) {
         it(`bei ${B}×${Hoehe} ist auf jeder Seite nichts abgeschnitten`, async () => {
-            const Tab = await H.Oeffne(Browser, Adresse, B, Hoehe, V);
+            // The phone is touched.
+            const Tab = await H.Oeffne(Browser, Adresse, B, Hoehe, V, B < 600);
             // An exercise with a long menu and solution, and a filled calculator.
             const A = Ref.aufgaben.find((X) => X.typ === 4 && X.nr === 2);
             await WaehleAufgabe(Tab, A.typ, A.nr);
-            await KlickeMarke(Tab, A.schritte[0].groesse);
+            assert.deepEqual(await KlickeMarke(Tab, A.schritte[0].groesse, B < 600), A.schritte[0].menue);
             await Tab.$eval('#menue', (M) => M.scrollIntoView({ block: 'nearest' }));
             for (const [Reiter, Name] of [['aufgaben', 'aufgaben'], ['rechner', 'rechner'], ['blatt', 'blatt']]) {
                 if (Reiter === 'rechner') {
