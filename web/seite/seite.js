@@ -650,10 +650,9 @@ function Reiter(Id) {
 async function Starten() {
     for (const R of document.querySelectorAll('[role=tab]'))
         R.addEventListener('click', () => Reiter(R.getAttribute('aria-controls')));
-    // Metrics need the page's own font, not a stand-in.
-    await Promise.all(['', 'bold ', 'italic ', 'italic bold '].map((S) =>
-        document.fonts.load(S + "16px 'Liberation Sans'", 'Aaα')));
-    M = await DreieckeModul(Hooks);
+    // Metrics need the page's own font, not a stand-in; it loads beside the module.
+    const Schriften = Promise.all(['', 'bold '].map((S) => document.fonts.load(S + "16px 'Liberation Sans'", 'Aaα')));
+    [M] = await Promise.all([DreieckeModul(Hooks), Schriften]);
     Leinwaende[0] = Loesung;
     Leinwaende[1] = Figur;
     Seite = new M.Seite();
@@ -668,13 +667,16 @@ async function Starten() {
     window.Dreiecke = { M, Seite: () => Seite, Zustand: () => Zustand, Ausfuellen, MacheBlaetter, DruckeLoesung, Reiter };
 }
 
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+// Kept for working offline once the first figure stands, so that filling
+// the cache does not hold the start up.
+function OfflineBereit() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready).then(() => {
         $('offline').textContent = '· auch ohne Netz bereit';
     }).catch(() => {});
 }
 
-Starten().catch((F) => {
+Starten().then(OfflineBereit, (F) => {
     document.body.dataset.fehler = String(F);
     $('hinweis').textContent = 'Die Seite konnte nicht starten: ' + F;
 });

@@ -6,7 +6,6 @@ const STAND = 'dreiecke-@STAND@';
 const DATEIEN = [
     './', 'index.html', 'stil.css', 'seite.js', 'dreiecke.js', 'dreiecke.wasm', 'manifest.webmanifest',
     'dreiecke.svg', 'schrift/LiberationSans-Regular.ttf', 'schrift/LiberationSans-Bold.ttf',
-    'schrift/LiberationSans-Italic.ttf', 'schrift/LiberationSans-BoldItalic.ttf',
 ];
 
 self.addEventListener('install', (E) => {
