@@ -27,7 +27,7 @@ export NODE_PATH="/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}"
 JOBS="$(nproc)"
 LAUNCHER=()
 command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${LAUNCHER[@]}" -Wno-dev >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${LAUNCHER[@]}" -Wno-dev >/dev/null 2>&1
 cmake --build build-web -j"$JOBS" >/dev/null
 
 case "$WAS" in

@@ -6,6 +6,7 @@
 #include "typeset/folienT.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -127,9 +128,11 @@ std::vector<std::string> TWebAufgabe::Klick(int X, int Y)
         const PGroesse G = A.GroesseBei(X, Y);
         if (G && !G->Bekannt) {
             const std::vector<PGroesse> Vorher = A.ErstZuBerechnen(G);
-            Hinweis = Vorher.empty() ? "Für " + Lesbar(G->Name) + " gibt es mit den bekannten Größen keinen Weg."
-                                     : "Für " + Lesbar(G->Name) + " müssen erst " + Aufzaehlung(Vorher) +
-                                           " bekannt sein.";
+            Hinweis = Vorher.empty()       ? "Für " + Lesbar(G->Name) + " gibt es mit den bekannten Größen keinen Weg."
+                      : Vorher.size() == 1 ? "Für " + Lesbar(G->Name) + " muss erst " + Aufzaehlung(Vorher) +
+                                                 " bekannt sein."
+                                           : "Für " + Lesbar(G->Name) + " müssen erst " + Aufzaehlung(Vorher) +
+                                                 " bekannt sein.";
         }
     }
     std::vector<std::string> Texte;
@@ -190,7 +193,7 @@ std::string TWebAufgabe::Antworte(const std::string& Text)
         std::string T = Text;
         T.erase(0, T.find_first_not_of(" \t"));
         T.erase(T.find_last_not_of(" \t") + 1);
-        Meldung = "„" + T + "“ ist keine Zahl.";
+        Meldung = T.empty() ? "Bitte einen Wert eingeben." : "„" + T + "“ ist keine Zahl.";
         break;
     }
     }
@@ -222,6 +225,10 @@ bool TWebAufgabe::Rueckgaengig()
 
 void TWebAufgabe::Tipp()
 {
+    if (!A.Gezeichnet()) {
+        Hinweis = "Erst ein Dreieck zeichnen.";
+        return;
+    }
     const PFormel T = A.Tipp();
     if (!T) {
         Hinweis = A.Geloest() ? "Alle Größen sind berechnet."
@@ -241,6 +248,10 @@ void TWebAufgabe::Tipp()
 
 bool TWebAufgabe::MusterSchritt()
 {
+    if (!A.Gezeichnet()) {
+        Hinweis = "Erst ein Dreieck zeichnen.";
+        return false;
+    }
     Hinweis.clear();
     const std::vector<PFormel> Schritte = A.Musterloesung();
     if (Schritte.empty()) {
@@ -303,7 +314,13 @@ std::string TWebAufgabe::Zustand()
              std::to_string(R.Oben) + "," + std::to_string(R.Rechts) + "," + std::to_string(R.Unten) + "]}";
         Erste = false;
     }
-    J += "],\"frage\":null";
+    J += "],\"hinweisrahmen\":";
+    if (const std::optional<TRechteck> R = A.Hinweisrahmen())
+        J += "[" + std::to_string(R->Links) + "," + std::to_string(R->Oben) + "," + std::to_string(R->Rechts) + "," +
+             std::to_string(R->Unten) + "]";
+    else
+        J += "null";
+    J += ",\"frage\":null";
     if (A.Frage()) {
         const TZeilenPlatz P = A.ZeilenPlatz(A.FragenZeile(), AbZeile);
         J.resize(J.size() - 4);

@@ -144,6 +144,7 @@ function Zeige(Json) {
         Feld.hidden = true;
     }
     ZeigeFokusRahmen();
+    ZeigeRahmen('hinweisrahmen', Z.hinweisrahmen, 0);
     document.body.dataset.bereit = '1';
 }
 
@@ -151,25 +152,32 @@ function RoteMarken() {
     return Zustand ? Zustand.groessen.filter((G) => !G.bekannt) : [];
 }
 
-function ZeigeFokusRahmen() {
-    let Rahmen = $('fokusrahmen');
-    const Rote = RoteMarken();
-    if (MarkeImFokus >= Rote.length) MarkeImFokus = Rote.length - 1;
-    if (MarkeImFokus < 0 || document.activeElement !== Figur || !Figur.matches(':focus-visible')) {
+// A frame over the figure around R (device pixels), Rand CSS pixels outside; null hides it.
+function ZeigeRahmen(Id, R, Rand) {
+    let Rahmen = $(Id);
+    if (!R) {
         if (Rahmen) Rahmen.hidden = true;
         return;
     }
     if (!Rahmen) {
         Rahmen = document.createElement('div');
-        Rahmen.id = 'fokusrahmen';
+        Rahmen.id = Id;
         Figur.parentElement.appendChild(Rahmen);
     }
-    const R = Rote[MarkeImFokus].rect;
+    // The figure's border is one pixel.
     Rahmen.hidden = false;
-    Rahmen.style.left = (R[0] / Verhaeltnis - 3) + 'px';
-    Rahmen.style.top = (R[1] / Verhaeltnis - 3) + 'px';
-    Rahmen.style.width = ((R[2] - R[0]) / Verhaeltnis + 6) + 'px';
-    Rahmen.style.height = ((R[3] - R[1]) / Verhaeltnis + 6) + 'px';
+    Rahmen.style.left = (1 + R[0] / Verhaeltnis - Rand) + 'px';
+    Rahmen.style.top = (1 + R[1] / Verhaeltnis - Rand) + 'px';
+    Rahmen.style.width = ((R[2] - R[0]) / Verhaeltnis + 2 * Rand) + 'px';
+    Rahmen.style.height = ((R[3] - R[1]) / Verhaeltnis + 2 * Rand) + 'px';
+}
+
+// The dashed frame of the red label that keys act on, or that was clicked.
+function ZeigeFokusRahmen() {
+    const Rote = RoteMarken();
+    if (MarkeImFokus >= Rote.length) MarkeImFokus = Rote.length - 1;
+    const An = MarkeImFokus >= 0 && document.activeElement === Figur;
+    ZeigeRahmen('fokusrahmen', An ? Rote[MarkeImFokus].rect : null, 3);
 }
 
 function MusterStopp() {
@@ -274,6 +282,9 @@ function Zielpunkt(X, Y) {
 function Klick(XDev, YDev, X, Y, MitTastatur) {
     MusterStopp();
     [XDev, YDev] = Zielpunkt(XDev, YDev);
+    // The clicked red label takes the focus frame; a click beside the labels frames none.
+    MarkeImFokus = RoteMarken().findIndex((G) => XDev >= G.rect[0] && XDev <= G.rect[2] &&
+                                                 YDev >= G.rect[1] && YDev <= G.rect[3]);
     const Angebote = AlsListe(Seite.klick(XDev, YDev));
     Zeige(Seite.zustand());
     OeffneMenue(Angebote, X, Y, MitTastatur);

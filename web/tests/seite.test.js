@@ -112,10 +112,13 @@ describe('Aufgaben wie am Desktop', () => {
         const Erster = A.schritte[0];
         const Lesbar = await Tab.evaluate((N) => Dreiecke.Zustand().groessen.find((G) => G.name === N).lesbar, Erster.groesse);
         assert.equal(await Tab.$eval('#hinweis', (E) => E.textContent), `Tipp: ${Lesbar} lässt sich jetzt berechnen.`);
+        // The hint frames the label until its quantity is known.
+        assert.equal(await Tab.$eval('#hinweisrahmen', (E) => E.hidden), false);
         await Tab.keyboard.press('F1');
         assert.match(await Tab.$eval('#hinweis', (E) => E.textContent), new RegExp(`^Tipp: ${Lesbar} mit .+ aus .+\\.$`));
         // Pressed twice: the rest at once.
         await Tab.click('#muster');
+        assert.equal(await Tab.$eval('#hinweisrahmen', (E) => E.hidden), true);
         await Tab.click('#muster');
         const Alle = A.schritte[A.schritte.length - 1].zeilen;
         assert.deepEqual(await Zeilen(Tab), Alle);
