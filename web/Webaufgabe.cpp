@@ -288,7 +288,7 @@ std::vector<std::string> TWebAufgabe::NaechsterSchritt()
 std::vector<std::string> TWebAufgabe::Zeilentexte() const
 {
     std::vector<std::string> Texte;
-    for (const auto& Z : BildschirmZeilen())
+    for (const auto& Z : A.Zeilen())
         Texte.push_back(Zeilentext(*Z));
     return Texte;
 }
