@@ -93,6 +93,11 @@ TRechnerseite::TRechnerseite(THauptForm& F, QWidget* S) : QObject(&F), Form(F), 
                     Ausfuellen();
             });
     Form.StringGrid1->installEventFilter(this);
+    // Not on a click into a selected cell: Qt then waits a double-click time
+    // before it opens the editor and drops every key typed meanwhile (the
+    // current cell is selected after "löschen" and after a message).
+    Form.StringGrid1->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                                      QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 }
 
 TWinkelmass TRechnerseite::GewaehlteEinheit() const

@@ -9,6 +9,9 @@
 #include "tests/support/FensterUmgebung.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,6 +70,37 @@ protected:
         return Namen;
     }
     QLabel* Kenngroessen() { return Form->findChild<QLabel*>(QStringLiteral("KenngroessenLabel")); }
+    // A click into a value cell as the mouse gives it: press and release on
+    // the window, which finds the widget and moves the focus as for a real click.
+    void Klicke(int Zeile, int Spalte)
+    {
+        QWidget* Ansicht = Gitter()->viewport();
+        const QPoint Ort = Ansicht->mapTo(Form.get(), Gitter()->visualItemRect(Zelle(Zeile, Spalte)).center());
+        for (const QEvent::Type Art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent Maus(Art, QPointF(Ort), QPointF(Form->mapToGlobal(Ort)), Qt::LeftButton,
+                             Art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(Form->windowHandle(), &Maus);
+        }
+    }
+    // Keys as the keyboard gives them: to whatever has the focus.
+    void Tippe(const QString& Text)
+    {
+        for (const QChar Z : Text) {
+            const int Taste = Z.isDigit() ? Qt::Key_0 + Z.digitValue() : Qt::Key_Comma;
+            QKeyEvent Druck(QEvent::KeyPress, Taste, Qt::NoModifier, QString(Z));
+            QApplication::sendEvent(QApplication::focusWidget(), &Druck);
+            QKeyEvent Los(QEvent::KeyRelease, Taste, Qt::NoModifier, QString(Z));
+            QApplication::sendEvent(QApplication::focusWidget(), &Los);
+        }
+    }
+    // Events of a moment, timers of a double click included.
+    static void Warte(int Millisekunden)
+    {
+        QElapsedTimer Uhr;
+        Uhr.start();
+        while (Uhr.elapsed() < Millisekunden)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     TRadioGruppe* Loesungen() { return Form->findChild<TRadioGruppe*>(QStringLiteral("LoesungRG")); }
 };
 
@@ -233,6 +267,45 @@ TEST_F(RechnerseiteTest, EnterFuelltUndStrgCKopiertDasGitter)
     QApplication::sendEvent(Editor, &EnterImEditor);
     QApplication::processEvents();
     EXPECT_EQ(Werte(), QStringList({"3,0000000", "4,0000000", "5,0000000", "36,8698976", "53,1301024", "90,0000000"}));
+}
+
+// Right after a click into a cell, after "löschen" or after a message that
+// selected cells: typing 3, a click into b and typing 4 gives a = 3 and b = 4,
+// with or without a pause for the double-click time between.
+TEST_F(RechnerseiteTest, KeinTastendruckNachEinemKlickGehtVerloren)
+{
+    Form->show();
+    Form->activateWindow();
+    QApplication::setActiveWindow(Form.get());
+    Gitter()->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != Gitter())
+        GTEST_SKIP() << "the offscreen platform gave the grid no focus";
+
+    for (const bool NachMeldung : {false, true})
+        for (const int Pause : {0, 450}) {
+            Form->LoeschenButton->setFocus();
+            Form->LoeschenButton->click();
+            if (NachMeldung) {
+                Trage({"1", "2", "10"}, {"", "", ""});
+                Form->AusfuellenButton->setFocus();
+                Form->AusfuellenButton->click();
+                ASSERT_FALSE(Meldungen.isEmpty());
+                Meldungen.clear();
+                Form->LoeschenButton->click();
+            }
+            QApplication::processEvents();
+            Klicke(0, 1);
+            Tippe(QStringLiteral("3"));
+            Warte(Pause);
+            Klicke(0, 2);
+            Tippe(QStringLiteral("4"));
+            Warte(Pause);
+            Klicke(1, 3);
+            Warte(Pause);
+            EXPECT_EQ(Zelle(0, 1)->text(), QStringLiteral("3")) << NachMeldung << " " << Pause;
+            EXPECT_EQ(Zelle(0, 2)->text(), QStringLiteral("4")) << NachMeldung << " " << Pause;
+        }
 }
 
 } // namespace
