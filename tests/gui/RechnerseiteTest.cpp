@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <memory>
 #include <vector>
 
@@ -308,4 +309,92 @@ TEST_F(RechnerseiteTest, KeinTastendruckNachEinemKlickGehtVerloren)
         }
 }
 
+// a = 3, b = 4, α = 30°: both triangles have h_c = b sin α = 2 and r = a / (2 sin α) = 3,
+// shown from the unrounded triangle (the rounded grid gave 1,9999999 and 3,0000002),
+// and a second press keeps them. The hint follows the unit switch.
+TEST_F(RechnerseiteTest, ZweiteLoesungUngerundetUndHinweisImGewaehltenMass)
+{
+    Trage({"3", "4", ""}, {"30", "", ""});
+    Form->AusfuellenButton->click();
+    ASSERT_TRUE(Meldungen.isEmpty());
+    for (const int Nr : {0, 1}) {
+        Loesungen()->Knoepfe()[static_cast<std::size_t>(Nr)]->click();
+        for (const char* Teil : {"2,0000000", "3,0000000"})
+            EXPECT_TRUE(Kenngroessen()->text().contains(QString::fromUtf8(Teil))) << Nr << " " << Teil;
+    }
+    const QString Zweite = Kenngroessen()->text();
+    Form->AusfuellenButton->click();
+    EXPECT_EQ(Kenngroessen()->text(), Zweite);
+
+    Trage({"3", "4", ""}, {"30", "", ""});
+    Form->AusfuellenButton->click();
+    auto* Hinweis = Form->findChild<QLabel*>(QStringLiteral("LoesungHinweis"));
+    EXPECT_TRUE(Hinweis->text().contains(QString::fromUtf8("°"))) << Hinweis->text().toStdString();
+    Form->WinkelRG->Knoepfe()[0]->click(); // gon
+    EXPECT_FALSE(Hinweis->text().contains(QString::fromUtf8("°"))) << Hinweis->text().toStdString();
+    EXPECT_TRUE(Hinweis->text().contains(QStringLiteral(" gon"))) << Hinweis->text().toStdString();
+    // β = arcsin(4 sin 30° / 3) = 41,8103149° = 46,4559054 gon.
+    EXPECT_TRUE(Hinweis->text().contains(QStringLiteral("46,4559054 gon"))) << Hinweis->text().toStdString();
+}
+
 } // namespace
+
+// --- the drawn triangle ---------------------------------------------------------------
+
+namespace {
+
+// Does the box hold a point of the segment P-Q? Checked on a fine sampling, independent of the sketch's own test.
+bool Schneidet(const QRectF& R, QPointF P, QPointF Q)
+{
+    for (int K = 0; K <= 2000; ++K)
+        if (R.contains(P + (Q - P) * (K / 2000.0)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Random triangles, slivers and obtuse ones among them: no label crosses a
+// side or another label (β crossed the base line), all stay in the picture.
+TEST(Skizze, KeineBeschriftungKreuztEineSeite)
+{
+    std::mt19937 Zufall(12);
+    std::uniform_real_distribution<double> Winkel(0.5, 178);
+    for (int Fall = 0; Fall < 300; ++Fall) {
+        const double Alpha = Winkel(Zufall), Beta = std::uniform_real_distribution<double>(0.3, 179.5 - Alpha)(Zufall);
+        const double Grad[3] = {Alpha, Beta, 180 - Alpha - Beta};
+        TDreieckWerte W;
+        for (int K = 0; K < 3; ++K) {
+            W.Seiten[K] = std::sin(Grad[K] * M_PI / 180);
+            W.Winkel[K] = Grad[K];
+        }
+        const TSkizzenGeometrie G = SkizzenGeometrie(W);
+        ASSERT_EQ(G.Marken.size(), 6u);
+        for (std::size_t I = 0; I < G.Marken.size(); ++I) {
+            const QRectF& R = G.Marken[I].Kasten;
+            EXPECT_TRUE(QRectF(0, 0, SkizzenGroesse, SkizzenGroesse).contains(R)) << Fall;
+            for (int K = 0; K < 3; ++K)
+                EXPECT_FALSE(Schneidet(R, G.Ecke[K], G.Ecke[(K + 1) % 3]))
+                    << G.Marken[I].Text.toStdString() << " " << Alpha << " " << Beta;
+            for (std::size_t J = I + 1; J < G.Marken.size(); ++J)
+                EXPECT_FALSE(R.intersects(G.Marken[J].Kasten)) << Alpha << " " << Beta;
+        }
+    }
+}
+
+// Sides of 1e154 and more used to be squared in double: the corner became NaN
+// and drawing took many seconds. Now the same picture as at size 3, 4, 5.
+TEST(Skizze, RiesigeSeitenWieKleine)
+{
+    TDreieckWerte Klein, Gross;
+    const long double Seiten[3] = {3, 4, 5}, Winkel[3] = {36.8698976L, 53.1301024L, 90};
+    for (int K = 0; K < 3; ++K) {
+        Klein.Seiten[K] = Seiten[K];
+        Gross.Seiten[K] = Seiten[K] * 1e2000L;
+        Klein.Winkel[K] = Gross.Winkel[K] = Winkel[K];
+    }
+    const TSkizzenGeometrie G = SkizzenGeometrie(Gross);
+    for (const QPointF& P : G.Ecke)
+        EXPECT_TRUE(std::isfinite(P.x()) && std::isfinite(P.y()));
+    EXPECT_EQ(ZeichneDreieck(Gross), ZeichneDreieck(Klein));
+}
