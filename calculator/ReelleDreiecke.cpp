@@ -562,9 +562,9 @@ TAngaben LeseAngaben(const TTabellenTexte& Texte, const TSprache& S)
         try {
             X = TextAlsZahl(Gelesen, S.Dezimal);
         } catch (const EZahlZuGross&) {
-            Ablehnen("'" + T + "' ist zu groß für den Rechner (Zelle " + Name(Z) + ").", {Z});
+            Ablehnen("„" + T + "“ ist zu groß für den Rechner (Zelle " + Name(Z) + ").", {Z});
         } catch (const EKonvertierungsFehler&) {
-            std::string M = "'" + T + "' ist keine Zahl (Zelle " + Name(Z) + ").";
+            std::string M = "„" + T + "“ ist keine Zahl (Zelle " + Name(Z) + ").";
             const std::string Anderes = S.Einheit == TWinkelmass::Grad ? "gon" : "°";
             if (Z.Zeile == 1 && Gelesen.size() > Anderes.size() &&
                 Gelesen.compare(Gelesen.size() - Anderes.size(), Anderes.size(), Anderes) == 0)

@@ -30,7 +30,7 @@ bool IstLeer(char Z)
 
 [[noreturn]] void Ungueltig(const std::string& Text, bool ZuGross = false)
 {
-    const std::string Meldung = "'" + Text + "' ist kein gültiger Gleitkommawert";
+    const std::string Meldung = "„" + Text + "“ ist kein gültiger Gleitkommawert";
     if (ZuGross)
         throw EZahlZuGross(Meldung);
     throw EKonvertierungsFehler(Meldung);

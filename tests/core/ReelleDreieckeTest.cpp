@@ -415,11 +415,11 @@ INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, Abgelehnt, ::testing::Values(
     TAbgelehnt{"ZusatzseitePasstNicht", Gon, {{{"3", "4", "6"}, {"", "", "100"}}},
         "γ = 100 gon passt nicht zu a, b und c: daraus folgt γ = 130,3106808 gon.", {Gamma}},
     TAbgelehnt{"KeineZahl", Grad, {{{"3", "abc", ""}, {"", "", "90"}}},
-        "'abc' ist keine Zahl (Zelle b).", {B}},
+        "„abc“ ist keine Zahl (Zelle b).", {B}},
     TAbgelehnt{"ZweiTrennzeichen", Grad, {{{"3", "4.5.1", ""}, {"", "", "90"}}},
-        "'4.5.1' ist keine Zahl (Zelle b).", {B}},
+        "„4.5.1“ ist keine Zahl (Zelle b).", {B}},
     TAbgelehnt{"AndereWinkeleinheit", Gon, {{{"3", "4", ""}, {"", "", "90°"}}},
-        "'90°' ist keine Zahl (Zelle γ). Gewählt ist gon: der Winkel wird ohne Einheit oder in gon eingetragen.",
+        "„90°“ ist keine Zahl (Zelle γ). Gewählt ist gon: der Winkel wird ohne Einheit oder in gon eingetragen.",
         {Gamma}},
     // Too small for seven decimals: a second press would read c as nothing.
     TAbgelehnt{"ErgebnisZuKlein", Grad, {{{"", "", "1"}, {"0,0000001", "90", ""}}},
@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, Abgelehnt, ::testing::Values(
     TAbgelehnt{"SeitenZuGross", Grad, {{{"1e3000", "1e3000", ""}, {"", "", "20"}}},
         "Eine Seite über 1E+2400 ist zu groß für den Rechner (Zellen a und b).", {A, B}},
     TAbgelehnt{"JenseitsVonLongDouble", Grad, {{{"1e5000", "4", "5"}, {"", "", ""}}},
-        "'1e5000' ist zu groß für den Rechner (Zelle a).", {A}},
+        "„1e5000“ ist zu groß für den Rechner (Zelle a).", {A}},
     // a = c / sin 0,0000001° = 5,73E+2408.
     TAbgelehnt{"BerechneteSeiteZuGross", Grad, {{{"", "", "1e2400"}, {"90", "89,9999999", ""}}},
         "a wäre 5,73E+2408 und ist zu groß für den Rechner: er nimmt Seiten bis 1E+2400.", {A}},
