@@ -1145,7 +1145,10 @@ TFuellung Loese(const TAngaben& A, const TSprache& S, const TBasis* Zuerst, TBas
             return Ergebnis(Basis, Gueltig);
         if (!Erste)
             Erste = {Basis, Gueltig};
-        if (!Passend.empty() && (!Beste || Abw < BesteAbweichung)) {
+        // One triangle before two (a full grid names one), then the better fit.
+        if (!Passend.empty() &&
+            (!Beste || Passend.size() < Beste->second.size() ||
+             (Passend.size() == Beste->second.size() && Abw < BesteAbweichung))) {
             Beste = {Basis, Passend};
             BesteAbweichung = Abw;
         }
