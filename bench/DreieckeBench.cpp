@@ -583,6 +583,18 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
     if (auto M = Finde("RtfLesen/200"))
         Zeilen.push_back({"Read and lay out 200 KB RTF, 2 formats a word", Zahl(InMs(*M), 1) + " ms", "< 1000 ms", "",
                           JaNein(InMs(*M) < 1000)});
+    // The instruction box: each file against the shipped one (ratio: times its time).
+    if (const auto Geliefert = Finde("Anleitung/0")) {
+        Zeilen.push_back({"Instructions, shipped file", Zahl(InMs(*Geliefert), 2) + " ms", "", "", ""});
+        const char* const Faelle[] = {"", "one word of 100 KB", "one word of 150,000 \\u228 (900 KB)",
+                                      "1 MB formatted (the bound)", "2 MB formatted (not read)",
+                                      "20 MB formatted (not read)", "3 GB sparse file (not read)",
+                                      "link to /dev/zero", "FIFO without a writer"};
+        for (int K = 1; K < static_cast<int>(std::size(Faelle)); ++K)
+            if (auto M = Finde("Anleitung/" + std::to_string(K)))
+                Zeilen.push_back({std::string("Instructions, ") + Faelle[K], Zahl(InMs(*M), 2) + " ms", "",
+                                  Zahl(InMs(*M) / InMs(*Geliefert), 1) + "x", ""});
+    }
     if (auto M = Finde("TextFolie/0"))
         Zeilen.push_back({"TextFolie, 2000 groups in a row", Zahl(InMs(*M), 1) + " ms", "< 500 ms", "",
                           JaNein(InMs(*M) < 500)});

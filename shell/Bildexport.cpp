@@ -51,11 +51,12 @@ int Hoehe(TAufgabe& Aufgabe, int Dpi)
 
 } // namespace
 
-void SpeichereBild(TAufgabe& Aufgabe, const QString& Pfad)
+void SpeichereBild(TAufgabe& Aufgabe, const QByteArray& Pfad)
 {
-    const bool Svg = Pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    if (!Svg && !Pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als „" + Pfad.toStdString() + "“.");
+    const QByteArray Endung = Pfad.right(4).toLower();
+    const bool Svg = Endung == ".svg";
+    if (!Svg && Endung != ".png")
+        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als „" + Anzeigename(Pfad) + "“.");
     PruefeSpeicherziel(Pfad);
     QByteArray Daten;
     QBuffer Puffer(&Daten);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBrowser>
@@ -135,6 +136,22 @@ QStringList Tabfolge(QWidget* Start, const QStringList& Namen)
     return Folge;
 }
 
+// A window without remembered settings has the form's size, 1030 x 745, on a
+// screen with room for it and its frame (ctest gives this test one); on a
+// smaller one it lies inside (FensterplatzTest).
+::testing::AssertionResult HatStandardgroesse(THauptForm& Form)
+{
+    const QRect Frei = Form.screen()->availableGeometry();
+    if (Frei.width() >= 1100 && Frei.height() >= 850) {
+        if (Form.size() == QSize(1030, 745))
+            return ::testing::AssertionSuccess();
+    } else if (Frei.contains(Form.geometry())) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << Form.width() << "x" << Form.height() << " on a screen of " << Frei.width()
+                                         << "x" << Frei.height();
+}
+
 // Shows the window at the given size and lets the layouts settle.
 void ZeigeIn(THauptForm& Form, QSize Groesse)
 {
@@ -160,7 +177,7 @@ const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton",
 TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
 {
     EXPECT_EQ(Form->windowTitle(), QString::fromUtf8("Dreiecke lösen"));
-    EXPECT_EQ(Form->size(), QSize(1030, 745));
+    EXPECT_TRUE(HatStandardgroesse(*Form));
     EXPECT_EQ(Form->font().family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(Form->font().pixelSize(), 11);
     EXPECT_FALSE(Form->windowIcon().pixmap(32).isNull());
@@ -758,19 +775,20 @@ TEST(SvgAlsBilder, EveryFigureBecomesAPictureOfItsSize)
 TEST_F(HauptFmTest, TheWindowRemembersItsSizeAndExercise)
 {
     QSettings().clear();
-    Form->resize(1200, 800);
+    // A size that fits the test's screen: a larger one is shrunk to it (FensterplatzTest).
+    Form->setGeometry(40, 50, 700, 480);
     Form->TypRG->SetzeItemIndex(3);
     Form->BeispielSE->setValue(2);
     Form->close();
 
     THauptForm Neu;
-    EXPECT_EQ(Neu.size(), QSize(1200, 800));
+    EXPECT_EQ(Neu.geometry(), QRect(40, 50, 700, 480));
     EXPECT_EQ(Neu.TypRG->ItemIndex(), 3);
     EXPECT_EQ(Neu.BeispielSE->value(), 2);
 
     QSettings().clear();
     THauptForm Frisch;
-    EXPECT_EQ(Frisch.size(), QSize(1030, 745));
+    EXPECT_TRUE(HatStandardgroesse(Frisch));
     EXPECT_EQ(Frisch.TypRG->ItemIndex(), 0);
     EXPECT_EQ(Frisch.BeispielSE->value(), 1);
 }
