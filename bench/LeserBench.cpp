@@ -147,15 +147,14 @@ void BM_TextFolie(benchmark::State& State)
     QImage Bild(400, 100, QImage::Format_RGB32);
     Bild.fill(Qt::white);
     TQtCanvas Canvas(Bild);
-    const TAusgabeCanvasAuf Auf(&Canvas);
     for (auto _ : State) {
-        auto F = TextFolie(Text, 10);
+        auto F = TextFolie(Canvas, Text, 10);
         if (!F) {
             State.SkipWithError("keine Folie");
             break;
         }
         Canvas.MoveTo(0, 50);
-        F->Darstellen();
+        F->Darstellen(Canvas);
     }
 }
 

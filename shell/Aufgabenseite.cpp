@@ -580,6 +580,4 @@ void THauptForm::ArbeitsblattButtonClick()
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
-    // The output points at the window's pictures again.
-    ZeigeLoesung();
 }

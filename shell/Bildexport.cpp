@@ -1,6 +1,5 @@
 #include "shell/Bildexport.h"
 
-#include "output/Ausgabe.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Speichern.h"
 #include "shell/Druck.h"
@@ -42,11 +41,9 @@ QImage Leinwand(int Dpi, int Hoehe)
 int Hoehe(TAufgabe& Aufgabe, int Dpi)
 {
     QImage Bild = Leinwand(96, 30 * 96); // 30 inches: more than any solution needs
-    {
-        TQtCanvas Canvas(Bild);
-        Aufgabe.Drucke(Canvas);
-    }
-    return (ZeilenY + 96 / 2) * Dpi / 96;
+    TQtCanvas Canvas(Bild);
+    const int Unten = Aufgabe.Drucke(Canvas);
+    return (Unten + 96 / 2) * Dpi / 96;
 }
 
 } // namespace

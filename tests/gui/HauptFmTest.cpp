@@ -364,8 +364,8 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     EXPECT_NEAR(Weiss.center().x(), Bild.width() / 2, 2);
     EXPECT_NEAR(Weiss.center().y(), Bild.height() / 2, 2);
     // The solution's page is the new picture: more lines fit.
-    EXPECT_EQ(Seitenbreite, Form->Image1->Bild().width());
-    EXPECT_EQ(Seitenhoehe, Form->Image1->Bild().height());
+    EXPECT_EQ(Form->Aufgabe->Ausgabe().Seitenbreite, Form->Image1->Bild().width());
+    EXPECT_EQ(Form->Aufgabe->Ausgabe().Seitenhoehe, Form->Image1->Bild().height());
 }
 
 // Below the smallest size the pages scroll: nothing shrinks under the form's size.
@@ -517,7 +517,7 @@ TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
     Form->SetzePixelVerhaeltnis(2);
     EXPECT_EQ(Form->Image2->Bild().size(), QSize(1410, 826));
     EXPECT_EQ(Form->Image2->Bild().dotsPerMeterX(), 7559);
-    EXPECT_EQ(GrafikCanvas->PixelsPerInch(), 192);
+    EXPECT_EQ(Form->Aufgabe->Ausgabe().Grafik->PixelsPerInch(), 192);
     QApplication::sendEvent(Form->Image2, &Druck);
     ASSERT_EQ(Gedrueckt.size(), 2u);
     EXPECT_EQ(Gedrueckt[1], QPoint(60, 80));
@@ -820,8 +820,8 @@ TEST_F(HauptFmTest, PicturesTakeTheScreensRatio)
         EXPECT_EQ(B->Bild().devicePixelRatio(), Verhaeltnis);
         EXPECT_EQ(B->Bild().width(), qRound(B->minimumSizeHint().width() * Verhaeltnis));
     }
-    EXPECT_EQ(GrafikCanvas->PixelsPerInch(), qRound(96 * Verhaeltnis));
-    EXPECT_EQ(Massstab.X, 1.0L);
+    EXPECT_EQ(Form->Aufgabe->Ausgabe().Grafik->PixelsPerInch(), qRound(96 * Verhaeltnis));
+    EXPECT_EQ(Form->Aufgabe->Massstab.X, 1.0L);
 }
 
 TEST_F(HauptFmTest, TheoremPagesLieBesideTheProgram)
