@@ -10,32 +10,6 @@ namespace {
 constexpr int Stellen = 4;
 constexpr long double Einheit = 1e-4L;
 
-bool EndetMit(const std::string& Text, const std::string& Ende)
-{
-    return Text.size() >= Ende.size() && Text.compare(Text.size() - Ende.size(), Ende.size(), Ende) == 0;
-}
-
-std::string OhneRaender(const std::string& Text)
-{
-    const auto Anfang = Text.find_first_not_of(" \t\r\n");
-    if (Anfang == std::string::npos)
-        return {};
-    return Text.substr(Anfang, Text.find_last_not_of(" \t\r\n") - Anfang + 1);
-}
-
-// Text in the form of Dezimal: the other common separator stands for it where
-// the text holds only that one ("8.66" and "8,66" alike, never "1.234,5").
-std::string MitTrenner(std::string Text, const std::string& Dezimal)
-{
-    const std::string Anderer = Dezimal == "," ? "." : Dezimal == "." ? "," : "";
-    if (Anderer.empty() || Text.find(Dezimal) != std::string::npos)
-        return Text;
-    const auto Ort = Text.find(Anderer);
-    if (Ort != std::string::npos && Text.find(Anderer, Ort + 1) == std::string::npos)
-        Text.replace(Ort, Anderer.size(), Dezimal);
-    return Text;
-}
-
 // Digits after the separator, when the text has no exponent.
 int Nachkommastellen(const std::string& Text, const std::string& Dezimal)
 {
@@ -51,13 +25,7 @@ int Nachkommastellen(const std::string& Text, const std::string& Dezimal)
 
 TUrteil PruefeAntwort(const std::string& Eingabe, long double Wert, const std::string& Dezimal)
 {
-    std::string Text = OhneRaender(Eingabe);
-    for (const char* Masseinheit : {"°", "cm"})
-        if (EndetMit(Text, Masseinheit)) {
-            Text = OhneRaender(Text.substr(0, Text.size() - std::string(Masseinheit).size()));
-            break;
-        }
-    Text = MitTrenner(Text, Dezimal);
+    const std::string Text = Eingabeform(Eingabe, Dezimal, {"°", "cm"});
     long double Zahl = 0;
     try {
         Zahl = TextAlsZahl(Text, Dezimal);
