@@ -212,6 +212,7 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
     BildschirmZeilenLoeschen();
+    Zeilenbreite = Loesung.Breite();
     Offen.reset();
     Versuche = 0;
     Schritte.clear();
@@ -286,6 +287,35 @@ void TAufgabe::ZeigeLoesung(int AbZeile)
     LoesungWeiss = false;
     Einrichten();
     ZeigeZeilen(AbZeile);
+}
+
+void TAufgabe::Umbrechen()
+{
+    if (Loesung.Breite() == Zeilenbreite || !Gezeichnet())
+        return;
+    Einrichten();
+    Zeilenbreite = Loesung.Breite();
+    BildschirmZeilenLoeschen();
+    for (const PGroesse& G : Groessen())
+        G->Geschrieben = false;
+    Dreiecke.SchreibeGegebenAlle();
+    // A copy: a replay must not see the list change under it.
+    const std::vector<PFormel> Angewandt = AngewandteFormeln;
+    for (const PFormel& F : Angewandt)
+        F->Anwenden();
+    if (Geloest()) {
+        SchreibeZeile(std::string(GeloestText));
+        if (SelbstRechnen)
+            SchreibeZeile(WertungsText(Wertung()));
+    }
+    if (Offen) {
+        ZeilenVorFrage = Zeilen.size();
+        const bool NameGeschrieben = Offen->Ergebnis->Geschrieben;
+        Offen->SchreibeAnsatz();
+        SchreibeZeile(" = ");
+        Offen->Ergebnis->Geschrieben = NameGeschrieben;
+    }
+    LoesungWeiss = false;
 }
 
 int TAufgabe::Zeilenanzahl() const

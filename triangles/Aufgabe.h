@@ -57,6 +57,9 @@ public:
     // Clears the solution picture and draws the solution lines from line
     // AbZeile on, from its top.
     void ZeigeLoesung(int AbZeile);
+    // Writes the screen lines again, broken for the solution picture's width,
+    // when they were broken for another one.
+    void Umbrechen();
     // The number of solution lines on screen.
     int Zeilenanzahl() const;
     // Where screen line Zeile stands in the solution picture when the lines
@@ -211,8 +214,10 @@ private:
     PFormel Offen;
     int Versuche = 0;
     std::size_t ZeilenVorFrage = 0;
-    // This exercise's screen lines, handed to the output with its pictures.
+    // This exercise's screen lines, handed to the output with its pictures,
+    // and the width they are broken for.
     TZeilenliste Zeilen;
+    int Zeilenbreite = 0;
 
     TCanvas& Loesung;
     TCanvas& Figur;
