@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -563,7 +564,7 @@ void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 
 void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
 {
-    DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild.pageLayout(), Vorbild.resolution());
+    DruckeAufgabeInPdf(*Aufgabe, QFile::encodeName(Pfad), Vorbild.pageLayout(), Vorbild.resolution());
 }
 
 void THauptForm::BildSpeichernButtonClick()
@@ -575,7 +576,7 @@ void THauptForm::BildSpeichernButtonClick()
     if (Datei.isEmpty())
         return;
     try {
-        SpeichereBild(*Aufgabe, Datei);
+        SpeichereBild(*Aufgabe, QFile::encodeName(Datei));
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
@@ -606,6 +607,4 @@ void THauptForm::ArbeitsblattButtonClick()
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
-    // The output points at the window's pictures again.
-    ZeigeLoesung();
 }
