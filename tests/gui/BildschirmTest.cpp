@@ -45,7 +45,6 @@ protected:
         const std::string Ist = std::to_string(Pixel.width()) + "x" + std::to_string(Pixel.height()) + "@"
                                 + QString::number(S->devicePixelRatio()).toStdString();
         ASSERT_EQ(Ist, Name) << "the screen CTest asked for";
-        ModellZuruecksetzen();
         Meldung = [this](QMessageBox::Icon, const QString& Text) { Meldungen.push_back(Text.toStdString()); };
         MenueOeffnen = [](QMenu*, const QPoint&) {};
         QSettings().clear();
@@ -59,7 +58,6 @@ protected:
     {
         EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
         Form.reset();
-        ModellZuruecksetzen();
     }
 
     // Every visible component of the exercise page lies whole on the screen
@@ -136,6 +134,17 @@ TEST_F(Bildschirm, DieSeitePasstMitAchtLoesungszeilen)
     // The last line and the closing words come into view at the end.
     EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
     AllesAufDemSchirm();
+    // Around the figure's picture only white, at every scale: no stray line
+    // where its last row and column end inside a screen pixel.
+    const QImage Schirmbild = Form->Image2->grab().toImage();
+    const qreal V = Schirmbild.devicePixelRatio();
+    const QRectF Bildflaeche(QPointF(Form->Image2->WidgetPunkt({0, 0})) * V, QSizeF(Form->Image2->Bild().size()));
+    int Fremd = 0;
+    for (int Y = 0; Y < Schirmbild.height(); ++Y)
+        for (int X = 0; X < Schirmbild.width(); ++X)
+            if (!Bildflaeche.contains(X + 0.5, Y + 0.5) && (Schirmbild.pixel(X, Y) & 0xFFFFFF) != 0xFFFFFF)
+                ++Fremd;
+    EXPECT_EQ(Fremd, 0) << Name;
     ZumAnsehen(Form->grab().toImage(), ("bildschirm-" + Name + ".png").c_str());
 }
 
