@@ -1248,6 +1248,41 @@ long double WinkelUmrechnen(long double Winkel, TWinkelmass Von, TWinkelmass Nac
     return Winkel * HalbeDrehung(Nach) / HalbeDrehung(Von);
 }
 
+std::array<bool, 3> WinkelZellenUmrechnen(std::array<std::string, 3>& Zellen, TFuellung& Fuellung,
+                                          TTabellenTexte& Geschrieben, TDreieckWerte& Genau, TWinkelmass Alt,
+                                          TWinkelmass Neu, const std::string& Dezimal)
+{
+    std::array<bool, 3> NeuGeschrieben{};
+    if (Alt == Neu)
+        return NeuGeschrieben;
+    for (TLoesung& L : Fuellung.Loesungen)
+        for (int K = 0; K < 3; ++K) {
+            L.Tabelle.Winkel[K] = WinkelUmrechnen(L.Tabelle.Winkel[K], Alt, Neu);
+            L.Dreieck.Winkel[K] = WinkelUmrechnen(L.Dreieck.Winkel[K], Alt, Neu);
+        }
+    for (std::size_t K = 0; K < 3; ++K) {
+        const std::string& Zelle = Zellen[K];
+        long double Wert = 0;
+        if (!Zelle.empty() && Zelle == Geschrieben[1][K]) {
+            Wert = Genau.Winkel[K];
+        } else {
+            try {
+                Wert = TextAlsZahl(Zelle, Dezimal);
+            } catch (const EKonvertierungsFehler&) {
+                continue;
+            }
+        }
+        const long double Umgerechnet = WinkelUmrechnen(Wert, Alt, Neu);
+        if (Wert == 0 || !std::isfinite(Umgerechnet))
+            continue;
+        Genau.Winkel[K] = Umgerechnet;
+        Geschrieben[1][K] = ZahlAlsText(Umgerechnet, Dezimal);
+        Zellen[K] = Geschrieben[1][K];
+        NeuGeschrieben[K] = true;
+    }
+    return NeuGeschrieben;
+}
+
 TKenngroessen Kenngroessen(const TDreieckWerte& W, TWinkelmass Einheit)
 {
     TKenngroessen K;

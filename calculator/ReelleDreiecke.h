@@ -111,6 +111,14 @@ TFuellung FehlendeFelderAusfuellen(TTabellenTexte& Texte, TWinkelmass Einheit, c
 // An angle in the other unit.
 long double WinkelUmrechnen(long double Winkel, TWinkelmass Von, TWinkelmass Nach);
 
+// A switch of the angle unit from Alt to Neu: the fill's solutions and the
+// angle cells (a text the program wrote stands for its exact value; sides, and
+// cells that are no number, stay as typed). Geschrieben and Genau follow the
+// cells written. Returns which angle cells were written anew.
+std::array<bool, 3> WinkelZellenUmrechnen(std::array<std::string, 3>& Zellen, TFuellung& Fuellung,
+                                          TTabellenTexte& Geschrieben, TDreieckWerte& Genau, TWinkelmass Alt,
+                                          TWinkelmass Neu, const std::string& Dezimal);
+
 // What a pupil looks up about a filled triangle, from the unrounded triangle
 // (TLoesung::Dreieck); the kind as the grid shows it (equal to seven decimals).
 struct TKenngroessen {

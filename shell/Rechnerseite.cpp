@@ -224,35 +224,14 @@ void TRechnerseite::EinheitGewechselt(TWinkelmass Neu)
         return;
     const TWinkelmass Alt = Einheit;
     Einheit = Neu;
-    for (TLoesung& L : Fuellung.Loesungen)
-        for (int K = 0; K < 3; ++K) {
-            L.Tabelle.Winkel[K] = WinkelUmrechnen(L.Tabelle.Winkel[K], Alt, Neu);
-            L.Dreieck.Winkel[K] = WinkelUmrechnen(L.Dreieck.Winkel[K], Alt, Neu);
-        }
-    // Sides stay; every angle that is a number is converted, anything else is left as typed.
     const std::string& D = DezimalTrennzeichen();
-    const TTabellenTexte Texte = LiesTabelle();
+    std::array<std::string, 3> Zellen = LiesTabelle()[1];
+    const std::array<bool, 3> Geschrieben =
+        WinkelZellenUmrechnen(Zellen, Fuellung, GeschriebeneTexte, GenaueWerte, Alt, Neu, D);
     Schreibt = true;
-    for (int K = 0; K < 3; ++K) {
-        const std::string& Zelle = Texte[1][K];
-        long double Wert = 0;
-        if (!Zelle.empty() && Zelle == GeschriebeneTexte[1][K]) {
-            // A text the program wrote stands for its exact value.
-            Wert = GenaueWerte.Winkel[K];
-        } else {
-            try {
-                Wert = TextAlsZahl(Zelle, D);
-            } catch (const EKonvertierungsFehler&) {
-                continue;
-            }
-        }
-        const long double Umgerechnet = WinkelUmrechnen(Wert, Alt, Neu);
-        if (Wert == 0 || !std::isfinite(Umgerechnet))
-            continue;
-        GenaueWerte.Winkel[K] = Umgerechnet;
-        GeschriebeneTexte[1][K] = ZahlAlsText(Umgerechnet, D);
-        Form.StringGrid1->item(ZeileWinkel, K + 1)->setText(QString::fromStdString(GeschriebeneTexte[1][K]));
-    }
+    for (int K = 0; K < 3; ++K)
+        if (Geschrieben[static_cast<std::size_t>(K)])
+            Form.StringGrid1->item(ZeileWinkel, K + 1)->setText(QString::fromStdString(Zellen[static_cast<std::size_t>(K)]));
     Schreibt = false;
     if (Fuellung.Loesungen.size() == 2)
         LoesungHinweis->setText(Text(ZweiLoesungenHinweis(Fuellung, Neu, D)));

@@ -94,31 +94,9 @@ std::vector<std::string> TWebRechner::EinheitWechseln(const std::vector<std::str
         return Ergebnis;
     const TWinkelmass Alt = Einheit;
     Einheit = Neu;
-    for (TLoesung& L : Fuellung.Loesungen)
-        for (int K = 0; K < 3; ++K) {
-            L.Tabelle.Winkel[K] = WinkelUmrechnen(L.Tabelle.Winkel[K], Alt, Neu);
-            L.Dreieck.Winkel[K] = WinkelUmrechnen(L.Dreieck.Winkel[K], Alt, Neu);
-        }
-    // Sides stay; every angle that is a number is converted, anything else is left as typed.
-    for (int K = 0; K < 3; ++K) {
-        const std::string& Zelle = Ergebnis[static_cast<std::size_t>(3 + K)];
-        long double Wert = 0;
-        if (!Zelle.empty() && Zelle == Geschrieben[1][K]) {
-            // A text the program wrote stands for its exact value.
-            Wert = GenaueWerte.Winkel[K];
-        } else {
-            try {
-                Wert = TextAlsZahl(Zelle, Dezimal);
-            } catch (const EKonvertierungsFehler&) {
-                continue;
-            }
-        }
-        const long double Umgerechnet = WinkelUmrechnen(Wert, Alt, Neu);
-        if (Wert == 0 || !std::isfinite(Umgerechnet))
-            continue;
-        GenaueWerte.Winkel[K] = Umgerechnet;
-        Geschrieben[1][K] = ZahlAlsText(Umgerechnet, Dezimal);
-        Ergebnis[static_cast<std::size_t>(3 + K)] = Geschrieben[1][K];
-    }
+    std::array<std::string, 3> Zellen{Ergebnis[3], Ergebnis[4], Ergebnis[5]};
+    WinkelZellenUmrechnen(Zellen, Fuellung, Geschrieben, GenaueWerte, Alt, Neu, Dezimal);
+    for (std::size_t K = 0; K < 3; ++K)
+        Ergebnis[3 + K] = Zellen[K];
     return Ergebnis;
 }
