@@ -163,8 +163,10 @@ namespace {
 // The bottom edge of screen line Z placed below a line whose bottom edge is at Y.
 int UnterkanteNach(int Y, const TListenFolie& Z)
 {
+    // A line a little taller than the text (a root, an exponent) keeps the
+    // lead too: the least step alone left its root bar touching the line above.
     const int H = Z.Box.Oben + Z.Box.Unten;
-    return Y + (H >= Pixel96(MindestZeilenabstand) ? H + Pixel96(BildschirmDurchschuss) : Pixel96(MindestZeilenabstand));
+    return Y + std::max(H + Pixel96(BildschirmDurchschuss), Pixel96(MindestZeilenabstand));
 }
 
 } // namespace
@@ -224,7 +226,8 @@ void DruckeZeilen()
     for (auto& Zeile : DruckZeilen) {
         TListenFolie& Z = *Zeile;
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(DruckDurchschuss) : Zeilenhoehe;
+        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(DruckDurchschuss)
+                                    : std::max(Zeilenhoehe, H + Pixel96(BildschirmDurchschuss));
         if (ZeilenY > Seitenhoehe) {
             AusgabeCanvas->NeueSeite();
             ZeilenY = Pixel96(SeitenanfangAbstand);
