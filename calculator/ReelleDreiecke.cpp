@@ -488,7 +488,7 @@ bool IstLeer(const std::string& Text)
 
 std::string KeineZahl(const std::string& Text, TZelle Z, const std::string& Dezimal)
 {
-    std::string M = "'" + Text + "' ist keine Zahl (Zelle " + Name(Z) + ").";
+    std::string M = "„" + Text + "“ ist keine Zahl (Zelle " + Name(Z) + ").";
     // The other usual separator, typed from habit: 4.5 under a comma, 4,5 under a point.
     const std::string Anderer = Dezimal == "," ? "." : Dezimal == "." ? "," : "";
     if (Anderer.empty() || Text.find(Anderer) == std::string::npos)

@@ -27,7 +27,7 @@ bool IstLeer(char Z)
 
 [[noreturn]] void Ungueltig(const std::string& Text)
 {
-    throw EKonvertierungsFehler("'" + Text + "' ist kein gültiger Gleitkommawert");
+    throw EKonvertierungsFehler("„" + Text + "“ ist kein gültiger Gleitkommawert");
 }
 
 // The decimal digits of |X| rounded half away from zero to Stellen decimals,

@@ -41,7 +41,7 @@ public:
                                              QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         Papier = std::make_unique<TQtCanvas>(Schreiber.get());
         if (!Papier->Beginnen())
-            throw EDruckFehler("Die Datei \"" + Pfad.toStdString() + "\" kann nicht geschrieben werden.");
+            throw EDruckFehler("Die Datei „" + Pfad.toStdString() + "“ kann nicht geschrieben werden.");
     }
 
     // Page after page: every page but the first begins a new one.
@@ -55,7 +55,7 @@ public:
     void Speichern()
     {
         if (!Papier->Beenden())
-            throw EDruckFehler("Die Datei \"" + Pfad.toStdString() + "\" konnte nicht fertig gezeichnet werden.");
+            throw EDruckFehler("Die Datei „" + Pfad.toStdString() + "“ konnte nicht fertig gezeichnet werden.");
         SpeichereDatei(Pfad, Daten);
     }
 

@@ -103,7 +103,7 @@ void THauptForm::NeueAufgabe(const std::function<void()>& Starten)
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
     Image1->update();
-    Image2->update();
+    FigurNachfuehren();
 }
 
 void THauptForm::Image2MouseDown(int X, int Y)
@@ -116,13 +116,18 @@ void THauptForm::Image2MouseDown(int X, int Y)
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
         return;
     }
+    // A red label's menu or advice: the focus frame shows which label; a
+    // click beside the labels frames none.
+    const PGroesse G = Aufgabe->GroesseBei(X, Y);
+    if (Image2->hasFocus())
+        RahmeMarke(G);
     if (Angebote.empty()) {
         // A red label with nothing to offer yet: what must come first.
-        const PGroesse G = Aufgabe->GroesseBei(X, Y);
         if (G && !G->Bekannt) {
             const std::vector<PGroesse> Vorher = Aufgabe->ErstZuBerechnen(G);
-            Hinweis(Vorher.empty()
-                        ? QStringLiteral("Für %1 gibt es mit den bekannten Größen keinen Weg.").arg(Lesbar(G->Name))
+            Hinweis(Vorher.empty() ? QStringLiteral("Für %1 gibt es mit den bekannten Größen keinen Weg.").arg(Lesbar(G->Name))
+                    : Vorher.size() == 1
+                        ? QStringLiteral("Für %1 muss erst %2 bekannt sein.").arg(Lesbar(G->Name), Aufzaehlung(Vorher))
                         : QStringLiteral("Für %1 müssen erst %2 bekannt sein.").arg(Lesbar(G->Name), Aufzaehlung(Vorher)));
         }
         return;
@@ -165,7 +170,7 @@ void THauptForm::MenuePunktHinzufuegen(TAufgabe::TAngebot Angebot)
             Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
         }
         // The label of the quantity changed colour.
-        Image2->update();
+        FigurNachfuehren();
     });
     PopupMenu1->addAction(Punkt);
 }
@@ -242,14 +247,16 @@ void THauptForm::AntwortFeldEnter()
         Text = QStringLiteral("Richtig gerundet; bitte auf vier Stellen nach dem Komma.");
         break;
     case TUrteil::KeineZahl:
-        Text = QStringLiteral("„%1“ ist keine Zahl.").arg(AntwortFeld->text().trimmed());
+        Text = AntwortFeld->text().trimmed().isEmpty()
+                   ? QStringLiteral("Bitte einen Wert eingeben.")
+                   : QStringLiteral("„%1“ ist keine Zahl.").arg(AntwortFeld->text().trimmed());
         break;
     }
     AntwortMeldung->setText(Text);
     if (Antwort.Geschrieben) {
         AntwortFeld->clear();
         LoesungNachfuehren();
-        Image2->update();
+        FigurNachfuehren();
     } else {
         AntwortFeld->selectAll();
         AntwortFeldNachfuehren();
@@ -263,6 +270,13 @@ std::vector<PGroesse> THauptForm::RoteMarken() const
         if (!G->Bekannt && G->Name != "." && G->MarkenRect.Rechts > G->MarkenRect.Links)
             Rote.push_back(G);
     return Rote;
+}
+
+void THauptForm::RahmeMarke(const PGroesse& G)
+{
+    const std::vector<PGroesse> Rote = RoteMarken();
+    const auto Ort = std::find(Rote.begin(), Rote.end(), G);
+    FokusAufMarke(Ort != Rote.end() ? static_cast<int>(Ort - Rote.begin()) : -1);
 }
 
 void THauptForm::FokusAufMarke(int Index)
@@ -288,6 +302,8 @@ bool THauptForm::FigurTaste(QEvent* Ereignis)
             FokusAufMarke(Anzahl - 1);
         else if (Grund == Qt::PopupFocusReason || Grund == Qt::ActiveWindowFocusReason)
             FokusAufMarke(std::min(std::max(FokusMarke, 0), Anzahl - 1));
+        else if (Grund == Qt::MouseFocusReason)
+            FokusAufMarke(-1); // the clicked label takes the frame (Image2MouseDown)
         else
             FokusAufMarke(0);
         return false;
@@ -375,11 +391,15 @@ void THauptForm::RueckgaengigButtonClick()
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
-    Image2->update();
+    FigurNachfuehren();
 }
 
 void THauptForm::TippButtonClick()
 {
+    if (!Aufgabe->Gezeichnet()) {
+        Hinweis(ErstZeichnen());
+        return;
+    }
     const PFormel Tipp = Aufgabe->Tipp();
     if (!Tipp) {
         Hinweis(Aufgabe->Geloest() ? QStringLiteral("Alle Größen sind berechnet.")
@@ -396,11 +416,15 @@ void THauptForm::TippButtonClick()
     }
     LetzterTipp = Tipp;
     Aufgabe->RahmeEin(*Tipp->Ergebnis);
-    Image2->update();
+    FigurNachfuehren();
 }
 
 void THauptForm::MusterloesungButtonClick()
 {
+    if (!Aufgabe->Gezeichnet()) {
+        Hinweis(ErstZeichnen());
+        return;
+    }
     Hinweis({});
     if (MusterloesungTimer->isActive()) {
         // Pressed again: the rest at once, e.g. for printing.
@@ -413,7 +437,7 @@ void THauptForm::MusterloesungButtonClick()
         } catch (const std::exception& Fehler) {
             Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
         }
-        Image2->update();
+        FigurNachfuehren();
         return;
     }
     MusterloesungSchritt();
@@ -434,7 +458,7 @@ void THauptForm::MusterloesungSchritt()
         MusterloesungTimer->stop();
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
-    Image2->update();
+    FigurNachfuehren();
 }
 
 void THauptForm::Image1SBChange(int)
@@ -450,6 +474,19 @@ void THauptForm::ZeigeLoesung()
     // A framed label that turned green passes the frame to the next red one.
     if (!Image2->FokusRahmen().isEmpty())
         FokusAufMarke(std::min(FokusMarke, static_cast<int>(RoteMarken().size()) - 1));
+}
+
+void THauptForm::FigurNachfuehren()
+{
+    // The hint's frame goes once its quantity is known.
+    const std::optional<TRechteck> R = Aufgabe->Hinweisrahmen();
+    Image2->SetzeHinweisRahmen(R ? QRect(QPoint(R->Links, R->Oben), QPoint(R->Rechts, R->Unten)) : QRect());
+    Image2->update();
+}
+
+QString THauptForm::ErstZeichnen()
+{
+    return QStringLiteral("Erst ein Dreieck zeichnen.");
 }
 
 bool THauptForm::GezeichnetSonstHinweis(const char* Was)

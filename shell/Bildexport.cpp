@@ -55,7 +55,7 @@ void SpeichereBild(TAufgabe& Aufgabe, const QString& Pfad)
 {
     const bool Svg = Pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     if (!Svg && !Pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als \"" + Pfad.toStdString() + "\".");
+        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als „" + Pfad.toStdString() + "“.");
     PruefeSpeicherziel(Pfad);
     QByteArray Daten;
     QBuffer Puffer(&Daten);

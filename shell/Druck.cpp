@@ -19,8 +19,8 @@ void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten)
     TQtCanvas Papier(&Seiten);
     if (!Papier.Beginnen()) {
         if (Drucker && Drucker->outputFormat() == QPrinter::PdfFormat)
-            throw EDruckFehler("Die Datei \"" + Drucker->outputFileName().toStdString()
-                               + "\" kann nicht geschrieben werden.");
+            throw EDruckFehler("Die Datei „" + Drucker->outputFileName().toStdString()
+                               + "“ kann nicht geschrieben werden.");
         throw EDruckFehler("Der Druck konnte nicht begonnen werden.");
     }
     try {

@@ -426,6 +426,8 @@ void THauptForm::BaueAufgabenSeite()
     Image1 = new TBild(LoesungBreite, LoesungHoehe, S);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A click into the solution gives it the keys: Page Up/Down scroll it.
+    Image1->setFocusPolicy(Qt::ClickFocus);
 
     Image1SB = new QScrollBar(Qt::Vertical, S);
     Image1SB->setObjectName(QStringLiteral("Image1SB"));
@@ -705,7 +707,7 @@ void THauptForm::SaetzeButtonClick()
     const QString Seite = QDir(ProgrammOrdner()).filePath(QStringLiteral("HTML/index.html"));
     if (!QFileInfo(Seite).isFile()) {
         Meldung(QMessageBox::Warning,
-            T("Die Erläuterungen der Sätze wurden nicht gefunden. Sie gehören in den Ordner \"HTML\" neben dem "
+            T("Die Erläuterungen der Sätze wurden nicht gefunden. Sie gehören in den Ordner „HTML“ neben dem "
               "Programm:\n%1").arg(QDir::toNativeSeparators(Seite)));
         return;
     }
@@ -735,6 +737,15 @@ void THauptForm::LeseEinstellungen()
     if (Typ >= 0 && Typ < static_cast<int>(TypRG->Knoepfe().size()))
         TypRG->SetzeItemIndex(Typ);
     BeispielSE->setValue(E.value(QStringLiteral("Aufgabe/Beispiel"), 1).toInt());
+    // The exercise of the last run is drawn again, new numbers from their seed.
+    if (!E.contains(QStringLiteral("Aufgabe/Typ")) || TypRG->ItemIndex() < 0)
+        return;
+    bool Zahl = false;
+    const uint Zufall = E.value(QStringLiteral("Aufgabe/Zahlen")).toUInt(&Zahl);
+    if (Zahl)
+        NeueAufgabe([this, Zufall] { Aufgabe->StarteMitNeuenZahlen(TypRG->ItemIndex(), Zufall); });
+    else
+        ZeichnenButtonClick();
 }
 
 void THauptForm::SchreibeEinstellungen()
@@ -743,6 +754,11 @@ void THauptForm::SchreibeEinstellungen()
     E.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
     E.setValue(QStringLiteral("Aufgabe/Typ"), TypRG->ItemIndex());
     E.setValue(QStringLiteral("Aufgabe/Beispiel"), BeispielNummer());
+    // New numbers of the chosen type come back from their seed.
+    if (Aufgabe->Zufallszahl() && Aufgabe->GestartetTyp() == TypRG->ItemIndex())
+        E.setValue(QStringLiteral("Aufgabe/Zahlen"), *Aufgabe->Zufallszahl());
+    else
+        E.remove(QStringLiteral("Aufgabe/Zahlen"));
 }
 
 void THauptForm::closeEvent(QCloseEvent* Ereignis)

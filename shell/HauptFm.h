@@ -286,6 +286,12 @@ private:
     std::vector<PGroesse> RoteMarken() const;
     // Frames the red label at Index (-1: none).
     void FokusAufMarke(int Index);
+    // Frames G's label if it is red, else none.
+    void RahmeMarke(const PGroesse& G);
+    // Shows the figure again, with the hint's frame while its quantity is unknown.
+    void FigurNachfuehren();
+    // What Tipp and Musterlösung say before a figure is drawn.
+    static QString ErstZeichnen();
     int FokusMarke = -1;
     // Whether an exercise is drawn; if not, says so: "... dann lässt sich Was."
     bool GezeichnetSonstHinweis(const char* Was);

@@ -135,7 +135,7 @@ std::string LeseZufall(const std::string& Wert, std::optional<std::uint32_t>& Zu
 {
     std::uint32_t Zahl = 0;
     if (!LeseGanzzahl(Wert, Zahl))
-        return "--zufall erwartet eine Zahl von 0 bis 4294967295, nicht \"" + Wert + "\".";
+        return "--zufall erwartet eine Zahl von 0 bis 4294967295, nicht „" + Wert + "“.";
     Zufall = Zahl;
     return {};
 }
@@ -146,7 +146,7 @@ std::string LeseBeispiel(const std::string& Wert, int& Beispiel)
 {
     const int Beispiele = GroessteBeispielzahl();
     if (!LeseGanzzahl(Wert, Beispiel) || Beispiel < 1 || Beispiel > Beispiele)
-        return "--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht \"" + Wert + "\".";
+        return "--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht „" + Wert + "“.";
     return {};
 }
 
@@ -197,11 +197,11 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
         } else if (Name == "--typ") {
             if (!LeseTypliste(*Wert, A.Typen))
                 return Falsch("--typ erwartet Aufgabentypen von 1 bis " + std::to_string(Katalog.size())
-                              + ", durch Kommas getrennt, nicht \"" + *Wert + "\".");
+                              + ", durch Kommas getrennt, nicht „" + *Wert + "“.");
         } else if (Name == "--anzahl") {
             if (!LeseGanzzahl(*Wert, A.Anzahl) || A.Anzahl < 1 || A.Anzahl > GroessteBlattzahl)
                 return Falsch("--anzahl erwartet eine Zahl von 1 bis " + std::to_string(GroessteBlattzahl)
-                              + ", nicht \"" + *Wert + "\".");
+                              + ", nicht „" + *Wert + "“.");
         } else if (Name == "--zufall") {
             if (const std::string Fehler = LeseZufall(*Wert, A.Zufall); !Fehler.empty())
                 return Falsch(Fehler);
@@ -240,7 +240,7 @@ std::string Aufrufhilfe()
                         "       dreiecke --help\n"
                         "\n"
                         "Ohne Angaben öffnet sich das Programmfenster.\n"
-                        "  --pdf DATEI    druckt die Aufgabe (Figur und \"Gegeben:\") in die PDF-Datei DATEI\n"
+                        "  --pdf DATEI    druckt die Aufgabe (Figur und „Gegeben:“) in die PDF-Datei DATEI\n"
                         "  --svg DATEI, --png DATEI  dasselbe als Bild: SVG, oder PNG mit 300 dpi\n"
                         "  --typ N        Aufgabentyp 1 bis " + Typen + ":\n";
     for (std::size_t I = 0; I < Katalog.size(); ++I)
@@ -304,8 +304,8 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
                 return Falsch("--typ ist doppelt angegeben.");
             const int Typen = static_cast<int>(Katalog.size());
             if (!LeseGanzzahl(*Wert, A.Typ) || A.Typ < 1 || A.Typ > Typen)
-                return Falsch("--typ erwartet eine Zahl von 1 bis " + std::to_string(Typen) + ", nicht \"" + *Wert
-                              + "\".");
+                return Falsch("--typ erwartet eine Zahl von 1 bis " + std::to_string(Typen) + ", nicht „" + *Wert
+                              + "“.");
             MitTyp = true;
         } else if (Name == "--zufall") {
             if (MitZufall)

@@ -71,9 +71,9 @@ int Rang(std::string_view Name)
 {
     if (Name == "Satz des Pythagoras" || Name == "Höhensatz" || Name == "Kathetensatz")
         return 1;
-    if (Name == "Sinusfunktion" || Name == "Cosinusfunktion" || Name == "Tangensfunktion")
+    if (Name == "Sinusfunktion" || Name == "Kosinusfunktion" || Name == "Tangensfunktion")
         return 2;
-    if (Name == "Sinussatz" || Name == "Cosinussatz")
+    if (Name == "Sinussatz" || Name == "Kosinussatz")
         return 3;
     return 0;
 }
@@ -227,6 +227,7 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     Versuche = 0;
     Schritte.clear();
     Fehler = {};
+    Gerahmt.reset();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
         // A copy first: undo passes the one kept here.
         TVorgabe Neu = Vorgabe;
@@ -856,5 +857,17 @@ PGroesse TAufgabe::GroesseBei(int X, int Y) const
 
 void TAufgabe::RahmeEin(const TGroesse& G)
 {
-    Rahmen(Figur, G.MarkenRect, RahmenAbstand);
+    Gerahmt.reset();
+    for (const PGroesse& P : Groessen())
+        if (P.get() == &G)
+            Gerahmt = P;
+}
+
+std::optional<TRechteck> TAufgabe::Hinweisrahmen() const
+{
+    const PGroesse G = Gerahmt.lock();
+    if (!G || G->Bekannt)
+        return std::nullopt;
+    const TRechteck& R = G->MarkenRect;
+    return TRechteck{R.Links - RahmenAbstand, R.Oben - RahmenAbstand, R.Rechts + RahmenAbstand, R.Unten + RahmenAbstand};
 }

@@ -143,9 +143,12 @@ public:
 
     // The quantity whose label lies under figure pixel (X, Y), or null.
     PGroesse GroesseBei(int X, int Y) const;
-    // Draws a frame around G's label on the figure, to point at it; the next
-    // drawing of the exercise takes it away.
+    // Points at G's label (a hint): Hinweisrahmen gives the frame to draw over
+    // the figure until G is known or the exercise is drawn again.
     void RahmeEin(const TGroesse& G);
+    std::optional<TRechteck> Hinweisrahmen() const;
+    // The catalogue's type last started (an index of Katalog), -1 for none.
+    int GestartetTyp() const { return GestarteterTyp; }
 
     // The remaining steps the shortest way: fewest lines, on a tie the
     // theorems met first at school. Empty when solved or when the known
@@ -196,6 +199,8 @@ private:
     void SchreibeZufallszahl();
 
     std::optional<std::uint32_t> Zufall;
+    // The quantity a hint points at.
+    std::weak_ptr<TGroesse> Gerahmt;
     // The top left corner of the seed's text, in world units.
     TPunkt ZufallsOrt;
     // Print mode on Papier: the output and the figure point at it.

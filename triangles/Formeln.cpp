@@ -285,17 +285,17 @@ PFormel SinusWinkel(PGroesse A, PGroesse B, PGroesse C)
 
 PFormel CosinusAnkathete(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Cosinusfunktion", A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("cos", X)); });
+    return Zwei("Kosinusfunktion", A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("cos", X)); });
 }
 
 PFormel CosinusHypotenuse(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Cosinusfunktion", A, B, C, [](PTerm X, PTerm Y) { return Durch(Y, Funktion("cos", X)); });
+    return Zwei("Kosinusfunktion", A, B, C, [](PTerm X, PTerm Y) { return Durch(Y, Funktion("cos", X)); });
 }
 
 PFormel CosinusWinkel(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Cosinusfunktion", A, B, C,
+    return Zwei("Kosinusfunktion", A, B, C,
                 [](PTerm X, PTerm Y) { return Funktion("arccos", Durch(X, Y)); });
 }
 
@@ -338,7 +338,7 @@ PFormel SinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
 
 PFormel CosinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
 {
-    return Drei("Cosinussatz", A, B, C, D, [](PTerm X, PTerm Y, PTerm Z) {
+    return Drei("Kosinussatz", A, B, C, D, [](PTerm X, PTerm Y, PTerm Z) {
         return Funktion("sqrt", Minus(Plus(Quadrat(X), Quadrat(Y)),
                                       Mal(Mal(KonstZwei, Mal(X, Y)), Funktion("cos", Z))));
     });
@@ -346,7 +346,7 @@ PFormel CosinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
 
 PFormel CosinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
 {
-    return Drei("Cosinussatz", A, B, C, D, [](PTerm X, PTerm Y, PTerm Z) {
+    return Drei("Kosinussatz", A, B, C, D, [](PTerm X, PTerm Y, PTerm Z) {
         return Funktion("arccos",
                         Durch(Minus(Plus(Quadrat(X), Quadrat(Y)), Quadrat(Z)), Mal(KonstZwei, Mal(X, Y))));
     });

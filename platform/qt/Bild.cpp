@@ -120,11 +120,23 @@ void TBild::paintEvent(QPaintEvent*)
             Maler.fillRect(R, Qt::white);
     }
     Maler.drawImage(Ecke, Inhalt);
+    if (!Hinweis.isEmpty()) {
+        Maler.setPen(QPen(Qt::black, 1));
+        Maler.drawRect(QRectF(Ecke + QPointF(Hinweis.topLeft()) / Verhaeltnis, QSizeF(Hinweis.size()) / Verhaeltnis));
+    }
     if (!Rahmen.isEmpty()) {
         Maler.setPen(QPen(Qt::black, 1, Qt::DashLine));
         const QRectF R(Ecke + QPointF(Rahmen.topLeft()) / Verhaeltnis, QSizeF(Rahmen.size()) / Verhaeltnis);
         Maler.drawRect(R.adjusted(-3, -3, 3, 3));
     }
+}
+
+void TBild::SetzeHinweisRahmen(const QRect& Rechteck)
+{
+    if (Rechteck == Hinweis)
+        return;
+    Hinweis = Rechteck;
+    update();
 }
 
 void TBild::SetzeFokusRahmen(const QRect& Rechteck)

@@ -56,6 +56,10 @@ public:
     // not into it: the keyboard focus on a part of it. Empty: none.
     void SetzeFokusRahmen(const QRect& Rechteck);
     QRect FokusRahmen() const { return Rahmen; }
+    // A solid frame around Rechteck (picture pixels), over the picture: what a
+    // hint points at. Empty: none.
+    void SetzeHinweisRahmen(const QRect& Rechteck);
+    QRect HinweisRahmen() const { return Hinweis; }
 
     QSize sizeHint() const override { return Groesse; }
     QSize minimumSizeHint() const override { return Groesse; }
@@ -80,6 +84,7 @@ private:
     qreal Verhaeltnis = 1.0;
     bool Folgen = false;
     QRect Rahmen;
+    QRect Hinweis;
     QImage Inhalt;
     // Declared after the image: its painter ends before the image goes.
     std::unique_ptr<TQtCanvas> Leinwand;

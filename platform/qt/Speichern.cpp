@@ -46,7 +46,7 @@ std::string Grund(int Fehler)
 
 [[noreturn]] void Scheitern(const QString& Pfad, const std::string& Warum)
 {
-    throw ESpeicherFehler("Die Datei \"" + Pfad.toStdString() + "\" kann nicht geschrieben werden: " + Warum + ".");
+    throw ESpeicherFehler("Die Datei „" + Pfad.toStdString() + "“ kann nicht geschrieben werden: " + Warum + ".");
 }
 
 std::string Ordner(const std::string& Datei)

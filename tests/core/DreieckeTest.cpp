@@ -67,9 +67,9 @@ TEST(Dreieck, ReihenfolgeDerAnwendungen)
         "Winkelsumme 180°(al,be->ga)", "Winkelsumme 180°(al,ga->be)", "Winkelsumme 180°(ga,be->al)",
         "Satz des Pythagoras(a,b->c)", "Satz des Pythagoras(a,c->b)", "Satz des Pythagoras(b,c->a)",
         "Sinusfunktion(al,c->a)", "Sinusfunktion(be,c->b)", "Sinusfunktion(be,b->c)", "Sinusfunktion(al,a->c)",
-        "Sinusfunktion(a,c->al)", "Sinusfunktion(b,c->be)", "Cosinusfunktion(al,c->b)", "Cosinusfunktion(be,c->a)",
-        "Cosinusfunktion(be,a->c)", "Cosinusfunktion(al,b->c)", "Cosinusfunktion(b,c->al)",
-        "Cosinusfunktion(a,c->be)", "Tangensfunktion(al,b->a)", "Tangensfunktion(be,a->b)",
+        "Sinusfunktion(a,c->al)", "Sinusfunktion(b,c->be)", "Kosinusfunktion(al,c->b)", "Kosinusfunktion(be,c->a)",
+        "Kosinusfunktion(be,a->c)", "Kosinusfunktion(al,b->c)", "Kosinusfunktion(b,c->al)",
+        "Kosinusfunktion(a,c->be)", "Tangensfunktion(al,b->a)", "Tangensfunktion(be,a->b)",
         "Tangensfunktion(al,a->b)", "Tangensfunktion(be,b->a)", "Tangensfunktion(a,b->be)",
         "Tangensfunktion(b,a->al)",
     };
@@ -78,8 +78,8 @@ TEST(Dreieck, ReihenfolgeDerAnwendungen)
     TDreieck Schief(A, B, C, G("a"), G("b"), G("c"), G("al"), G("be"), G("ga"));
     const std::vector<std::string> Allgemein{
         "Winkelsumme 180°(al,be->ga)", "Winkelsumme 180°(al,ga->be)", "Winkelsumme 180°(ga,be->al)",
-        "Cosinussatz(b,c,al->a)", "Cosinussatz(a,c,be->b)", "Cosinussatz(a,b,ga->c)", "Cosinussatz(a,b,c->ga)",
-        "Cosinussatz(b,c,a->al)", "Cosinussatz(a,c,b->be)", "Sinussatz(a,al,be->b)", "Sinussatz(b,be,al->a)",
+        "Kosinussatz(b,c,al->a)", "Kosinussatz(a,c,be->b)", "Kosinussatz(a,b,ga->c)", "Kosinussatz(a,b,c->ga)",
+        "Kosinussatz(b,c,a->al)", "Kosinussatz(a,c,b->be)", "Sinussatz(a,al,be->b)", "Sinussatz(b,be,al->a)",
         "Sinussatz(a,al,ga->c)", "Sinussatz(c,ga,al->a)", "Sinussatz(b,be,ga->c)", "Sinussatz(c,ga,be->b)",
         "Sinussatz(a,al,b->be)", "Sinussatz(b,be,a->al)", "Sinussatz(a,al,c->ga)", "Sinussatz(c,ga,a->al)",
         "Sinussatz(b,be,c->ga)", "Sinussatz(c,ga,b->be)",
@@ -194,7 +194,7 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     Baue(std::make_unique<TDreieck>(A, B, C, Wert("a", 5), b, Wert("c", 3), Wert("alpha", 30), G("beta"),
                                     Wert(".", 90)));
     const std::vector<std::string> Angebot{"Satz des Pythagoras auf a und c anwenden",
-                                           "Cosinusfunktion auf α und c anwenden",
+                                           "Kosinusfunktion auf α und c anwenden",
                                            "Tangensfunktion auf α und a anwenden"};
     ASSERT_EQ(Klicke(b), Angebot);
     Waehle(0);

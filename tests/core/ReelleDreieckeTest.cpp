@@ -413,9 +413,9 @@ INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, Abgelehnt, ::testing::Values(
     TAbgelehnt{"ZusatzseitePasstNicht", Gon, {{{"3", "4", "6"}, {"", "", "100"}}},
         "γ = 100 gon passt nicht zu a, b und c: daraus folgt γ = 130,3106808 gon.", {Gamma}},
     TAbgelehnt{"KeineZahl", Grad, {{{"3", "abc", ""}, {"", "", "90"}}},
-        "'abc' ist keine Zahl (Zelle b).", {B}},
+        "„abc“ ist keine Zahl (Zelle b).", {B}},
     TAbgelehnt{"PunktStattKomma", Grad, {{{"3", " 4.5 ", ""}, {"", "", "90"}}},
-        "' 4.5 ' ist keine Zahl (Zelle b). Das Dezimaltrennzeichen ist hier das Komma: gemeint ist wohl 4,5.",
+        "„ 4.5 “ ist keine Zahl (Zelle b). Das Dezimaltrennzeichen ist hier das Komma: gemeint ist wohl 4,5.",
         {B}},
     // Too small for seven decimals: a second press would read c as nothing.
     TAbgelehnt{"ErgebnisZuKlein", Grad, {{{"", "", "1"}, {"0,0000001", "90", ""}}},
@@ -438,7 +438,7 @@ TEST(ReelleDreiecke, KommaStattPunktWirdVorgeschlagen)
         ADD_FAILURE();
     } catch (const ERechnerFehler& E) {
         EXPECT_EQ(std::string(E.what()),
-                  "'4,5' ist keine Zahl (Zelle b). Das Dezimaltrennzeichen ist hier der Punkt: gemeint ist wohl 4.5.");
+                  "„4,5“ ist keine Zahl (Zelle b). Das Dezimaltrennzeichen ist hier der Punkt: gemeint ist wohl 4.5.");
     }
 }
 

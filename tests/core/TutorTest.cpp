@@ -17,7 +17,7 @@ int SchulRang(const std::string& Name)
     static const std::map<std::string, int> Raenge{
         {"Winkelsumme 180°", 0}, {"Summe", 0},           {"Differenz", 0},       {"Nebenwinkel", 0},
         {"Satz des Pythagoras", 1}, {"Höhensatz", 1},    {"Kathetensatz", 1},    {"Sinusfunktion", 2},
-        {"Cosinusfunktion", 2},  {"Tangensfunktion", 2}, {"Sinussatz", 3},       {"Cosinussatz", 3},
+        {"Kosinusfunktion", 2},  {"Tangensfunktion", 2}, {"Sinussatz", 3},       {"Kosinussatz", 3},
     };
     return Raenge.at(Name);
 }

@@ -42,7 +42,7 @@ TEST(TextAlsZahl, UngueltigeTexte)
             TextAlsZahl(F.Text, F.Dezimal);
             ADD_FAILURE() << "accepted: '" << F.Text << "'";
         } catch (const EKonvertierungsFehler& E) {
-            EXPECT_EQ(std::string(E.what()), "'" + std::string(F.Text) + "' ist kein gültiger Gleitkommawert");
+            EXPECT_EQ(std::string(E.what()), "„" + std::string(F.Text) + "“ ist kein gültiger Gleitkommawert");
         }
     }
 }

@@ -575,7 +575,7 @@ TEST_F(HauptFmTest, BadCellLeavesTheGridUnchangedAndReports)
     EXPECT_EQ(Datenzellen(), Vorher);
     ASSERT_EQ(Meldungen.size(), 1u);
     EXPECT_EQ(Meldungen[0].Art, QMessageBox::Warning);
-    EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("'abc' ist keine Zahl (Zelle b)."));
+    EXPECT_EQ(Meldungen[0].Text, QString::fromUtf8("„abc“ ist keine Zahl (Zelle b)."));
 }
 
 // Turns of the event loop until Bedingung holds, at most a few seconds.

@@ -19,6 +19,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -120,7 +122,183 @@ TEST_P(TutorFenster, RueckgaengigGleichtNeuGerechnet)
 
 } // namespace
 
-class TutorSeite : public TutorFenster {};
+class TutorSeite : public TutorFenster {
+protected:
+    // A press of the left button at picture pixel P of Bild as Qt delivers a
+    // click: focus first where the component takes it by a click, then the press.
+    static void Druecke(TBild* Bild, QPoint P)
+    {
+        if (Bild->focusPolicy() & Qt::ClickFocus)
+            Bild->setFocus(Qt::MouseFocusReason);
+        const QPointF Ort = Bild->WidgetPunkt(P);
+        QMouseEvent Druck(QEvent::MouseButtonPress, Ort, Bild->mapToGlobal(Ort), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Bild, &Druck);
+        QMouseEvent Los(QEvent::MouseButtonRelease, Ort, Bild->mapToGlobal(Ort), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(Bild, &Los);
+    }
+    static QPoint Mitte(const TRechteck& R) { return {(R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2}; }
+    static QRect Rechteck(const TRechteck& R) { return QRect(QPoint(R.Links, R.Oben), QPoint(R.Rechts, R.Unten)); }
+    void Zeigen()
+    {
+        Form->show();
+        QApplication::setActiveWindow(Form.get());
+        QApplication::processEvents();
+    }
+};
+
+// A click on a red label that is not the first: the dashed frame is on that
+// label while its menu is open, not on the first one.
+TEST_F(TutorSeite, FokusrahmenAufDerGeklicktenMarke)
+{
+    Zeichne(1, 3);
+    Zeigen();
+    std::vector<PGroesse> Rote;
+    for (const PGroesse& G : Form->Aufgabe->Groessen())
+        if (!G->Bekannt && G->Name != ".")
+            Rote.push_back(G);
+    ASSERT_GE(Rote.size(), 2u);
+    int Menues = 0;
+    MenueOeffnen = [&](QMenu*, const QPoint&) { ++Menues; };
+    const PGroesse& Zweite = Rote[1];
+    Druecke(Form->Image2, Mitte(Zweite->MarkenRect));
+    ASSERT_EQ(Menues, 1) << Zweite->Name;
+    EXPECT_EQ(Form->Image2->FokusRahmen(), Rechteck(Zweite->MarkenRect)) << Zweite->Name;
+    // A click beside every label frames none.
+    Druecke(Form->Image2, {2, 2});
+    EXPECT_TRUE(Form->Image2->FokusRahmen().isEmpty());
+}
+
+// The hint's frame goes when its quantity is computed: the figure then looks
+// as if no hint had been asked for.
+TEST_F(TutorSeite, TippRahmenGehtMitSeinerGroesse)
+{
+    Zeichne(1, 3);
+    Zeigen();
+    Form->TippButton->click();
+    const PFormel Tipp = Form->Aufgabe->Tipp();
+    ASSERT_NE(Tipp, nullptr);
+    const QImage Gerahmt = Form->Image2->grab().toImage();
+    Form->MenuePunktHinzufuegen({Tipp->Beschriftung(), Tipp});
+    Form->PopupMenu1->actions().back()->trigger();
+    ASSERT_TRUE(Tipp->Ergebnis->Bekannt);
+    const QImage Danach = Form->Image2->grab().toImage();
+
+    THauptForm Ohne;
+    Ohne.TypRG->Knoepfe()[1]->click();
+    Ohne.BeispielSE->setValue(3);
+    Ohne.ZeichnenButton->click();
+    const std::vector<PFormel> Alle = Form->Aufgabe->Formeln(), OhneAlle = Ohne.Aufgabe->Formeln();
+    const auto Stelle = std::find(Alle.begin(), Alle.end(), Tipp) - Alle.begin();
+    const PFormel Gleich = OhneAlle[static_cast<std::size_t>(Stelle)];
+    Ohne.MenuePunktHinzufuegen({Gleich->Beschriftung(), Gleich});
+    Ohne.PopupMenu1->actions().back()->trigger();
+    Ohne.resize(Form->size());
+    Ohne.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(Gerahmt == Danach) << "the hint framed nothing";
+    EXPECT_TRUE(Danach == Ohne.Image2->grab().toImage());
+}
+
+// A click into the solution, then Page Down and Page Up scroll it.
+TEST_F(TutorSeite, BildlaufTastenNachKlickInDieLoesung)
+{
+    Zeichne(4, 1);
+    Form->MusterloesungButton->click();
+    Form->MusterloesungButton->click();
+    Zeigen();
+    ASSERT_GT(Form->Image1SB->maximum(), 0);
+    Form->Image1SB->setValue(0);
+    Druecke(Form->Image1, {20, 20});
+    const auto Taste = [](int K) {
+        QWidget* W = QApplication::focusWidget();
+        ASSERT_NE(W, nullptr);
+        QKeyEvent E(QEvent::KeyPress, K, Qt::NoModifier);
+        QApplication::sendEvent(W, &E);
+    };
+    Taste(Qt::Key_PageDown);
+    const int Unten = Form->Image1SB->value();
+    EXPECT_GT(Unten, 0);
+    Taste(Qt::Key_PageUp);
+    EXPECT_LT(Form->Image1SB->value(), Unten);
+}
+
+// A red label with nothing to offer yet names what must come first, in
+// German that agrees with their number; an empty answer asks for a value.
+TEST_F(TutorSeite, MeldungenInRichtigemDeutsch)
+{
+    int Gesehen = 0;
+    for (const auto& [Typ, Nr] : AlleAufgaben()) {
+        Zeichne(Typ, Nr);
+        for (const PGroesse& G : Form->Aufgabe->Groessen()) {
+            if (G->Bekannt || G->Name == "." || !Form->Aufgabe->Angebote(*G).empty())
+                continue;
+            const std::size_t Vorher = Form->Aufgabe->ErstZuBerechnen(G).size();
+            if (Vorher == 0)
+                continue;
+            Form->Image2MouseDown(Mitte(G->MarkenRect).x(), Mitte(G->MarkenRect).y());
+            const QString Text = Form->HinweisLabel->text();
+            EXPECT_TRUE(Text.contains(Vorher == 1 ? QStringLiteral(" muss erst ") : QStringLiteral(" müssen erst ")))
+                << Text.toStdString();
+            ++Gesehen;
+        }
+    }
+    EXPECT_GT(Gesehen, 0);
+
+    Zeichne(1, 3);
+    Form->SelbstRechnenCB->click();
+    const PFormel F = Form->Aufgabe->Musterloesung().front();
+    Form->MenuePunktHinzufuegen({F->Beschriftung(), F});
+    Form->PopupMenu1->actions().back()->trigger();
+    Form->AntwortFeld->setText(QStringLiteral("  "));
+    emit Form->AntwortFeld->returnPressed();
+    EXPECT_EQ(Form->AntwortMeldung->text(), QStringLiteral("Bitte einen Wert eingeben."));
+    Form->AntwortFeld->setText(QStringLiteral("x"));
+    emit Form->AntwortFeld->returnPressed();
+    EXPECT_EQ(Form->AntwortMeldung->text(), QStringLiteral("„x“ ist keine Zahl."));
+}
+
+// Before any figure, Tipp and Musterlösung say what to do first.
+TEST_F(TutorSeite, ErstEinDreieckZeichnen)
+{
+    for (QPushButton* K : {Form->TippButton, Form->MusterloesungButton}) {
+        Form->Hinweis({});
+        K->click();
+        EXPECT_EQ(Form->HinweisLabel->text(), QStringLiteral("Erst ein Dreieck zeichnen.")) << K->text().toStdString();
+    }
+    EXPECT_FALSE(Form->MusterloesungTimer->isActive());
+}
+
+// The last exercise comes back at the next start, new numbers with their seed.
+TEST_F(TutorSeite, DerStartZeichnetDieLetzteAufgabe)
+{
+    QSettings().clear();
+    Form->TypRG->Knoepfe()[2]->click();
+    Form->NeueZahlenButton->click();
+    const std::optional<std::uint32_t> Zufall = Form->Aufgabe->Zufallszahl();
+    ASSERT_TRUE(Zufall);
+    Form->close();
+    {
+        THauptForm Neu;
+        ASSERT_TRUE(Neu.Aufgabe->Gezeichnet());
+        EXPECT_EQ(Neu.Aufgabe->Zufallszahl(), Zufall);
+        EXPECT_TRUE(Neu.Image2->Bild() == Form->Image2->Bild());
+        // An example of the catalogue comes back as that example.
+        Neu.BeispielSE->setValue(4);
+        Neu.ZeichnenButton->click();
+        Neu.close();
+    }
+    {
+        THauptForm Neu;
+        ASSERT_TRUE(Neu.Aufgabe->Gezeichnet());
+        EXPECT_FALSE(Neu.Aufgabe->Zufallszahl());
+        EXPECT_EQ(Neu.Aufgabe->GestartetTyp(), 2);
+    }
+    QSettings().clear();
+    THauptForm Frisch;
+    EXPECT_FALSE(Frisch.Aufgabe->Gezeichnet());
+}
 
 TEST_F(TutorSeite, TippErstDieGroesseDannDerSatz)
 {
