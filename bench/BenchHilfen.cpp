@@ -47,10 +47,9 @@ TFigur::TFigur() = default;
 TFigur::TFigur(TFigur&&) noexcept = default;
 TFigur::~TFigur() = default;
 
-void WaehleFigur(TFigur& F)
+TAusgabe& WaehleFigur(TFigur& F)
 {
-    GrafikCanvas = F.Canvas.get();
-    AusgabeCanvas = F.Canvas.get();
+    return *F.Kontext;
 }
 
 std::vector<TFigur> ZeichneFiguren()
@@ -66,7 +65,9 @@ std::vector<TFigur> ZeichneFiguren()
         // Only the sides and arcs: the labels are what the search benchmarks place.
         TAufgabe Aufgabe(Loesung, *F.Canvas);
         Katalog[static_cast<std::size_t>(A.Typ)].Generator(Aufgabe.Dreiecke, A.Nr);
-        Aufgabe.Dreiecke.ZeichneAlle();
+        F.Kontext = std::make_unique<TAusgabe>(*F.Canvas, F.Canvas.get());
+        F.Kontext->Massstab = Aufgabe.Massstab;
+        Aufgabe.Dreiecke.ZeichneAlle(*F.Kontext);
         for (const PGroesse& G : Aufgabe.Groessen())
             if (G->AutoPlatz)
                 F.Marken.push_back({G->Name, G->MarkeX, G->MarkeY});
@@ -78,9 +79,9 @@ std::vector<TFigur> ZeichneFiguren()
 namespace {
 
 // The spiral's set-up for the label foil F around pixel (PX, PY), as PlatziereMarke makes it.
-TSuchfall SuchfallFuer(int PX, int PY, const TFolie& F)
+TSuchfall SuchfallFuer(const TAusgabe& K, int PX, int PY, const TFolie& F)
 {
-    TSuchfall S{PX, PY, 0, 0, 12 * PunkteInPixel(Grundgroesse / 4)};
+    TSuchfall S{PX, PY, 0, 0, 12 * PunkteInPixel(*K.Grafik, K.Grundgroesse / 4)};
     if (S.N < 16)
         S.N = 16;
     S.HB = (F.Box.Links + F.Box.Breite + F.Box.Nachlauf) / 2 + 2;
@@ -90,24 +91,24 @@ TSuchfall SuchfallFuer(int PX, int PY, const TFolie& F)
 
 } // namespace
 
-TSuchfall Suchfall(const TMarkenStart& M)
+TSuchfall Suchfall(TAusgabe& K, const TMarkenStart& M)
 {
-    GrafikCanvas->SetzeFontStil(fsFett);
-    return SuchfallFuer(PixelX(M.X), PixelY(M.Y), *MarkenFolie(M.Name));
+    K.Grafik->SetzeFontStil(fsFett);
+    return SuchfallFuer(K, PixelX(K, M.X), PixelY(K, M.Y), *MarkenFolie(*K.Grafik, M.Name, K.Grundgroesse));
 }
 
-void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY)
+void ReferenzSuche(const TAusgabe& K, const TSuchfall& S, int& BestX, int& BestY)
 {
     int X1 = S.PX - S.HB, Y1 = S.PY - S.HH;
-    int Best = ZaehleSchwarz(X1, Y1, X1 + 2 * S.HB, Y1 + 2 * S.HH);
+    int Best = ZaehleSchwarz(K.Grafik, X1, Y1, X1 + 2 * S.HB, Y1 + 2 * S.HH);
     BestX = X1;
     BestY = Y1;
     for (int I = 1; I <= S.N && Best != 0; ++I) {
         const int Richtung = I % 2 == 1 ? 1 : -1;
         for (int Achse = 0; Achse < 2; ++Achse) {
-            for (int K = 0; K < I && Best != 0; ++K) {
+            for (int Z = 0; Z < I && Best != 0; ++Z) {
                 (Achse == 0 ? X1 : Y1) += Richtung;
-                const int Kosten = ZaehleSchwarz(X1, Y1, X1 + 2 * S.HB, Y1 + 2 * S.HH);
+                const int Kosten = ZaehleSchwarz(K.Grafik, X1, Y1, X1 + 2 * S.HB, Y1 + 2 * S.HH);
                 if (Kosten < Best) {
                     Best = Kosten;
                     BestX = X1;
@@ -118,25 +119,27 @@ void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY)
     }
 }
 
-void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
+void ReferenzPlatziere(TAusgabe& K, long double& X, long double& Y, const std::string& Name, TRechteck& R,
+                       TFarbe Farbe)
 {
-    auto F = MarkenFolie(Name);
-    const TSuchfall S = SuchfallFuer(PixelX(X), PixelY(Y), *F);
+    auto F = MarkenFolie(*K.Grafik, Name, K.Grundgroesse);
+    const TSuchfall S = SuchfallFuer(K, PixelX(K, X), PixelY(K, Y), *F);
     int BestX, BestY;
-    ReferenzSuche(S, BestX, BestY);
+    ReferenzSuche(K, S, BestX, BestY);
     const int HB = S.HB, HH = S.HH;
 
-    X = WeltX(BestX + HB);
-    Y = WeltY(BestY + HH);
+    X = WeltX(K, BestX + HB);
+    Y = WeltY(K, BestY + HH);
     F->ZentriereHorizontal(0);
     F->ZentriereVertikal(0);
-    GrafikCanvas->MoveTo(BestX + HB, BestY + HH);
-    GrafikCanvas->SetzeFontStil(fsFett);
-    GrafikCanvas->SetzeFontFarbe(Farbe);
+    TCanvas& C = *K.Grafik;
+    C.MoveTo(BestX + HB, BestY + HH);
+    C.SetzeFontStil(fsFett);
+    C.SetzeFontFarbe(Farbe);
     // With hard edges, as the program draws a label, so both draw the same.
-    GrafikCanvas->SetzeTextGlaettung(false);
-    F->Darstellen();
-    GrafikCanvas->SetzeTextGlaettung(true);
+    C.SetzeTextGlaettung(false);
+    F->Darstellen(C);
+    C.SetzeTextGlaettung(true);
     R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
 }
 

@@ -39,32 +39,32 @@ struct TFigur {
     TAufgabenWahl Aufgabe;
     std::unique_ptr<QImage> Bild;
     std::unique_ptr<TQtCanvas> Canvas;
+    std::unique_ptr<TAusgabe> Kontext;
     std::vector<TMarkenStart> Marken;
     TFigur();
     TFigur(TFigur&&) noexcept;
     ~TFigur();
 };
 
-// Draws every exercise as the window does (scale from Image2's size) and
-// leaves GrafikCanvas and AusgabeCanvas pointing at no picture of them.
+// Draws every exercise as the window does (scale from Image2's size).
 std::vector<TFigur> ZeichneFiguren();
 
-// Points GrafikCanvas and AusgabeCanvas at the figure, as a label is drawn.
-void WaehleFigur(TFigur& F);
+// The drawing context of the figure, as a label is drawn on it.
+TAusgabe& WaehleFigur(TFigur& F);
 
 // The same spiral as PlatziereMarke, but each position's black pixels are
 // counted afresh over the whole window with ZaehleSchwarz: the yardstick for
 // the incremental count.
-void ReferenzPlatziere(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe);
+void ReferenzPlatziere(TAusgabe& K, long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe);
 
 // A label's search as PlatziereMarke sets it up on the chosen figure: the
 // start pixel, the half extents of the label's window and the spiral's turns.
 struct TSuchfall {
     int PX, PY, HB, HH, N;
 };
-TSuchfall Suchfall(const TMarkenStart& M);
+TSuchfall Suchfall(TAusgabe& K, const TMarkenStart& M);
 // The spiral of SucheMarkenplatz, recounting the whole window at each step.
-void ReferenzSuche(const TSuchfall& S, int& BestX, int& BestY);
+void ReferenzSuche(const TAusgabe& K, const TSuchfall& S, int& BestX, int& BestY);
 
 // The window's solution commands. Zeichne: choose the exercise and press
 // "Dreieck zeichnen". Loese: click every unknown label and choose the first

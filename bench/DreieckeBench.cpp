@@ -103,18 +103,18 @@ std::vector<TFigur>& Figuren()
     return Liste;
 }
 
-using TSuche = void (*)(long double&, long double&, const std::string&, TRechteck&, TFarbe);
+using TSuche = void (*)(TAusgabe&, long double&, long double&, const std::string&, TRechteck&, TFarbe);
 
 // Every label of every exercise, each search from its start point.
 void SucheAlle(TSuche Suche)
 {
     for (TFigur& F : Figuren()) {
-        WaehleFigur(F);
+        TAusgabe& K = WaehleFigur(F);
         for (const TMarkenStart& M : F.Marken) {
             long double X = M.X, Y = M.Y;
             TRechteck R;
-            GrafikCanvas->SetzeFontStil(fsFett);
-            Suche(X, Y, M.Name, R, clRot);
+            K.Grafik->SetzeFontStil(fsFett);
+            Suche(K, X, Y, M.Name, R, clRot);
             benchmark::DoNotOptimize(R);
         }
     }
@@ -124,15 +124,15 @@ void SucheAlle(TSuche Suche)
 bool SuchenStimmenUeberein()
 {
     for (TFigur& F : Figuren()) {
-        WaehleFigur(F);
+        TAusgabe& K = WaehleFigur(F);
         for (const TMarkenStart& M : F.Marken) {
             long double X1 = M.X, Y1 = M.Y, X2 = M.X, Y2 = M.Y;
             TRechteck R1, R2;
             // A label is measured in the style the canvas was left in.
-            GrafikCanvas->SetzeFontStil(fsFett);
-            PlatziereMarke(X1, Y1, M.Name, R1, clRot);
-            GrafikCanvas->SetzeFontStil(fsFett);
-            ReferenzPlatziere(X2, Y2, M.Name, R2, clRot);
+            K.Grafik->SetzeFontStil(fsFett);
+            PlatziereMarke(K, X1, Y1, M.Name, R1, clRot);
+            K.Grafik->SetzeFontStil(fsFett);
+            ReferenzPlatziere(K, X2, Y2, M.Name, R2, clRot);
             if (!(R1 == R2) || X1 != X2 || Y1 != Y2) {
                 std::fprintf(stderr, "Markensuche: %s in %s: (%d, %d) statt (%d, %d) wie die Referenz\n",
                              M.Name.c_str(), AufgabenName(F.Aufgabe).c_str(), R1.Links, R1.Oben, R2.Links,
@@ -166,10 +166,10 @@ std::vector<TSuchfigur>& Suchfiguren()
     static std::vector<TSuchfigur> Liste = [] {
         std::vector<TSuchfigur> L;
         for (TFigur& F : Figuren()) {
-            WaehleFigur(F);
+            TAusgabe& K = WaehleFigur(F);
             TSuchfigur S{&F, {}};
             for (const TMarkenStart& M : F.Marken)
-                S.Faelle.push_back(Suchfall(M));
+                S.Faelle.push_back(Suchfall(K, M));
             L.push_back(std::move(S));
         }
         return L;
@@ -180,11 +180,11 @@ std::vector<TSuchfigur>& Suchfiguren()
 bool SpiralenStimmenUeberein()
 {
     for (TSuchfigur& S : Suchfiguren()) {
-        WaehleFigur(*S.Figur);
+        TAusgabe& K = WaehleFigur(*S.Figur);
         for (const TSuchfall& F : S.Faelle) {
             int X1, Y1, X2, Y2;
-            SucheMarkenplatz(F.PX, F.PY, F.HB, F.HH, F.N, X1, Y1);
-            ReferenzSuche(F, X2, Y2);
+            SucheMarkenplatz(K.Grafik, F.PX, F.PY, F.HB, F.HH, F.N, X1, Y1);
+            ReferenzSuche(K, F, X2, Y2);
             if (X1 != X2 || Y1 != Y2) {
                 std::fprintf(stderr, "Spirale bei (%d, %d): (%d, %d) statt (%d, %d)\n", F.PX, F.PY, X1, Y1, X2, Y2);
                 return false;
@@ -203,13 +203,13 @@ void BM_Spirale(benchmark::State& State)
     long Schritte = 0;
     for (auto _ : State) {
         for (TSuchfigur& S : Suchfiguren()) {
-            WaehleFigur(*S.Figur);
+            TAusgabe& K = WaehleFigur(*S.Figur);
             for (const TSuchfall& F : S.Faelle) {
                 int X, Y;
                 if (Referenz)
-                    ReferenzSuche(F, X, Y);
+                    ReferenzSuche(K, F, X, Y);
                 else
-                    SucheMarkenplatz(F.PX, F.PY, F.HB, F.HH, F.N, X, Y);
+                    SucheMarkenplatz(K.Grafik, F.PX, F.PY, F.HB, F.HH, F.N, X, Y);
                 benchmark::DoNotOptimize(X);
                 benchmark::DoNotOptimize(Y);
                 ++Schritte;
@@ -263,8 +263,8 @@ void BM_Zeile(benchmark::State& State)
         return;
     }
     const auto Zuruecknehmen = [&](int Zeilen) {
-        while (static_cast<int>(BildschirmZeilen().size()) > Zeilen)
-            BildschirmZeilen().pop_back();
+        while (static_cast<int>(Aufgabe.Ausgabe().Zeilen.size()) > Zeilen)
+            Aufgabe.Ausgabe().Zeilen.pop_back();
         Ziel->Bekannt = false;
         Ziel->Wert = 0;
         Aufgabe.AngewandteFormeln.clear();
@@ -583,6 +583,18 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
     if (auto M = Finde("RtfLesen/200"))
         Zeilen.push_back({"Read and lay out 200 KB RTF, 2 formats a word", Zahl(InMs(*M), 1) + " ms", "< 1000 ms", "",
                           JaNein(InMs(*M) < 1000)});
+    // The instruction box: each file against the shipped one (ratio: times its time).
+    if (const auto Geliefert = Finde("Anleitung/0")) {
+        Zeilen.push_back({"Instructions, shipped file", Zahl(InMs(*Geliefert), 2) + " ms", "", "", ""});
+        const char* const Faelle[] = {"", "one word of 100 KB", "one word of 150,000 \\u228 (900 KB)",
+                                      "1 MB formatted (the bound)", "2 MB formatted (not read)",
+                                      "20 MB formatted (not read)", "3 GB sparse file (not read)",
+                                      "link to /dev/zero", "FIFO without a writer"};
+        for (int K = 1; K < static_cast<int>(std::size(Faelle)); ++K)
+            if (auto M = Finde("Anleitung/" + std::to_string(K)))
+                Zeilen.push_back({std::string("Instructions, ") + Faelle[K], Zahl(InMs(*M), 2) + " ms", "",
+                                  Zahl(InMs(*M) / InMs(*Geliefert), 1) + "x", ""});
+    }
     if (auto M = Finde("TextFolie/0"))
         Zeilen.push_back({"TextFolie, 2000 groups in a row", Zahl(InMs(*M), 1) + " ms", "< 500 ms", "",
                           JaNein(InMs(*M) < 500)});

@@ -1,8 +1,9 @@
 // The RTF reader on any bytes: it ends (libFuzzer's time limit catches a
 // stall), reads the same bytes the same way twice, refuses what does not start
 // with "{\rtf" and leaves the document empty then, and never makes more
-// characters than it was given bytes: every shown character comes from at least
-// one byte, so a small file cannot grow into a huge document.
+// characters than it was given bytes, but for the places to break an overlong
+// word (one in eight letters at most): every shown character comes from at
+// least one byte, so a small file cannot grow into a huge document.
 #include "fuzz/FuzzPruefung.h"
 #include "platform/qt/RtfLeser.h"
 
@@ -43,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
         FuzzPruefe(Erstes.isEmpty(), "ohne {\\rtf etwas gelesen");
     }
     // characterCount() counts the closing paragraph separator as well.
-    FuzzPruefe(Erstes.characterCount() <= static_cast<int>(Groesse) + 1, "mehr Zeichen als Bytes");
+    const int Zeichen = Erstes.characterCount();
+    const int Umbruchstellen = static_cast<int>(Erstes.toPlainText().count(QChar(0x200B)));
+    FuzzPruefe(Zeichen - Umbruchstellen <= static_cast<int>(Groesse) + 1, "mehr Zeichen als Bytes");
+    // Inserted: one in eight characters at most; written as \u8203: six bytes each.
+    FuzzPruefe(Umbruchstellen <= Zeichen / 8 + static_cast<int>(Groesse) / 6 + 1, "zu viele Umbruchstellen");
     Erstes.size(); // lays the document out
     return 0;
 }

@@ -143,11 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     }
 
     TTestCanvas Canvas(64, 32);
-    const TAusgabeCanvasAuf Auf(&Canvas);
-    const auto F = AlsFolie(T, 10);
+    const auto F = AlsFolie(Canvas, T, 10);
     FuzzPruefe(F != nullptr, "keine Folie: " + T->Termtext());
     Canvas.MoveTo(5, 20);
-    F->Darstellen();
+    F->Darstellen(Canvas);
     FolienBaum(*F);
     return 0;
 }

@@ -40,30 +40,30 @@ std::string Verbinde(const std::vector<std::string>& Z, std::size_t Von, std::si
     return T;
 }
 
-int Px(long double Punkte)
+int Px(const TCanvas& Cv, long double Punkte)
 {
-    return PunkteInPixel(static_cast<double>(Punkte));
+    return PunkteInPixel(Cv, static_cast<double>(Punkte));
 }
 
-std::unique_ptr<TFolie> Referenz(const std::string& Text, float S, int Tiefe);
+std::unique_ptr<TFolie> Referenz(TCanvas& Cv, const std::string& Text, float S, int Tiefe);
 
-std::unique_ptr<TFolie> ReferenzTeil(const std::string& Text, float S, int Tiefe)
+std::unique_ptr<TFolie> ReferenzTeil(TCanvas& Cv, const std::string& Text, float S, int Tiefe)
 {
-    auto F = Referenz(Text, S, Tiefe + 1);
-    return F ? std::move(F) : std::make_unique<TAFolie>(Text, S);
+    auto F = Referenz(Cv, Text, S, Tiefe + 1);
+    return F ? std::move(F) : std::make_unique<TAFolie>(Cv, Text, S);
 }
 
-std::unique_ptr<TFolie> Referenz(const std::string& Text, float S, int Tiefe)
+std::unique_ptr<TFolie> Referenz(TCanvas& Cv, const std::string& Text, float S, int Tiefe)
 {
     if (Tiefe >= MaxTextFolienTiefe)
-        return std::make_unique<TAFolie>(Text, S);
+        return std::make_unique<TAFolie>(Cv, Text, S);
     const std::vector<std::string> Z = Zeichen(Text);
     const std::size_t N = Z.size();
     std::size_t I = 0;
     while (I < N && Z[I] != "*")
         ++I;
     if (I + 4 >= N || Z[I + 2] != "<")
-        return std::make_unique<TAFolie>(Text, S);
+        return std::make_unique<TAFolie>(Cv, Text, S);
     std::size_t J = I + 3;
     for (int Offen = 1; J < N; ++J) {
         if (Z[J] == "<")
@@ -77,26 +77,26 @@ std::unique_ptr<TFolie> Referenz(const std::string& Text, float S, int Tiefe)
     auto G = std::make_unique<TSammelFolie>(S);
     std::unique_ptr<TFolie> P, C, L, Rest;
     if (!Praefix.empty())
-        P = std::make_unique<TAFolie>(Praefix, S);
+        P = std::make_unique<TAFolie>(Cv, Praefix, S);
     if (Z[I + 1] == "i") {
-        C = ReferenzTeil(Inhalt, static_cast<float>(0.8L * S), Tiefe);
+        C = ReferenzTeil(Cv, Inhalt, static_cast<float>(0.8L * S), Tiefe);
         if (P)
-            C->SetzeRechtsNeben(*P, Px(0.2L * S));
-        C->SetzeUnter(0, -Px(0.4L * S));
+            C->SetzeRechtsNeben(*P, Px(Cv, 0.2L * S));
+        C->SetzeUnter(0, -Px(Cv, 0.4L * S));
     } else if (Z[I + 1] == "u") {
-        C = ReferenzTeil(Inhalt, S, Tiefe);
+        C = ReferenzTeil(Cv, Inhalt, S, Tiefe);
         if (P)
-            C->SetzeRechtsNeben(*P, Px(0.3L * S));
-        L = std::make_unique<TLinie>(C->Box.Breite, 0, S);
+            C->SetzeRechtsNeben(*P, Px(Cv, 0.3L * S));
+        L = std::make_unique<TLinie>(Cv, C->Box.Breite, 0, S);
         L->ZentriereHorizontalZu(*C);
         L->SetzeUnterhalb(*C, 0);
     }
     if (!Suffix.empty()) {
-        Rest = ReferenzTeil(Suffix, S, Tiefe);
+        Rest = ReferenzTeil(Cv, Suffix, S, Tiefe);
         if (C)
-            Rest->SetzeRechtsNeben(*C, Px(0.3L * S));
+            Rest->SetzeRechtsNeben(*C, Px(Cv, 0.3L * S));
         else if (P)
-            Rest->SetzeRechtsNeben(*P, Px(0.3L * S));
+            Rest->SetzeRechtsNeben(*P, Px(Cv, 0.3L * S));
     }
     G->Hinzufuegen(std::move(P));
     G->Hinzufuegen(std::move(C));
@@ -119,11 +119,10 @@ int Tiefe(const TFolie& F)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse)
 {
     TTestCanvas Canvas(64, 32);
-    const TAusgabeCanvasAuf Auf(&Canvas);
     const std::string Text(reinterpret_cast<const char*>(Daten), Groesse);
 
-    const auto F = TextFolie(Text, 10);
-    const auto R = Referenz(Text, 10, 0);
+    const auto F = TextFolie(Canvas, Text, 10);
+    const auto R = Referenz(Canvas, Text, 10, 0);
     FuzzPruefe((F == nullptr) == (R == nullptr), "Folie und Regellesung sind sich über \"keine Folie\" uneins");
     if (!F)
         return 0;
@@ -133,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     FuzzPruefe(Tiefe(*F) <= MaxTextFolienTiefe + 1, "Folienbaum tiefer als erlaubt");
 
     Canvas.MoveTo(5, 20);
-    F->Darstellen();
+    F->Darstellen(Canvas);
     FuzzPruefe(Canvas.PenPos().Y == 20, "Zeichnen verlässt die Grundlinie");
     return 0;
 }

@@ -5,46 +5,10 @@
 #include <algorithm>
 #include <utility>
 
-int Grundgroesse = 10;
-int Einzug = 0;
-int Seitenbreite = 0;
-int Seitenhoehe = 0;
-int ZeilenY = 0;
-TZeilenliste DruckZeilen;
-std::unique_ptr<TListenFolie> AktuelleZeile = std::make_unique<TListenFolie>(10.0f);
-bool DruckModus = false;
-std::string DruckSeitenkopf;
-
-namespace {
-
-TZeilenliste EigeneBildschirmZeilen;
-TZeilenliste* AktiveBildschirmZeilen = &EigeneBildschirmZeilen;
-
-} // namespace
-
-TZeilenliste& BildschirmZeilen()
+TAusgabe::TAusgabe(TCanvas& C, TCanvas* G)
+    : Canvas(C), Grafik(G), Seitenbreite(C.Breite()), Seitenhoehe(C.Hoehe()),
+      AktuelleZeile(std::make_unique<TListenFolie>(static_cast<float>(Grundgroesse)))
 {
-    return *AktiveBildschirmZeilen;
-}
-
-void SetzeBildschirmZeilen(TZeilenliste* Liste)
-{
-    AktiveBildschirmZeilen = Liste ? Liste : &EigeneBildschirmZeilen;
-}
-
-void AusgabeZuruecksetzen()
-{
-    SetzeBildschirmZeilen(nullptr);
-    BildschirmZeilenLoeschen();
-    DruckZeilenLoeschen();
-    Grundgroesse = 10;
-    Einzug = 0;
-    Seitenbreite = 0;
-    Seitenhoehe = 0;
-    ZeilenY = 0;
-    DruckModus = false;
-    DruckSeitenkopf.clear();
-    AktuelleZeile = std::make_unique<TListenFolie>(static_cast<float>(Grundgroesse));
 }
 
 namespace {
@@ -61,47 +25,28 @@ constexpr int BildschirmLinks = 10;       // left margin on screen
 constexpr int DruckLinksPunkte = 20;      // left margin on paper, in points
 constexpr int SeitenanfangAbstand = 5;    // above the first line of a new page
 
-// Pixels at 96 pixels per inch to pixels of AusgabeCanvas.
-int Pixel96(int Pixel)
+// Pixels at 96 pixels per inch to pixels of C.
+int Pixel96(const TCanvas& C, int Pixel)
 {
-    return PunkteInPixel(0.75 * Pixel);
-}
-
-TZeilenliste& ZeilenDesModus()
-{
-    return DruckModus ? DruckZeilen : BildschirmZeilen();
+    return PunkteInPixel(C, 0.75 * Pixel);
 }
 
 } // namespace
 
-void AusgabeBeginnen(TCanvas& Bild)
+void TAusgabe::NeueZeile()
 {
-    TCanvas* Alt = AusgabeCanvas;
-    if (Alt && Alt != &Bild) {
-        Bild.SetzeFontName(Alt->FontName());
-        Bild.SetzeFontSize(Alt->FontSize());
-        Bild.SetzeFontStil(Alt->FontStil());
-        Bild.SetzeFontFarbe(Alt->FontFarbe());
-    }
-    AusgabeCanvas = &Bild;
-    Seitenbreite = Bild.Breite();
-    Seitenhoehe = Bild.Hoehe();
-    Bild.FuelleWeiss(0, 0, Seitenbreite, Seitenhoehe);
-}
-
-void NeueZeile()
-{
-    AktuelleZeile->Versetze(PunkteInPixel(Einzug), 0);
-    ZeilenDesModus().push_back(std::move(AktuelleZeile));
+    AktuelleZeile->Versetze(PunkteInPixel(Canvas, Einzug), 0);
+    Zeilen.push_back(std::move(AktuelleZeile));
     AktuelleZeile = std::make_unique<TListenFolie>(static_cast<float>(Grundgroesse));
 }
 
-void FolieAusgeben(std::unique_ptr<TFolie> F)
+void TAusgabe::FolieAusgeben(std::unique_ptr<TFolie> F)
 {
     if (!F)
         return;
     const TBox& Z = AktuelleZeile->Box;
-    if (PunkteInPixel(Einzug) + Z.Links + Z.Breite + F->Box.Links + F->Box.Breite >= Seitenbreite - RandRechts) {
+    if (PunkteInPixel(Canvas, Einzug) + Z.Links + Z.Breite + F->Box.Links + F->Box.Breite
+        >= Seitenbreite - RandRechts) {
         NeueZeile();
         if (F->Box.Breite >= Seitenbreite)
             return;
@@ -109,7 +54,7 @@ void FolieAusgeben(std::unique_ptr<TFolie> F)
     AktuelleZeile->Hinzufuegen(std::move(F));
 }
 
-void Schreibe(const TAusgabeWert& Wert)
+void TAusgabe::Schreibe(const TAusgabeWert& Wert)
 {
     std::string T;
     if (const auto* Ganz = std::get_if<std::int64_t>(&Wert))
@@ -118,148 +63,135 @@ void Schreibe(const TAusgabeWert& Wert)
         T = ZahlText(static_cast<double>(*Zahl)); // a written number passes as a double
     else if (const auto* Text = std::get_if<std::string>(&Wert))
         T = *Text;
-    FolieAusgeben(TextFolie(T, static_cast<float>(Grundgroesse)));
+    FolieAusgeben(TextFolie(Canvas, T, static_cast<float>(Grundgroesse)));
 }
 
-void Schreibe(int Wert) { Schreibe(TAusgabeWert(static_cast<std::int64_t>(Wert))); }
-void Schreibe(long Wert) { Schreibe(TAusgabeWert(static_cast<std::int64_t>(Wert))); }
-void Schreibe(long long Wert) { Schreibe(TAusgabeWert(static_cast<std::int64_t>(Wert))); }
-void Schreibe(double Wert) { Schreibe(TAusgabeWert(static_cast<long double>(Wert))); }
-void Schreibe(long double Wert) { Schreibe(TAusgabeWert(Wert)); }
-void Schreibe(const std::string& Wert) { Schreibe(TAusgabeWert(Wert)); }
-void Schreibe(const char* Wert) { Schreibe(TAusgabeWert(std::string(Wert ? Wert : ""))); }
+void TAusgabe::Schreibe(int Wert) { Schreibe(TAusgabeWert(static_cast<std::int64_t>(Wert))); }
+void TAusgabe::Schreibe(long Wert) { Schreibe(TAusgabeWert(static_cast<std::int64_t>(Wert))); }
+void TAusgabe::Schreibe(long long Wert) { Schreibe(TAusgabeWert(static_cast<std::int64_t>(Wert))); }
+void TAusgabe::Schreibe(double Wert) { Schreibe(TAusgabeWert(static_cast<long double>(Wert))); }
+void TAusgabe::Schreibe(long double Wert) { Schreibe(TAusgabeWert(Wert)); }
+void TAusgabe::Schreibe(const std::string& Wert) { Schreibe(TAusgabeWert(Wert)); }
+void TAusgabe::Schreibe(const char* Wert) { Schreibe(TAusgabeWert(std::string(Wert ? Wert : ""))); }
 
-void SchreibeZeile(const TAusgabeWert& Wert)
-{
-    Schreibe(Wert);
-    NeueZeile();
-}
-
-void SchreibeUnterstrichen(const TAusgabeWert& Wert)
+void TAusgabe::SchreibeUnterstrichen(const TAusgabeWert& Wert)
 {
     if (const auto* Text = std::get_if<std::string>(&Wert))
         Schreibe("*u<" + *Text + ">");
 }
 
-void SchreibeUnterstrichen(const std::string& Wert) { SchreibeUnterstrichen(TAusgabeWert(Wert)); }
-void SchreibeUnterstrichen(const char* Wert) { SchreibeUnterstrichen(std::string(Wert ? Wert : "")); }
+void TAusgabe::SchreibeUnterstrichen(const std::string& Wert) { SchreibeUnterstrichen(TAusgabeWert(Wert)); }
+void TAusgabe::SchreibeUnterstrichen(const char* Wert) { SchreibeUnterstrichen(std::string(Wert ? Wert : "")); }
 
-void SchreibeUeberschrift(const TAusgabeWert& Wert)
+void TAusgabe::SchreibeUeberschrift(const TAusgabeWert& Wert)
 {
     SchreibeUnterstrichen(Wert);
     NeueZeile();
 }
 
-void SchreibeUeberschrift(const std::string& Wert) { SchreibeUeberschrift(TAusgabeWert(Wert)); }
-void SchreibeUeberschrift(const char* Wert) { SchreibeUeberschrift(std::string(Wert ? Wert : "")); }
+void TAusgabe::SchreibeUeberschrift(const std::string& Wert) { SchreibeUeberschrift(TAusgabeWert(Wert)); }
+void TAusgabe::SchreibeUeberschrift(const char* Wert) { SchreibeUeberschrift(std::string(Wert ? Wert : "")); }
 
-void SchreibeZeichen(std::uint16_t Code)
+void TAusgabe::SchreibeZeichen(std::uint16_t Code)
 {
-    FolieAusgeben(std::make_unique<TZeichen>(Code, static_cast<float>(Grundgroesse)));
+    FolieAusgeben(std::make_unique<TZeichen>(Canvas, Code, static_cast<float>(Grundgroesse)));
 }
 
 namespace {
 
 // The bottom edge of screen line Z placed below a line whose bottom edge is at Y.
-int UnterkanteNach(int Y, const TListenFolie& Z)
+int UnterkanteNach(const TCanvas& C, int Y, const TListenFolie& Z)
 {
     // A line a little taller than the text (a root, an exponent) keeps the
     // lead too: the least step alone left its root bar touching the line above.
     const int H = Z.Box.Oben + Z.Box.Unten;
-    return Y + std::max(H + Pixel96(BildschirmDurchschuss), Pixel96(MindestZeilenabstand));
+    return Y + std::max(H + Pixel96(C, BildschirmDurchschuss), Pixel96(C, MindestZeilenabstand));
 }
 
 } // namespace
 
-TZeilenPlatz BildschirmZeilenPlatz(int Zeile, int AbZeile)
+TZeilenPlatz TAusgabe::ZeilenPlatz(int Zeile, int AbZeile) const
 {
     TZeilenPlatz P;
-    if (Zeile < 0 || Zeile >= static_cast<int>(BildschirmZeilen().size()))
+    if (Zeile < 0 || Zeile >= static_cast<int>(Zeilen.size()))
         return P;
-    int Y = Pixel96(BildschirmOben);
+    int Y = Pixel96(Canvas, BildschirmOben);
     for (int I = std::max(AbZeile, 0); I <= Zeile; ++I)
-        Y = UnterkanteNach(Y, *BildschirmZeilen()[static_cast<std::size_t>(I)]);
-    const TListenFolie& Z = *BildschirmZeilen()[static_cast<std::size_t>(Zeile)];
+        Y = UnterkanteNach(Canvas, Y, *Zeilen[static_cast<std::size_t>(I)]);
+    const TListenFolie& Z = *Zeilen[static_cast<std::size_t>(Zeile)];
     P.Unten = Y;
     P.Oben = Y - Z.Box.Oben - Z.Box.Unten;
-    P.Rechts = Pixel96(BildschirmLinks) + Z.Box.Links + Z.Box.Breite;
+    P.Rechts = Pixel96(Canvas, BildschirmLinks) + Z.Box.Links + Z.Box.Breite;
     return P;
 }
 
-int ErsteZeileMitSichtbarer(int Zeile)
+int TAusgabe::ErsteZeileMitSichtbarer(int Zeile) const
 {
     int Erste = std::max(Zeile, 0);
-    while (Erste > 0 && BildschirmZeilenPlatz(Zeile, Erste - 1).Unten <= Seitenhoehe)
+    while (Erste > 0 && ZeilenPlatz(Zeile, Erste - 1).Unten <= Seitenhoehe)
         --Erste;
     return Erste;
 }
 
-void ZeigeZeilen(int AbZeile)
+void TAusgabe::ZeigeZeilen(int AbZeile)
 {
     if (DruckModus)
         return;
-    ZeilenY = Pixel96(BildschirmOben);
+    ZeilenY = Pixel96(Canvas, BildschirmOben);
     if (AbZeile < 0)
         AbZeile = 0;
-    for (std::size_t I = static_cast<std::size_t>(AbZeile); I < BildschirmZeilen().size(); ++I) {
-        TListenFolie& Z = *BildschirmZeilen()[I];
+    for (std::size_t I = static_cast<std::size_t>(AbZeile); I < Zeilen.size(); ++I) {
+        TListenFolie& Z = *Zeilen[I];
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY = UnterkanteNach(ZeilenY, Z);
+        ZeilenY = UnterkanteNach(Canvas, ZeilenY, Z);
         // A line wholly below the picture cannot be seen: drawing it would make
         // every redraw cost as much as the whole solution.
         if (ZeilenY - H >= Seitenhoehe)
             continue;
-        AusgabeCanvas->MoveTo(Pixel96(BildschirmLinks), ZeilenY - Z.Box.Unten);
-        Z.Darstellen();
+        Canvas.MoveTo(Pixel96(Canvas, BildschirmLinks), ZeilenY - Z.Box.Unten);
+        Z.Darstellen(Canvas);
     }
 }
 
-void DruckeZeilen()
+void TAusgabe::DruckeZeilen()
 {
     if (!DruckModus)
         return;
     // Spaced as on screen: at a printer's resolution the distances in
     // printer pixels were a fraction of a millimetre, and an underline sat
     // on the next line.
-    const int X0 = DruckRandLinks();
-    const int Zeilenhoehe = Pixel96(MindestZeilenabstand);
-    for (auto& Zeile : DruckZeilen) {
+    const int X0 = DruckRandLinks(Canvas);
+    const int Zeilenhoehe = Pixel96(Canvas, MindestZeilenabstand);
+    for (auto& Zeile : Zeilen) {
         TListenFolie& Z = *Zeile;
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(DruckDurchschuss)
-                                    : std::max(Zeilenhoehe, H + Pixel96(BildschirmDurchschuss));
+        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(Canvas, DruckDurchschuss)
+                                    : std::max(Zeilenhoehe, H + Pixel96(Canvas, BildschirmDurchschuss));
         if (ZeilenY > Seitenhoehe) {
-            AusgabeCanvas->NeueSeite();
-            ZeilenY = Pixel96(SeitenanfangAbstand);
-            if (auto Kopf = TextFolie(DruckSeitenkopf, static_cast<float>(Grundgroesse));
-                Kopf && !DruckSeitenkopf.empty()) {
+            Canvas.NeueSeite();
+            ZeilenY = Pixel96(Canvas, SeitenanfangAbstand);
+            if (auto Kopf = TextFolie(Canvas, Seitenkopf, static_cast<float>(Grundgroesse));
+                Kopf && !Seitenkopf.empty()) {
                 ZeilenY += Kopf->Box.Oben + Kopf->Box.Unten;
-                AusgabeCanvas->MoveTo(X0, ZeilenY - Kopf->Box.Unten);
-                Kopf->Darstellen();
-                ZeilenY += Pixel96(MindestZeilenabstand);
+                Canvas.MoveTo(X0, ZeilenY - Kopf->Box.Unten);
+                Kopf->Darstellen(Canvas);
+                ZeilenY += Pixel96(Canvas, MindestZeilenabstand);
             }
             ZeilenY += H;
         }
-        AusgabeCanvas->MoveTo(X0, ZeilenY - Z.Box.Unten);
-        Z.Darstellen();
+        Canvas.MoveTo(X0, ZeilenY - Z.Box.Unten);
+        Z.Darstellen(Canvas);
     }
 }
 
-int DruckRandLinks()
+int DruckRandLinks(const TCanvas& C)
 {
-    return PunkteInPixel(DruckLinksPunkte);
+    return PunkteInPixel(C, DruckLinksPunkte);
 }
 
-void BildschirmZeilenLoeschen()
+void TAusgabe::ZeilenLoeschen()
 {
-    for (auto& Z : BildschirmZeilen())
+    for (auto& Z : Zeilen)
         Z.reset();
-    BildschirmZeilen().clear();
-}
-
-void DruckZeilenLoeschen()
-{
-    for (auto& Z : DruckZeilen)
-        Z.reset();
-    DruckZeilen.clear();
+    Zeilen.clear();
 }

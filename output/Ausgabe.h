@@ -1,8 +1,8 @@
 #pragma once
 // The solution as typeset lines: pieces are collected into the current line,
 // lines are broken at the right margin and kept for the screen or the
-// printer, then drawn from a scroll position or printed with page breaks.
-// Also the output settings shared by all writers.
+// printer, then drawn from a scroll position or printed with page breaks,
+// all within the drawing context the writer is handed.
 
 #include <cstdint>
 #include <memory>
@@ -13,112 +13,113 @@
 #include "platform/ZahlText.h"
 #include "typeset/folienT.h"
 
-class TCanvas;
-
-// The output context of the one exercise being worked on. It stays global
-// because every writer (quantities, theorem applications, "Gegeben:") and
-// every foil writes and measures through it; TAufgabe points it at its own
-// canvases at the start of every call and gives the screen back after
-// printing, so nothing outside the exercise object sets it; the screen lines
-// are the exercise's own and handed in the same way. Handing it all down
-// as an object is the next step.
-
-// Type size in points of all solution output, quantity names and labels.
-extern int Grundgroesse;
-// Indent in points of every finished line.
-extern int Einzug;
-// Size of the output surface in pixels (solution picture, or printer page).
-extern int Seitenbreite;
-extern int Seitenhoehe;
-// Vertical cursor: bottom edge of the line placed last.
-extern int ZeilenY;
 using TZeilenliste = std::vector<std::unique_ptr<TListenFolie>>;
-// The screen lines of the exercise being worked on: each exercise hands its
-// own list, so one drawn aside (a class set) leaves the window's alone.
-// Without one, the output's own list.
-TZeilenliste& BildschirmZeilen();
-// Makes Liste the screen lines; null gives the output's own list back.
-void SetzeBildschirmZeilen(TZeilenliste* Liste);
-extern TZeilenliste DruckZeilen;
-// The line being filled; never null.
-extern std::unique_ptr<TListenFolie> AktuelleZeile;
-// True while a printout is produced: lines go to DruckZeilen, ZeigeZeilen is off.
-extern bool DruckModus;
-// While printing: a text (with markup) written at the top of every page that
-// DruckeZeilen begins; empty for none.
-extern std::string DruckSeitenkopf;
 
-// Back to the start values: empty lists, a fresh line, Grundgroesse 10,
-// everything else 0 / false. For the start of a test.
-void AusgabeZuruecksetzen();
+// Centimetres per world unit of the figure.
+struct TMassstab {
+    long double X, Y;
+};
 
-// Makes Bild the output surface: AusgabeCanvas points at it and takes over
-// the font of the previous one, the page size is Bild's, Bild is filled white.
-void AusgabeBeginnen(TCanvas& Bild);
-
-// Finishes the current line (also an empty one) into the list of the mode.
-void NeueZeile();
-// Appends F to the current line, breaking the line first when F would pass
-// the right margin; an F as wide as the page is dropped. Null does nothing.
-void FolieAusgeben(std::unique_ptr<TFolie> F);
-
-// What Schreibe takes: an integer, a number or a text with markup.
+// What an output value may be: an integer, a number or a text with markup.
 using TAusgabeWert = std::variant<std::int64_t, long double, std::string>;
 
-// An integer as digits, a number through ZahlText (as a double), a string
-// through TextFolie (an unclosed markup group writes nothing).
-void Schreibe(const TAusgabeWert& Wert);
-void Schreibe(int Wert);
-void Schreibe(long Wert);
-void Schreibe(long long Wert);
-void Schreibe(double Wert);
-void Schreibe(long double Wert);
-void Schreibe(const std::string& Wert);
-void Schreibe(const char* Wert);
-
-// Schreibe, then NeueZeile.
-template <typename T> void SchreibeZeile(const T& Wert);
-void SchreibeZeile(const TAusgabeWert& Wert);
-
-// Only a string is written, underlined; anything else writes nothing.
-void SchreibeUnterstrichen(const TAusgabeWert& Wert);
-void SchreibeUnterstrichen(const std::string& Wert);
-void SchreibeUnterstrichen(const char* Wert);
-// SchreibeUnterstrichen, then NeueZeile in every case.
-void SchreibeUeberschrift(const TAusgabeWert& Wert);
-void SchreibeUeberschrift(const std::string& Wert);
-void SchreibeUeberschrift(const char* Wert);
-
-// One character foil; a Greek letter for codes above 1000.
-void SchreibeZeichen(std::uint16_t Code);
-
-// Draws the screen lines from index AbZeile on, from the top of AusgabeCanvas.
-// The caller clears the picture first. Does nothing while printing.
-void ZeigeZeilen(int AbZeile);
-// Where screen line Zeile stands in the picture when the lines are drawn from
-// AbZeile on (AbZeile <= Zeile), in pixels of AusgabeCanvas: top and bottom
-// edge and the right end of its content.
+// Where a screen line stands in the picture when the lines are drawn from
+// AbZeile on, in pixels of the context's canvas: top and bottom edge and the
+// right end of its content.
 struct TZeilenPlatz {
     int Oben = 0;
     int Unten = 0;
     int Rechts = 0;
 };
-TZeilenPlatz BildschirmZeilenPlatz(int Zeile, int AbZeile);
-// The smallest first line from which screen line Zeile is drawn wholly inside
-// the picture's height Seitenhoehe; Zeile itself when it is taller.
-int ErsteZeileMitSichtbarer(int Zeile);
 
-// Prints all printer lines from the current ZeilenY on, with page breaks.
-// Does nothing outside printing.
-void DruckeZeilen();
-// The left margin of printed lines, in pixels of AusgabeCanvas.
-int DruckRandLinks();
+// The drawing context handed to every writer: the canvas the lines (and the
+// foils of the lines) go to, the figure's canvas, the lines written so far,
+// the cursor, the page and whether it is paper. The exercise keeps one for
+// its screen pictures and makes one for each paper job; nothing else holds
+// any of this.
+class TAusgabe {
+public:
+    // Lines on Canvas, the figure on Grafik (null: the figure is computed, not
+    // drawn). The page is Canvas's size. Both must outlive the context.
+    explicit TAusgabe(TCanvas& Canvas, TCanvas* Grafik = nullptr);
+    TAusgabe(const TAusgabe&) = delete;
+    TAusgabe& operator=(const TAusgabe&) = delete;
 
-void BildschirmZeilenLoeschen();
-void DruckZeilenLoeschen();
+    TCanvas& Canvas;
+    TCanvas* Grafik;
+    // Type size in points of all solution output, quantity names and labels.
+    int Grundgroesse = 10;
+    // Indent in points of every finished line.
+    int Einzug = 0;
+    // Size of the output surface in pixels (solution picture, or paper page).
+    int Seitenbreite = 0;
+    int Seitenhoehe = 0;
+    // Vertical cursor: bottom edge of the line placed last.
+    int ZeilenY = 0;
+    // The finished lines: the screen's, or the paper's.
+    TZeilenliste Zeilen;
+    // The line being filled; never null.
+    std::unique_ptr<TListenFolie> AktuelleZeile;
+    // Paper: ZeigeZeilen draws nothing, labels are not searched, the figure's
+    // lowest point is kept.
+    bool DruckModus = false;
+    // On paper: a text (with markup) written at the top of every page that
+    // DruckeZeilen begins; empty for none.
+    std::string Seitenkopf;
+    // The figure's scale, its lowest device y drawn on paper, and the device
+    // pixels it is moved down (a sheet's head stands above it).
+    TMassstab Massstab = {1.0L, 1.0L};
+    int GrafikUnterkante = 0;
+    int GrafikVersatzY = 0;
 
-template <typename T> void SchreibeZeile(const T& Wert)
-{
-    Schreibe(Wert);
-    NeueZeile();
-}
+    // Finishes the current line (also an empty one) into Zeilen.
+    void NeueZeile();
+    // Appends F to the current line, breaking the line first when F would pass
+    // the right margin; an F as wide as the page is dropped. Null does nothing.
+    void FolieAusgeben(std::unique_ptr<TFolie> F);
+
+    // An integer as digits, a number through ZahlText (as a double), a string
+    // through TextFolie (an unclosed markup group writes nothing).
+    void Schreibe(const TAusgabeWert& Wert);
+    void Schreibe(int Wert);
+    void Schreibe(long Wert);
+    void Schreibe(long long Wert);
+    void Schreibe(double Wert);
+    void Schreibe(long double Wert);
+    void Schreibe(const std::string& Wert);
+    void Schreibe(const char* Wert);
+    // Schreibe, then NeueZeile.
+    template <typename T> void SchreibeZeile(const T& Wert)
+    {
+        Schreibe(Wert);
+        NeueZeile();
+    }
+    // Only a string is written, underlined; anything else writes nothing.
+    void SchreibeUnterstrichen(const TAusgabeWert& Wert);
+    void SchreibeUnterstrichen(const std::string& Wert);
+    void SchreibeUnterstrichen(const char* Wert);
+    // SchreibeUnterstrichen, then NeueZeile in every case.
+    void SchreibeUeberschrift(const TAusgabeWert& Wert);
+    void SchreibeUeberschrift(const std::string& Wert);
+    void SchreibeUeberschrift(const char* Wert);
+    // One character foil; a Greek letter for codes above 1000.
+    void SchreibeZeichen(std::uint16_t Code);
+
+    // Draws the lines from index AbZeile on, from the top of Canvas. The
+    // caller clears the picture first. Does nothing on paper.
+    void ZeigeZeilen(int AbZeile);
+    // Where line Zeile stands when the lines are drawn from AbZeile on (AbZeile <= Zeile).
+    TZeilenPlatz ZeilenPlatz(int Zeile, int AbZeile) const;
+    // The smallest first line from which line Zeile is drawn wholly inside
+    // the picture's height Seitenhoehe; Zeile itself when it is taller.
+    int ErsteZeileMitSichtbarer(int Zeile) const;
+    // Prints all lines from the current ZeilenY on, with page breaks. Does
+    // nothing on screen.
+    void DruckeZeilen();
+    // Empties Zeilen.
+    void ZeilenLoeschen();
+};
+
+// The left margin of printed lines, in pixels of C.
+int DruckRandLinks(const TCanvas& C);
+

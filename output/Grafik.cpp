@@ -11,25 +11,11 @@
 #include <optional>
 #include <vector>
 
-const TFenster Fenster = {0.0L, 10.0L, 0.0L, 10.0L, 0.5L, 0.5L};
-TMassstab Massstab = {1.0L, 1.0L};
-TCanvas* GrafikCanvas = nullptr;
-int GrafikUnterkante = 0;
-int GrafikVersatzY = 0;
-
-void GrafikZuruecksetzen()
-{
-    Massstab = {1.0L, 1.0L};
-    GrafikCanvas = nullptr;
-    GrafikUnterkante = 0;
-    GrafikVersatzY = 0;
-}
-
 namespace {
 
-long double PPI()
+long double PPI(const TAusgabe& K)
 {
-    return GrafikCanvas ? GrafikCanvas->PixelsPerInch() : 96;
+    return K.Grafik ? K.Grafik->PixelsPerInch() : 96;
 }
 
 
@@ -40,18 +26,18 @@ void HalbeMasse(const TFolie& F, int& HB, int& HH)
     HH = (F.Box.Oben + F.Box.Unten) / 2 + 2;
 }
 
-void MarkeZeichnen(TFolie& F, int PX, int PY, TFarbe Farbe)
+void MarkeZeichnen(TCanvas& C, TFolie& F, int PX, int PY, TFarbe Farbe)
 {
     F.ZentriereHorizontal(0);
     F.ZentriereVertikal(0);
-    GrafikCanvas->MoveTo(PX, PY);
-    GrafikCanvas->SetzeFontStil(fsFett);
-    GrafikCanvas->SetzeFontFarbe(Farbe);
+    C.MoveTo(PX, PY);
+    C.SetzeFontStil(fsFett);
+    C.SetzeFontFarbe(Farbe);
     // Hard edges: a label that turns from red to green is drawn over itself,
     // and smoothed edges would leave a red fringe.
-    GrafikCanvas->SetzeTextGlaettung(false);
-    F.Darstellen();
-    GrafikCanvas->SetzeTextGlaettung(true);
+    C.SetzeTextGlaettung(false);
+    F.Darstellen(C);
+    C.SetzeTextGlaettung(true);
 }
 
 // Black pixels of a rectangle of a pixel view, summed once (a summed-area
@@ -103,68 +89,73 @@ private:
 
 } // namespace
 
-std::unique_ptr<TFolie> MarkenFolie(const std::string& Name)
+std::unique_ptr<TFolie> MarkenFolie(TCanvas& C, const std::string& Name, int Groesse)
 {
-    const float S = static_cast<float>(Grundgroesse);
-    if (const std::uint16_t C = GriechischerCode(Name))
-        return std::make_unique<TZeichen>(C, S);
-    if (auto F = TextFolie(Name, S))
+    const float S = static_cast<float>(Groesse);
+    if (const std::uint16_t Code = GriechischerCode(Name))
+        return std::make_unique<TZeichen>(C, Code, S);
+    if (auto F = TextFolie(C, Name, S))
         return F;
     // A name that is not valid markup is shown as it stands.
-    return std::make_unique<TAFolie>(Name, S);
+    return std::make_unique<TAFolie>(C, Name, S);
 }
 
-void BerechneMassstab(int BildBreite, int BildHoehe)
+TCanvas& MarkenCanvas(TAusgabe& K)
 {
-    const long double P = PPI();
+    return K.Grafik ? *K.Grafik : K.Canvas;
+}
+
+TMassstab BerechneMassstab(const TCanvas& Figur, int BildBreite, int BildHoehe)
+{
+    const long double P = Figur.PixelsPerInch();
     const int SX = Runde(BildBreite / P * 2.54L / (Fenster.XMax - Fenster.XMin));
     const int SY = Runde(BildHoehe / P * 2.54L / (Fenster.YMax - Fenster.YMin));
     int S = SX < SY ? SX : SY;
     // On fine screens the height-bound value rounds to 0 and the figure would collapse.
     if (S < 1)
         S = 1;
-    Massstab.X = S;
-    Massstab.Y = S;
+    return {static_cast<long double>(S), static_cast<long double>(S)};
 }
 
-int PixelX(long double X)
+int PixelX(const TAusgabe& K, long double X)
 {
-    return Runde(((X - Fenster.XMin) * Massstab.X + Fenster.RandX) / 2.54L * PPI());
+    return Runde(((X - Fenster.XMin) * K.Massstab.X + Fenster.RandX) / 2.54L * PPI(K));
 }
 
-int PixelY(long double Y)
+int PixelY(const TAusgabe& K, long double Y)
 {
-    return Runde(((Fenster.YMax - Y) * Massstab.Y + Fenster.RandY) / 2.54L * PPI()) + GrafikVersatzY;
+    return Runde(((Fenster.YMax - Y) * K.Massstab.Y + Fenster.RandY) / 2.54L * PPI(K)) + K.GrafikVersatzY;
 }
 
-long double WeltX(int P)
+long double WeltX(const TAusgabe& K, int P)
 {
-    return (P / PPI() * 2.54L - Fenster.RandX) / Massstab.X + Fenster.XMin;
+    return (P / PPI(K) * 2.54L - Fenster.RandX) / K.Massstab.X + Fenster.XMin;
 }
 
-long double WeltY(int P)
+long double WeltY(const TAusgabe& K, int P)
 {
-    return Fenster.YMax - ((P - GrafikVersatzY) / PPI() * 2.54L - Fenster.RandY) / Massstab.Y;
+    return Fenster.YMax - ((P - K.GrafikVersatzY) / PPI(K) * 2.54L - Fenster.RandY) / K.Massstab.Y;
 }
 
-void ZeichneStrecke(TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY)
+void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY)
 {
-    const int X1 = PixelX(P.X), Y1 = PixelY(P.Y), X2 = PixelX(Q.X), Y2 = PixelY(Q.Y);
-    if (GrafikCanvas) {
-        GrafikCanvas->MoveTo(X1, Y1);
-        GrafikCanvas->LineTo(X2, Y2);
+    const int X1 = PixelX(K, P.X), Y1 = PixelY(K, P.Y), X2 = PixelX(K, Q.X), Y2 = PixelY(K, Q.Y);
+    if (K.Grafik) {
+        K.Grafik->MoveTo(X1, Y1);
+        K.Grafik->LineTo(X2, Y2);
     }
     MitteX = (P.X + Q.X) / 2;
     MitteY = (P.Y + Q.Y) / 2;
-    if (DruckModus) {
-        if (Y1 > GrafikUnterkante)
-            GrafikUnterkante = Y1;
-        if (Y2 > GrafikUnterkante)
-            GrafikUnterkante = Y2;
+    if (K.DruckModus) {
+        if (Y1 > K.GrafikUnterkante)
+            K.GrafikUnterkante = Y1;
+        if (Y2 > K.GrafikUnterkante)
+            K.GrafikUnterkante = Y2;
     }
 }
 
-void ZeichneBogen(TPunkt P1, TPunkt S, TPunkt P2, long double R, long double& MarkeX, long double& MarkeY)
+void ZeichneBogen(TAusgabe& K, TPunkt P1, TPunkt S, TPunkt P2, long double R, long double& MarkeX,
+                  long double& MarkeY)
 {
     // The bisector first: a ray of length 0 or a straight angle has none, and
     // then nothing is drawn.
@@ -178,77 +169,77 @@ void ZeichneBogen(TPunkt P1, TPunkt S, TPunkt P2, long double R, long double& Ma
     if (!(LW > 0))
         throw EGleitkommaFehler();
 
-    if (GrafikCanvas)
-        GrafikCanvas->Arc(PixelX(S.X - R), PixelY(S.Y - R), PixelX(S.X + R), PixelY(S.Y + R), PixelX(P1.X),
-                          PixelY(P1.Y), PixelX(P2.X), PixelY(P2.Y));
+    if (K.Grafik)
+        K.Grafik->Arc(PixelX(K, S.X - R), PixelY(K, S.Y - R), PixelX(K, S.X + R), PixelY(K, S.Y + R),
+                      PixelX(K, P1.X), PixelY(K, P1.Y), PixelX(K, P2.X), PixelY(K, P2.Y));
     MarkeX = WX / LW * R * 0.8L + S.X;
     MarkeY = WY / LW * R * 0.8L + S.Y;
 }
 
-void SchreibeMarke(const std::string& Name, TRechteck& R, TFarbe Farbe, long double X, long double Y)
+void SchreibeMarke(TAusgabe& K, const std::string& Name, TRechteck& R, TFarbe Farbe, long double X, long double Y)
 {
-    SchreibeMarke(*MarkenFolie(Name), R, Farbe, X, Y);
+    SchreibeMarke(K, *MarkenFolie(MarkenCanvas(K), Name, K.Grundgroesse), R, Farbe, X, Y);
 }
 
-void SchreibeMarke(TFolie& F, TRechteck& R, TFarbe Farbe, long double X, long double Y)
+void SchreibeMarke(TAusgabe& K, TFolie& F, TRechteck& R, TFarbe Farbe, long double X, long double Y)
 {
     int HB, HH;
     HalbeMasse(F, HB, HH);
-    const int PX = PixelX(X), PY = PixelY(Y);
+    const int PX = PixelX(K, X), PY = PixelY(K, Y);
     R = {PX - HB, PY - HH, PX + HB, PY + HH};
-    if (GrafikCanvas)
-        MarkeZeichnen(F, PX, PY, Farbe);
+    if (K.Grafik)
+        MarkeZeichnen(*K.Grafik, F, PX, PY, Farbe);
     // A label may hang below the lowest side (c under the base line); the
     // printed solution text starts below GrafikUnterkante and must not run
     // into it.
-    if (DruckModus && R.Unten > GrafikUnterkante)
-        GrafikUnterkante = R.Unten;
+    if (K.DruckModus && R.Unten > K.GrafikUnterkante)
+        K.GrafikUnterkante = R.Unten;
 }
 
 namespace {
 
 // Turns of the spiral: enough for a name to leave the lines it starts on;
 // Weit: as far as the label's own size, for a label with its value.
-void Platziere(long double& X, long double& Y, TFolie& F, TRechteck& R, TFarbe Farbe, bool Weit)
+void Platziere(TAusgabe& K, long double& X, long double& Y, TFolie& F, TRechteck& R, TFarbe Farbe, bool Weit)
 {
-    if (DruckModus || !GrafikCanvas)
+    if (K.DruckModus || !K.Grafik)
         return;
-    const int PX = PixelX(X), PY = PixelY(Y);
+    const int PX = PixelX(K, X), PY = PixelY(K, Y);
     int HB, HH;
     HalbeMasse(F, HB, HH);
-    int N = 12 * PunkteInPixel(Grundgroesse / 4);
+    int N = 12 * PunkteInPixel(*K.Grafik, K.Grundgroesse / 4);
     if (N < 16)
         N = 16;
     if (Weit && N < 2 * (HB + HH))
         N = 2 * (HB + HH);
 
     int BestX, BestY;
-    SucheMarkenplatz(PX, PY, HB, HH, N, BestX, BestY);
+    SucheMarkenplatz(K.Grafik, PX, PY, HB, HH, N, BestX, BestY);
 
-    X = WeltX(BestX + HB);
-    Y = WeltY(BestY + HH);
-    MarkeZeichnen(F, BestX + HB, BestY + HH, Farbe);
+    X = WeltX(K, BestX + HB);
+    Y = WeltY(K, BestY + HH);
+    MarkeZeichnen(*K.Grafik, F, BestX + HB, BestY + HH, Farbe);
     R = {BestX, BestY, BestX + 2 * HB, BestY + 2 * HH};
 }
 
 } // namespace
 
-void PlatziereMarke(long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
+void PlatziereMarke(TAusgabe& K, long double& X, long double& Y, const std::string& Name, TRechteck& R, TFarbe Farbe)
 {
-    if (DruckModus || !GrafikCanvas)
+    if (K.DruckModus || !K.Grafik)
         return;
-    Platziere(X, Y, *MarkenFolie(Name), R, Farbe, false);
+    Platziere(K, X, Y, *MarkenFolie(*K.Grafik, Name, K.Grundgroesse), R, Farbe, false);
 }
 
-void PlatziereMarke(long double& X, long double& Y, TFolie& F, TRechteck& R, TFarbe Farbe)
+void PlatziereMarke(TAusgabe& K, long double& X, long double& Y, TFolie& F, TRechteck& R, TFarbe Farbe)
 {
-    Platziere(X, Y, F, R, Farbe, true);
+    Platziere(K, X, Y, F, R, Farbe, true);
 }
 
-void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& BestY)
+void SucheMarkenplatz(const TCanvas* Bild, int PX, int PY, int HB, int HH, int N, int& BestX, int& BestY)
 {
     int X1 = PX - HB, Y1 = PY - HH, X2 = PX + HB, Y2 = PY + HH;
-    int Kosten = ZaehleSchwarz(X1, Y1, X2, Y2);
+    int Kosten = ZaehleSchwarz(Bild, X1, Y1, X2, Y2);
     int Best = Kosten;
     BestX = X1;
     BestY = Y1;
@@ -258,7 +249,7 @@ void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& Be
     // Many searches that go on end within a few turns: the table covers
     // those first, and the whole spiral only when the search walks on.
     TPixelSicht Sicht;
-    const bool MitSicht = GrafikCanvas && GrafikCanvas->PixelSicht(Sicht);
+    const bool MitSicht = Bild && Bild->PixelSicht(Sicht);
     std::optional<TSchwarzTafel> Tafel;
     int Gedeckt = 0;
     const auto Decke = [&](int Weite) {
@@ -275,7 +266,7 @@ void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& Be
             Y2 += SY;
             Kosten = Tafel->Zaehle(X1, Y1, X2, Y2);
         } else {
-            SchiebeRahmen(Kosten, X1, Y1, X2, Y2, SX, SY);
+            SchiebeRahmen(Bild, Kosten, X1, Y1, X2, Y2, SX, SY);
         }
         if (Kosten < Best) {
             Best = Kosten;
@@ -295,29 +286,29 @@ void SucheMarkenplatz(int PX, int PY, int HB, int HH, int N, int& BestX, int& Be
     }
 }
 
-int ZaehleSchwarz(int X1, int Y1, int X2, int Y2)
+int ZaehleSchwarz(const TCanvas* Bild, int X1, int Y1, int X2, int Y2)
 {
-    if (X2 < X1 || Y2 < Y1 || !GrafikCanvas)
+    if (X2 < X1 || Y2 < Y1 || !Bild)
         return 0;
-    return GrafikCanvas->ZaehleSchwarzeImRechteck(X1, Y1, X2, Y2);
+    return Bild->ZaehleSchwarzeImRechteck(X1, Y1, X2, Y2);
 }
 
-void SchiebeRahmen(int& Kosten, int& X1, int& Y1, int& X2, int& Y2, int SchrittX, int SchrittY)
+void SchiebeRahmen(const TCanvas* Bild, int& Kosten, int& X1, int& Y1, int& X2, int& Y2, int SchrittX, int SchrittY)
 {
     if (SchrittX == 1 && SchrittY == 0) {
-        Kosten += ZaehleSchwarz(X2 + 1, Y1, X2 + 1, Y2) - ZaehleSchwarz(X1, Y1, X1, Y2);
+        Kosten += ZaehleSchwarz(Bild, X2 + 1, Y1, X2 + 1, Y2) - ZaehleSchwarz(Bild, X1, Y1, X1, Y2);
         ++X1;
         ++X2;
     } else if (SchrittX == -1 && SchrittY == 0) {
-        Kosten += ZaehleSchwarz(X1 - 1, Y1, X1 - 1, Y2) - ZaehleSchwarz(X2, Y1, X2, Y2);
+        Kosten += ZaehleSchwarz(Bild, X1 - 1, Y1, X1 - 1, Y2) - ZaehleSchwarz(Bild, X2, Y1, X2, Y2);
         --X1;
         --X2;
     } else if (SchrittX == 0 && SchrittY == 1) {
-        Kosten += ZaehleSchwarz(X1, Y2 + 1, X2, Y2 + 1) - ZaehleSchwarz(X1, Y1, X2, Y1);
+        Kosten += ZaehleSchwarz(Bild, X1, Y2 + 1, X2, Y2 + 1) - ZaehleSchwarz(Bild, X1, Y1, X2, Y1);
         ++Y1;
         ++Y2;
     } else if (SchrittX == 0 && SchrittY == -1) {
-        Kosten += ZaehleSchwarz(X1, Y1 - 1, X2, Y1 - 1) - ZaehleSchwarz(X1, Y2, X2, Y2);
+        Kosten += ZaehleSchwarz(Bild, X1, Y1 - 1, X2, Y1 - 1) - ZaehleSchwarz(Bild, X1, Y2, X2, Y2);
         --Y1;
         --Y2;
     } else {
@@ -325,6 +316,6 @@ void SchiebeRahmen(int& Kosten, int& X1, int& Y1, int& X2, int& Y2, int SchrittX
         X2 += SchrittX;
         Y1 += SchrittY;
         Y2 += SchrittY;
-        Kosten = ZaehleSchwarz(X1, Y1, X2, Y2);
+        Kosten = ZaehleSchwarz(Bild, X1, Y1, X2, Y2);
     }
 }

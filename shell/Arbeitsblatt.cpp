@@ -32,7 +32,7 @@ namespace {
 // the paper by.
 class TPdfImSpeicher {
 public:
-    explicit TPdfImSpeicher(const QString& Pfad) : Pfad(Pfad), Puffer(&Daten)
+    explicit TPdfImSpeicher(const QByteArray& Pfad) : Pfad(Pfad), Puffer(&Daten)
     {
         Puffer.open(QIODevice::WriteOnly);
         Schreiber = std::make_unique<QPdfWriter>(&Puffer);
@@ -41,7 +41,7 @@ public:
                                              QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         Papier = std::make_unique<TQtCanvas>(Schreiber.get());
         if (!Papier->Beginnen())
-            throw EDruckFehler("Die Datei „" + Pfad.toStdString() + "“ kann nicht geschrieben werden.");
+            throw EDruckFehler("Die Datei „" + Anzeigename(Pfad) + "“ kann nicht geschrieben werden.");
     }
 
     // Page after page: every page but the first begins a new one.
@@ -52,15 +52,16 @@ public:
         return *Papier;
     }
 
-    void Speichern()
+    // The finished file, to be written.
+    TDateiinhalt Fertig()
     {
         if (!Papier->Beenden())
-            throw EDruckFehler("Die Datei „" + Pfad.toStdString() + "“ konnte nicht fertig gezeichnet werden.");
-        SpeichereDatei(Pfad, Daten);
+            throw EDruckFehler("Die Datei „" + Anzeigename(Pfad) + "“ konnte nicht fertig gezeichnet werden.");
+        return {Pfad, Daten};
     }
 
 private:
-    QString Pfad;
+    QByteArray Pfad;
     QByteArray Daten;
     QBuffer Puffer;
     std::unique_ptr<QPdfWriter> Schreiber;
@@ -73,10 +74,9 @@ private:
 bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter)
 {
     // Before any drawing: a file that cannot be written is named at once.
-    PruefeSpeicherziel(Satz.Blatt);
     const bool MitLoesung = !Satz.Loesung.isEmpty();
-    if (MitLoesung)
-        PruefeSpeicherziel(Satz.Loesung);
+    PruefeSpeicherziele(MitLoesung ? std::vector<QByteArray>{Satz.Blatt, Satz.Loesung}
+                                   : std::vector<QByteArray>{Satz.Blatt});
 
     TAufgabeOhneFenster Ohne;
     TPdfImSpeicher Blaetter(Satz.Blatt);
@@ -96,8 +96,10 @@ bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)
         if (Weiter && !Weiter(K))
             return false;
     }
-    Blaetter.Speichern();
+    // Sheets and keys belong together: both are replaced, or neither.
+    std::vector<TDateiinhalt> Dateien{Blaetter.Fertig()};
     if (Loesungen)
-        Loesungen->Speichern();
+        Dateien.push_back(Loesungen->Fertig());
+    SpeichereDateien(Dateien);
     return true;
 }

@@ -6,8 +6,8 @@
 #include "platform/qt/QtCanvas.h"
 #include "triangles/Aufgabe.h"
 
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +36,8 @@ struct TKlassensatz {
     // New numbers instead of the example: sheet k gets Zahlen Nr. Zufall + k - 1,
     // so that neighbours never share their numbers and a set can be made again.
     std::optional<std::uint32_t> Zufall;
-    QString Blatt;          // PDF of the worksheets
-    QString Loesung;        // PDF of the answer keys; empty for none
+    QByteArray Blatt;       // PDF of the worksheets (the system's bytes, see Speichern.h)
+    QByteArray Loesung;     // PDF of the answer keys; empty for none
 };
 
 // "Blatt 3: Allgemeines Dreieck": sheet Nr (from 1) of type Typ (from 1).
@@ -45,5 +45,6 @@ std::string Blatttitel(int Nr, int Typ);
 
 // Writes the set. Weiter(k) is asked after the k-th sheet; when it answers
 // false, nothing is written and the answer is false. Throws EDruckFehler or
-// ESpeicherFehler, naming the file; a file not yet replaced stays as it was.
+// ESpeicherFehler, naming the file; then both files stay as they were (the
+// two are replaced as one, see SpeichereDateien).
 bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter = {});

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -111,8 +112,8 @@ TKlassensatz TArbeitsblattDialog::Satz() const
     S.Beispiel = BeispielSE->value();
     if (NeueZahlenBox->isChecked())
         S.Zufall = static_cast<std::uint32_t>(ZufallSE->value());
-    S.Blatt = BlattEdit->text();
+    S.Blatt = QFile::encodeName(BlattEdit->text());
     if (LoesungBox->isChecked())
-        S.Loesung = LoesungEdit->text();
+        S.Loesung = QFile::encodeName(LoesungEdit->text());
     return S;
 }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -533,7 +534,7 @@ void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 
 void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
 {
-    DruckeAufgabeInPdf(*Aufgabe, Pfad, Vorbild.pageLayout(), Vorbild.resolution());
+    DruckeAufgabeInPdf(*Aufgabe, QFile::encodeName(Pfad), Vorbild.pageLayout(), Vorbild.resolution());
 }
 
 void THauptForm::BildSpeichernButtonClick()
@@ -545,7 +546,7 @@ void THauptForm::BildSpeichernButtonClick()
     if (Datei.isEmpty())
         return;
     try {
-        SpeichereBild(*Aufgabe, Datei);
+        SpeichereBild(*Aufgabe, QFile::encodeName(Datei));
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
@@ -576,6 +577,4 @@ void THauptForm::ArbeitsblattButtonClick()
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }
-    // The output points at the window's pictures again.
-    ZeigeLoesung();
 }

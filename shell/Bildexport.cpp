@@ -1,6 +1,5 @@
 #include "shell/Bildexport.h"
 
-#include "output/Ausgabe.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Speichern.h"
 #include "shell/Druck.h"
@@ -42,20 +41,19 @@ QImage Leinwand(int Dpi, int Hoehe)
 int Hoehe(TAufgabe& Aufgabe, int Dpi)
 {
     QImage Bild = Leinwand(96, 30 * 96); // 30 inches: more than any solution needs
-    {
-        TQtCanvas Canvas(Bild);
-        Aufgabe.Drucke(Canvas);
-    }
-    return (ZeilenY + 96 / 2) * Dpi / 96;
+    TQtCanvas Canvas(Bild);
+    const int Unten = Aufgabe.Drucke(Canvas);
+    return (Unten + 96 / 2) * Dpi / 96;
 }
 
 } // namespace
 
-void SpeichereBild(TAufgabe& Aufgabe, const QString& Pfad)
+void SpeichereBild(TAufgabe& Aufgabe, const QByteArray& Pfad)
 {
-    const bool Svg = Pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    if (!Svg && !Pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als „" + Pfad.toStdString() + "“.");
+    const QByteArray Endung = Pfad.right(4).toLower();
+    const bool Svg = Endung == ".svg";
+    if (!Svg && Endung != ".png")
+        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als „" + Anzeigename(Pfad) + "“.");
     PruefeSpeicherziel(Pfad);
     QByteArray Daten;
     QBuffer Puffer(&Daten);

@@ -3,12 +3,13 @@
 // (vector, through Qt's SVG generator) or PNG at 300 dots per inch, chosen by
 // the file's ending, drawn in memory and written whole or not at all.
 
-class QString;
+class QByteArray;
 class TAufgabe;
 
 // The resolution of a PNG.
 constexpr int PngAufloesung = 300;
 
-// Writes Aufgabe's figure and solution (as printed) into Pfad, ending in
-// .svg or .png. Throws EDruckFehler (another ending) or ESpeicherFehler.
-void SpeichereBild(TAufgabe& Aufgabe, const QString& Pfad);
+// Writes Aufgabe's figure and solution (as printed) into Pfad (the system's
+// bytes), ending in .svg or .png in any case. Throws EDruckFehler (another
+// ending) or ESpeicherFehler.
+void SpeichereBild(TAufgabe& Aufgabe, const QByteArray& Pfad);

@@ -40,7 +40,7 @@ QPageLayout Druckseite()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
 
-void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QString& Pfad, const QPageLayout& Seite, int Aufloesung)
+void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QByteArray& Pfad, const QPageLayout& Seite, int Aufloesung)
 {
     // Before any drawing: a file that cannot be written is named at once.
     PruefeSpeicherziel(Pfad);

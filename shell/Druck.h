@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 class QPagedPaintDevice;
-class QString;
+class QByteArray;
 class TAufgabe;
 
 // A print job that failed; it has been aborted, the message is German.
@@ -25,8 +25,8 @@ void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten);
 QPageLayout Druckseite();
 constexpr int DruckAufloesung = 1200;
 
-// The same job into the PDF file Pfad on a PDF writer, with no printer and
+// The same job into the PDF file Pfad (the system's bytes) on a PDF writer, with no printer and
 // no window: drawn in memory, then written whole, so that a failure leaves an
 // existing file as it was. Throws EDruckFehler or ESpeicherFehler.
-void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QString& Pfad, const QPageLayout& Seite = Druckseite(),
+void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QByteArray& Pfad, const QPageLayout& Seite = Druckseite(),
                         int Aufloesung = DruckAufloesung);

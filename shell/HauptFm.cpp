@@ -4,8 +4,10 @@
 
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"
+#include "platform/qt/Lesen.h"
 #include "platform/qt/RtfLeser.h"
 #include "shell/AnteilLayout.h"
+#include "shell/Fensterplatz.h"
 #include "shell/Rechnerseite.h"
 #include "shell/SaetzeFenster.h"
 #include "shell/Skizze.h"
@@ -31,10 +33,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QShortcut>
@@ -48,6 +52,10 @@ namespace {
 
 const QString Titel = QString::fromUtf8("Dreiecke lösen");
 const QString AnleitungsDatei = QStringLiteral("Anleitung.rtf");
+// The window's size where none is remembered.
+constexpr QSize StandardGroesse(1030, 745);
+// Far more than any instruction text; what is larger is not read at all.
+constexpr long long AnleitungHoechstens = 1 << 20;
 
 // The exercise type group: its frame and 33 pixels a type, 177 for five.
 constexpr int TypRGHoehe(int Typen)
@@ -276,7 +284,7 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     Schrift.setPixelSize(11);
     setFont(Schrift);
     setWindowIcon(ProgrammSymbol());
-    resize(1030, 745);
+    resize(StandardGroesse);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -684,10 +692,20 @@ void THauptForm::LadeAnleitung()
     AnleitungRE->clear();
     const QStringList Ordner{QDir::currentPath(), ProgrammOrdner()};
     for (const QString& O : Ordner) {
-        QFile Datei(QDir(O).filePath(AnleitungsDatei));
-        if (!Datei.open(QIODevice::ReadOnly))
+        const TGelesen Datei = LiesKleineDatei(QDir(O).filePath(AnleitungsDatei), AnleitungHoechstens);
+        if (Datei.Art == TGelesen::TArt::Fehlt || Datei.Art == TGelesen::TArt::Unlesbar)
             continue;
-        const QByteArray Daten = Datei.readAll();
+        if (Datei.Art == TGelesen::TArt::KeineDatei) {
+            Meldung(QMessageBox::Critical, T("Die Datei Anleitung.rtf ist keine gewöhnliche Datei."));
+            return;
+        }
+        if (Datei.Art == TGelesen::TArt::ZuGross) {
+            AnleitungRE->setPlainText(T("Die Datei Anleitung.rtf ist mit %1 Bytes zu groß für eine Anleitung "
+                                        "(höchstens 1 MB) und wird nicht angezeigt.")
+                                          .arg(QLocale(QLocale::German).toString(Datei.Groesse)));
+            return;
+        }
+        const QByteArray& Daten = Datei.Daten;
         if (!LeseRtf(Daten, *AnleitungRE->document()))
             Meldung(QMessageBox::Critical, T("Die Datei Anleitung.rtf ist fehlerhaft."));
         AnleitungRE->moveCursor(QTextCursor::Start);
@@ -731,8 +749,20 @@ void THauptForm::SetzePixelVerhaeltnis(qreal Verhaeltnis)
 void THauptForm::LeseEinstellungen()
 {
     QSettings E;
-    if (const QByteArray G = E.value(QStringLiteral("Fenster/Geometrie")).toByteArray(); !G.isEmpty())
-        restoreGeometry(G);
+    // Whatever the file holds, the window opens on the screen and no larger.
+    const QVariant Geometrie = E.value(QStringLiteral("Fenster/Geometrie"));
+    QRect Gespeichert;
+    if (Geometrie.typeId() == QMetaType::QByteArray && restoreGeometry(Geometrie.toByteArray()))
+        Gespeichert = geometry();
+    QScreen* Bildschirm = Gespeichert.isValid() ? QGuiApplication::screenAt(Gespeichert.center()) : nullptr;
+    if (!Bildschirm)
+        Bildschirm = screen();
+    // The frame is not known before the window is shown: a title bar and a
+    // window's border as the style draws them stand in for it.
+    const int Titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int Rand = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    setGeometry(Fensterplatz(Gespeichert, StandardGroesse, Bildschirm->availableGeometry(),
+                             QMargins(Rand, Titel + Rand, Rand, Rand)));
     const int Typ = E.value(QStringLiteral("Aufgabe/Typ"), 0).toInt();
     if (Typ >= 0 && Typ < static_cast<int>(TypRG->Knoepfe().size()))
         TypRG->SetzeItemIndex(Typ);

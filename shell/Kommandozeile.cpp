@@ -75,9 +75,19 @@ bool NimmWert(const std::vector<std::string>& Argumente, std::size_t& I, std::op
     return true;
 }
 
-QString Dateiname(const std::string& Name)
+// A file name as the system gave it: bytes, not necessarily UTF-8, so that
+// the file written is the file named.
+QByteArray Dateiname(const std::string& Name)
 {
-    return QString::fromLocal8Bit(Name.c_str());
+    return QByteArray::fromStdString(Name);
+}
+
+// Whether Text ends in Endung, in any case (".PNG" as ".png").
+bool EndetAuf(const std::string& Text, const std::string& Endung)
+{
+    return Text.size() > Endung.size()
+           && QByteArray::fromStdString(Text.substr(Text.size() - Endung.size())).toLower()
+                  == QByteArray::fromStdString(Endung);
 }
 
 // A job without a window, in the desktop's decimal separator: a failure is
@@ -97,7 +107,7 @@ int OhneFenster(const std::function<void()>& Auftrag)
 int DruckeAlsPdf(const TAufruf& A)
 {
     return OhneFenster([&] {
-        const QString Pfad = Dateiname(A.Datei);
+        const QByteArray Pfad = Dateiname(A.Datei);
         // Before any drawing: a file that cannot be written is named at once.
         PruefeSpeicherziel(Pfad);
 
@@ -211,8 +221,8 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
     }
     if (A.Datei.empty() || A.Typen.empty())
         return Falsch("arbeitsblatt braucht --typ und --pdf.");
-    if (A.Loesung == A.Datei)
-        return Falsch("--pdf und --loesung nennen dieselbe Datei.");
+    if (!A.Loesung.empty() && DieselbeDatei(Dateiname(A.Datei), Dateiname(A.Loesung)))
+        return Falsch("--pdf „" + A.Datei + "“ und --loesung „" + A.Loesung + "“ nennen dieselbe Datei.");
     if (A.Zufall) {
         if (std::find(Gesehen.begin(), Gesehen.end(), "--beispiel") != Gesehen.end())
             return Falsch("--beispiel und --zufall schließen einander aus.");
@@ -293,8 +303,7 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
             if (Wert->empty())
                 return Falsch(Name + " erwartet einen Dateinamen.");
             const std::string Endung = "." + Name.substr(2);
-            if (Name != "--pdf"
-                && (Wert->size() <= Endung.size() || Wert->compare(Wert->size() - Endung.size(), Endung.size(), Endung)))
+            if (Name != "--pdf" && !EndetAuf(*Wert, Endung))
                 return Falsch(Name + " erwartet einen Dateinamen auf " + Endung + ".");
             MitDatei = true;
             A.Datei = *Wert;

@@ -10,10 +10,10 @@ const char VariablenZeichen = 'x';
 
 // Created before the globals of other units, which may build terms from them.
 #define VOR_ANDEREN __attribute__((init_priority(200)))
-PTerm KonstEins VOR_ANDEREN = RationaleZahl(1, 1);
-PTerm KonstMinusEins VOR_ANDEREN = RationaleZahl(-1, 1);
-PTerm KonstZwei VOR_ANDEREN = RationaleZahl(2, 1);
-PTerm VariableX VOR_ANDEREN = std::make_shared<const TVariable>();
+const PTerm KonstEins VOR_ANDEREN = RationaleZahl(1, 1);
+const PTerm KonstMinusEins VOR_ANDEREN = RationaleZahl(-1, 1);
+const PTerm KonstZwei VOR_ANDEREN = RationaleZahl(2, 1);
+const PTerm VariableX VOR_ANDEREN = std::make_shared<const TVariable>();
 #undef VOR_ANDEREN
 
 std::string ErsteZeichen(const std::string& Text, int N)

@@ -166,7 +166,7 @@ std::string ErsteZeichen(const std::string& Text, int N);
 extern const char VariablenZeichen;
 
 // Shared constants of the theorems and the typesetting, created at start.
-extern PTerm KonstEins;
-extern PTerm KonstMinusEins;
-extern PTerm KonstZwei;
-extern PTerm VariableX;
+extern const PTerm KonstEins;
+extern const PTerm KonstMinusEins;
+extern const PTerm KonstZwei;
+extern const PTerm VariableX;

@@ -15,57 +15,57 @@ std::string MitMinuszeichen(const std::string& T)
     return !T.empty() && T[0] == '-' ? "\u2212" + T.substr(1) : T;
 }
 
-std::unique_ptr<TFolie> Text(const std::string& T, float S)
+std::unique_ptr<TFolie> Text(TCanvas& C, const std::string& T, float S)
 {
-    return std::make_unique<TAFolie>(MitMinuszeichen(T), S);
+    return std::make_unique<TAFolie>(C, MitMinuszeichen(T), S);
 }
 
 // Gap between the pieces of a formula.
-int Luecke(float S) { return PunkteInPixel(0.2 * S); }
+int Luecke(const TCanvas& C, float S) { return PunkteInPixel(C, 0.2 * S); }
 
-std::unique_ptr<TFolie> RationaleFolie(const TRationaleKonstante& K, float S)
+std::unique_ptr<TFolie> RationaleFolie(TCanvas& C, const TRationaleKonstante& K, float S)
 {
     const TBruch& B = K.Bruchwert;
     if (B.Zaehler == 0)
-        return Text("0", S);
+        return Text(C, "0", S);
     if (B.Nenner == 1)
-        return Text(std::to_string(B.Zaehler), S);
-    return Bruch(Text(std::to_string(B.Zaehler), S), Text(std::to_string(B.Nenner), S));
+        return Text(C, std::to_string(B.Zaehler), S);
+    return Bruch(C, Text(C, std::to_string(B.Zaehler), S), Text(C, std::to_string(B.Nenner), S));
 }
 
-std::unique_ptr<TFolie> BenannteFolie(const TBenannteKonstante& K, float S)
+std::unique_ptr<TFolie> BenannteFolie(TCanvas& C, const TBenannteKonstante& K, float S)
 {
     if (const std::uint16_t Code = GriechischerCode(K.Kennung))
-        return std::make_unique<TZeichen>(Code, S);
-    return TextFolie(K.Kennung, S);
+        return std::make_unique<TZeichen>(C, Code, S);
+    return TextFolie(C, K.Kennung, S);
 }
 
-std::unique_ptr<TFolie> OperatorFolie(const TOperatorTerm& T, float S)
+std::unique_ptr<TFolie> OperatorFolie(TCanvas& C, const TOperatorTerm& T, float S)
 {
     const PTerm& Links = T.LinkerOperand;
     const PTerm& Rechts = T.RechterOperand;
     const char Operator = T.Operator;
     if (!Links || !Rechts)
         return nullptr;
-    std::unique_ptr<TFolie> L = AlsFolie(*Links, S);
-    std::unique_ptr<TFolie> R = AlsFolie(*Rechts, S);
+    std::unique_ptr<TFolie> L = AlsFolie(C, *Links, S);
+    std::unique_ptr<TFolie> R = AlsFolie(C, *Rechts, S);
     if (!L || !R)
         return nullptr;
     if (Operator == '/')
-        return Bruch(std::move(L), std::move(R));
+        return Bruch(C, std::move(L), std::move(R));
 
     const bool Produkt = Operator == '*';
     if (Produkt && IstOperator(Links, "+-"))
-        L = Klammern(std::move(L), false, S);
+        L = Klammern(C, std::move(L), false, S);
     if (((Produkt || Operator == '-') && IstOperator(Rechts, "+-")) ||
         ((Produkt || Operator == '+' || Operator == '-') && BeginntNegativ(Rechts)))
-        R = Klammern(std::move(R), false, S);
+        R = Klammern(C, std::move(R), false, S);
 
-    const int G = Luecke(S);
+    const int G = Luecke(C, S);
     auto Ergebnis = std::make_unique<TSammelFolie>(S);
     // -1 * t is shown as -t
     if (Produkt && Links->Gleich(KonstMinusEins)) {
-        auto Vorzeichen = std::make_unique<TZeichen>(Minuszeichen, S);
+        auto Vorzeichen = std::make_unique<TZeichen>(C, Minuszeichen, S);
         R->SetzeRechtsNeben(*Vorzeichen, G);
         Ergebnis->Hinzufuegen(std::move(Vorzeichen));
         Ergebnis->Hinzufuegen(std::move(R));
@@ -85,7 +85,7 @@ std::unique_ptr<TFolie> OperatorFolie(const TOperatorTerm& T, float S)
     default:
         return nullptr;
     }
-    auto Zeichen = std::make_unique<TZeichen>(Code, S);
+    auto Zeichen = std::make_unique<TZeichen>(C, Code, S);
     Zeichen->SetzeRechtsNeben(*L, G);
     R->SetzeRechtsNeben(*Zeichen, G);
     Ergebnis->Hinzufuegen(std::move(L));
@@ -94,19 +94,19 @@ std::unique_ptr<TFolie> OperatorFolie(const TOperatorTerm& T, float S)
     return Ergebnis;
 }
 
-std::unique_ptr<TFolie> PotenzFolie(const TPotenz& P, float S)
+std::unique_ptr<TFolie> PotenzFolie(TCanvas& C, const TPotenz& P, float S)
 {
     if (!P.Argument)
         return nullptr;
-    std::unique_ptr<TFolie> B = AlsFolie(*P.Argument, S);
+    std::unique_ptr<TFolie> B = AlsFolie(C, *P.Argument, S);
     if (!B)
         return nullptr;
-    std::unique_ptr<TFolie> E = RationaleFolie(TRationaleKonstante(P.Exponent), Exponentgroesse(S));
+    std::unique_ptr<TFolie> E = RationaleFolie(C, TRationaleKonstante(P.Exponent), Exponentgroesse(S));
     const auto* Rational = dynamic_cast<const TRationaleKonstante*>(P.Argument.get());
     if (dynamic_cast<const TOperatorTerm*>(P.Argument.get()) || dynamic_cast<const TPotenz*>(P.Argument.get()) ||
         (Rational && Rational->Bruchwert.Nenner != 1))
-        B = Klammern(std::move(B), false, S);
-    return Hochgestellt(std::move(B), std::move(E), S);
+        B = Klammern(C, std::move(B), false, S);
+    return Hochgestellt(C, std::move(B), std::move(E), S);
 }
 
 // A constant that already carries its degree sign keeps the one it has.
@@ -118,43 +118,43 @@ std::string MitGradzeichen(const std::string& Text)
     return Text + Grad;
 }
 
-std::unique_ptr<TFolie> FunktionsFolie(const TStandardFunktion& F, float S)
+std::unique_ptr<TFolie> FunktionsFolie(TCanvas& C, const TStandardFunktion& F, float S)
 {
     const PTerm& Argument = F.Argument;
     const std::string& Kennung = F.Kennung;
     if (!Argument)
         return nullptr;
     if (Kennung == "sqrt") {
-        std::unique_ptr<TFolie> A = AlsFolie(*Argument, S);
-        return A ? Wurzel(std::move(A), 2) : nullptr;
+        std::unique_ptr<TFolie> A = AlsFolie(C, *Argument, S);
+        return A ? Wurzel(C, std::move(A), 2) : nullptr;
     }
     if (Kennung == "exp") {
-        auto E = std::make_unique<TAFolie>("e", S);
+        auto E = std::make_unique<TAFolie>(C, "e", S);
         if (Argument->Gleich(KonstEins))
             return E;
-        std::unique_ptr<TFolie> A = AlsFolie(*Argument, Exponentgroesse(S));
+        std::unique_ptr<TFolie> A = AlsFolie(C, *Argument, Exponentgroesse(S));
         if (!A)
             return nullptr;
-        return Hochgestellt(std::move(E), std::move(A), S);
+        return Hochgestellt(C, std::move(E), std::move(A), S);
     }
     if (Kennung == "abs") {
-        std::unique_ptr<TFolie> A = AlsFolie(*Argument, S);
-        return A ? Betrag(std::move(A), S) : nullptr;
+        std::unique_ptr<TFolie> A = AlsFolie(C, *Argument, S);
+        return A ? Betrag(C, std::move(A), S) : nullptr;
     }
-    auto Name = std::make_unique<TAFolie>(Kennung, S);
+    auto Name = std::make_unique<TAFolie>(C, Kennung, S);
     std::unique_ptr<TFolie> A;
     const auto* Zahl = dynamic_cast<const TReelleKonstante*>(Argument.get());
     // a value under sin, cos or tan is an angle in degrees
     if (Zahl && (Kennung == "sin" || Kennung == "cos" || Kennung == "tan"))
-        A = Text(MitGradzeichen(Zahl->Termtext()), S);
+        A = Text(C, MitGradzeichen(Zahl->Termtext()), S);
     else
-        A = AlsFolie(*Argument, S);
+        A = AlsFolie(C, *Argument, S);
     if (!A)
         return nullptr;
-    std::unique_ptr<TSammelFolie> K = Klammern(std::move(A), false, S);
+    std::unique_ptr<TSammelFolie> K = Klammern(C, std::move(A), false, S);
     // The font's bracket follows the name at once: "sin(α)", not "sin (α)".
     const auto* Auf = K->Kinder.size() > 1 ? dynamic_cast<const TKlammer*>(K->Kinder[1].get()) : nullptr;
-    K->SetzeRechtsNeben(*Name, Auf && Auf->Glyphe ? 0 : PunkteInPixel(S / 8.0));
+    K->SetzeRechtsNeben(*Name, Auf && Auf->Glyphe ? 0 : PunkteInPixel(C, S / 8.0));
     K->ZentriereVertikalZu(*Name);
     auto Ergebnis = std::make_unique<TSammelFolie>(S);
     Ergebnis->Hinzufuegen(std::move(Name));
@@ -164,35 +164,35 @@ std::unique_ptr<TFolie> FunktionsFolie(const TStandardFunktion& F, float S)
 
 } // namespace
 
-std::unique_ptr<TFolie> AlsFolie(const TTerm& T, float S)
+std::unique_ptr<TFolie> AlsFolie(TCanvas& C, const TTerm& T, float S)
 {
     if (const auto* R = dynamic_cast<const TRationaleKonstante*>(&T))
-        return RationaleFolie(*R, S);
+        return RationaleFolie(C, *R, S);
     if (const auto* Z = dynamic_cast<const TReelleKonstante*>(&T))
-        return Text(Z->Termtext(), S);
+        return Text(C, Z->Termtext(), S);
     if (const auto* B = dynamic_cast<const TBenannteKonstante*>(&T))
-        return BenannteFolie(*B, S);
+        return BenannteFolie(C, *B, S);
     if (dynamic_cast<const TVariable*>(&T))
-        return Text(std::string(1, VariablenZeichen), S);
+        return Text(C, std::string(1, VariablenZeichen), S);
     if (const auto* O = dynamic_cast<const TOperatorTerm*>(&T))
-        return OperatorFolie(*O, S);
+        return OperatorFolie(C, *O, S);
     if (const auto* P = dynamic_cast<const TPotenz*>(&T))
-        return PotenzFolie(*P, S);
+        return PotenzFolie(C, *P, S);
     if (const auto* F = dynamic_cast<const TStandardFunktion*>(&T))
-        return FunktionsFolie(*F, S);
+        return FunktionsFolie(C, *F, S);
     return nullptr;
 }
 
-std::unique_ptr<TFolie> AlsFolie(const PTerm& T, float S)
+std::unique_ptr<TFolie> AlsFolie(TCanvas& C, const PTerm& T, float S)
 {
-    return T ? AlsFolie(*T, S) : nullptr;
+    return T ? AlsFolie(C, *T, S) : nullptr;
 }
 
-std::unique_ptr<TFolie> Hochgestellt(std::unique_ptr<TFolie> Basis, std::unique_ptr<TFolie> Hoch, float S)
+std::unique_ptr<TFolie> Hochgestellt(TCanvas& C, std::unique_ptr<TFolie> Basis, std::unique_ptr<TFolie> Hoch, float S)
 {
-    Hoch->SetzeOberhalb(*Basis, -PunkteInPixel(0.7 * S));
+    Hoch->SetzeOberhalb(*Basis, -PunkteInPixel(C, 0.7 * S));
     // Close to its base: "c²", not "c ²".
-    Hoch->SetzeRechtsNeben(*Basis, PunkteInPixel(0.05 * S));
+    Hoch->SetzeRechtsNeben(*Basis, PunkteInPixel(C, 0.05 * S));
     auto Ergebnis = std::make_unique<TSammelFolie>(S);
     Ergebnis->Hinzufuegen(std::move(Basis));
     Ergebnis->Hinzufuegen(std::move(Hoch));

@@ -158,23 +158,20 @@ bool Suche(const TSuchgraph& S, FZiel Ziel, std::vector<int>& Weg)
 
 } // namespace
 
-TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesung(L), Figur(F)
+TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesung(L), Figur(F), Bildschirm(L, &F)
 {
-    AusgabeBeginnen(Loesung);
-    GrafikCanvas = &Figur;
-    SetzeBildschirmZeilen(&Zeilen);
-    BerechneMassstab(Figur.Breite(), Figur.Hoehe());
-    Massstab = ::Massstab;
+    // The lines start from the same font whatever the picture showed before.
+    Loesung.SetzeFontName("Liberation Sans");
+    Loesung.SetzeFontSize(8);
+    Loesung.SetzeFontStil(fsNormal);
+    Loesung.SetzeFontFarbe(clSchwarz);
+    Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+    Massstab = BerechneMassstab(Figur, Figur.Breite(), Figur.Hoehe());
+    Bildschirm.Massstab = Massstab;
 }
 
 TAufgabe::~TAufgabe()
 {
-    if (AusgabeCanvas == &Loesung || AusgabeCanvas == &Figur)
-        AusgabeCanvas = &GeraeteloserCanvas();
-    if (GrafikCanvas == &Loesung || GrafikCanvas == &Figur)
-        GrafikCanvas = nullptr;
-    if (&BildschirmZeilen() == &Zeilen)
-        SetzeBildschirmZeilen(nullptr);
     // The applied list refers to applications of the triangles.
     AngewandteFormeln.clear();
     Dreiecke.Clear();
@@ -182,13 +179,10 @@ TAufgabe::~TAufgabe()
 
 void TAufgabe::Einrichten()
 {
-    AusgabeCanvas = &Loesung;
-    GrafikCanvas = &Figur;
-    SetzeBildschirmZeilen(&Zeilen);
     // The solution picture may have been made anew in another size.
-    Seitenbreite = Loesung.Breite();
-    Seitenhoehe = Loesung.Hoehe();
-    ::Massstab = Massstab;
+    Bildschirm.Seitenbreite = Loesung.Breite();
+    Bildschirm.Seitenhoehe = Loesung.Hoehe();
+    Bildschirm.Massstab = Massstab;
 }
 
 void TAufgabe::Starte(int Typ, int Nr)
@@ -222,7 +216,7 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     LoesungWeiss = true;
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
-    BildschirmZeilenLoeschen();
+    Bildschirm.ZeilenLoeschen();
     Offen.reset();
     Versuche = 0;
     Schritte.clear();
@@ -238,18 +232,18 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
         AngewandteFormeln.clear();
         Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr, GestarteteVorgabe);
     }
-    Dreiecke.ZeichneAlle();
-    Dreiecke.BeschrifteAlle();
-    SchreibeZufallszahl();
-    Dreiecke.SchreibeGegebenAlle();
+    Dreiecke.ZeichneAlle(Bildschirm);
+    Dreiecke.BeschrifteAlle(Bildschirm);
+    SchreibeZufallszahl(Bildschirm);
+    Dreiecke.SchreibeGegebenAlle(Bildschirm);
     AngewandteFormeln.clear();
 }
 
-void TAufgabe::SchreibeZufallszahl()
+void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
 {
-    if (!Zufall || !GrafikCanvas)
+    if (!Zufall || !K.Grafik)
         return;
-    TCanvas& C = *GrafikCanvas;
+    TCanvas& C = *K.Grafik;
     const int Groesse = C.FontSize();
     const unsigned Stil = C.FontStil();
     const TFarbe Farbe = C.FontFarbe();
@@ -257,7 +251,7 @@ void TAufgabe::SchreibeZufallszahl()
     C.SetzeFontStil(fsNormal);
     C.SetzeFontFarbe(ZufallsFarbe);
     const std::string Text = "Zahlen Nr. " + std::to_string(*Zufall);
-    if (!DruckModus) {
+    if (!K.DruckModus) {
         const int B = C.TextWidth(Text), H = C.TextHeight();
         const int Rechts = C.Breite() - 1 - ZufallsRand, Unten = C.Hoehe() - 1 - ZufallsRand;
         const TRechteck Ecken[] = {
@@ -279,13 +273,13 @@ void TAufgabe::SchreibeZufallszahl()
         };
         const auto Ecke = std::find_if(std::begin(Ecken), std::end(Ecken), Frei);
         const TRechteck& Wahl = Ecke != std::end(Ecken) ? *Ecke : Ecken[0];
-        ZufallsOrt = {WeltX(Wahl.Links), WeltY(Wahl.Oben)};
+        ZufallsOrt = {WeltX(K, Wahl.Links), WeltY(K, Wahl.Oben)};
     }
-    const int Y = PixelY(ZufallsOrt.Y);
-    C.TextOut(PixelX(ZufallsOrt.X), Y, Text);
+    const int Y = PixelY(K, ZufallsOrt.Y);
+    C.TextOut(PixelX(K, ZufallsOrt.X), Y, Text);
     // The printed text below the figure starts below the seed too.
-    if (DruckModus)
-        GrafikUnterkante = std::max(GrafikUnterkante, Y + C.TextHeight());
+    if (K.DruckModus)
+        K.GrafikUnterkante = std::max(K.GrafikUnterkante, Y + C.TextHeight());
     C.SetzeFontSize(Groesse);
     C.SetzeFontStil(Stil);
     C.SetzeFontFarbe(Farbe);
@@ -297,24 +291,24 @@ void TAufgabe::ZeigeLoesung(int AbZeile)
         Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
     LoesungWeiss = false;
     Einrichten();
-    ZeigeZeilen(AbZeile);
+    Bildschirm.ZeigeZeilen(AbZeile);
 }
 
 int TAufgabe::Zeilenanzahl() const
 {
-    return static_cast<int>(Zeilen.size());
+    return static_cast<int>(Bildschirm.Zeilen.size());
 }
 
 TZeilenPlatz TAufgabe::ZeilenPlatz(int Zeile, int AbZeile)
 {
     Einrichten();
-    return BildschirmZeilenPlatz(Zeile, AbZeile);
+    return Bildschirm.ZeilenPlatz(Zeile, AbZeile);
 }
 
 int TAufgabe::LetzteErsteZeile()
 {
     Einrichten();
-    return ErsteZeileMitSichtbarer(Zeilenanzahl() - 1);
+    return Bildschirm.ErsteZeileMitSichtbarer(Zeilenanzahl() - 1);
 }
 
 std::vector<TAufgabe::TAngebot> TAufgabe::Angebote(int X, int Y)
@@ -350,19 +344,19 @@ bool TAufgabe::Anwenden(const PFormel& F, TSchritt Art)
     if (!F)
         return false;
     Einrichten();
-    if (!F->Anwenden())
+    if (!F->Anwenden(Bildschirm))
         return false;
     // Green right over the red label: a new search could move it a pixel or
     // two and leave the red one showing beside it.
-    F->Ergebnis->ZeichneMarke(false);
+    F->Ergebnis->ZeichneMarke(Bildschirm, false);
     AngewandteFormeln.push_back(F);
     Schritte.push_back(Art);
     if (Geloest()) {
-        SchreibeZeile(std::string(GeloestText));
+        Bildschirm.SchreibeZeile(std::string(GeloestText));
         if (SelbstRechnen) {
-            SchreibeZeile(WertungsText(Wertung()));
+            Bildschirm.SchreibeZeile(WertungsText(Wertung()));
             if (const std::string T = FehlerText(Wertung()); !T.empty())
-                SchreibeZeile(T);
+                Bildschirm.SchreibeZeile(T);
         }
     }
     return true;
@@ -381,11 +375,11 @@ TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
     F->Ergebniswert(Ok);
     if (!Ok) // nothing to compute: the line says "nicht definiert"
         return Anwenden(F, TSchritt::OhneEigeneRechnung) ? TWahl::Angewandt : TWahl::Nichts;
-    ZeilenVorFrage = Zeilen.size();
+    ZeilenVorFrage = Bildschirm.Zeilen.size();
     // The name stays unwritten for the finished line.
     const bool NameGeschrieben = F->Ergebnis->Geschrieben;
-    F->SchreibeAnsatz();
-    SchreibeZeile(" = ");
+    F->SchreibeAnsatz(Bildschirm);
+    Bildschirm.SchreibeZeile(" = ");
     F->Ergebnis->Geschrieben = NameGeschrieben;
     Offen = F;
     Versuche = 0;
@@ -469,8 +463,8 @@ void TAufgabe::FrageVerwerfen()
         return;
     Offen.reset();
     Versuche = 0;
-    while (Zeilen.size() > ZeilenVorFrage)
-        Zeilen.pop_back();
+    while (Bildschirm.Zeilen.size() > ZeilenVorFrage)
+        Bildschirm.Zeilen.pop_back();
 }
 
 TAufgabe::TWertung TAufgabe::Wertung() const
@@ -489,61 +483,37 @@ std::vector<PGroesse> TAufgabe::Groessen() const
     return Dreiecke.Groessen();
 }
 
-namespace {
-
-// The screen comes back whatever happens on the paper.
-class TBildschirmZurueck {
-public:
-    explicit TBildschirmZurueck(std::function<void()> Einrichten)
-        : Einrichten(std::move(Einrichten)), Breite(Seitenbreite), Hoehe(Seitenhoehe)
-    {
-    }
-    ~TBildschirmZurueck()
-    {
-        DruckModus = false;
-        DruckSeitenkopf.clear();
-        GrafikVersatzY = 0;
-        Seitenbreite = Breite;
-        Seitenhoehe = Hoehe;
-        Einrichten();
-    }
-    TBildschirmZurueck(const TBildschirmZurueck&) = delete;
-    TBildschirmZurueck& operator=(const TBildschirmZurueck&) = delete;
-
-private:
-    std::function<void()> Einrichten;
-    int Breite, Hoehe;
-};
-
-} // namespace
-
-void TAufgabe::AufsPapier(TCanvas& Papier)
+void TAufgabe::AufsPapier(TAusgabe& P) const
 {
-    Seitenbreite = Papier.Breite();
-    Seitenhoehe = Papier.Hoehe();
-    DruckModus = true;
-    DruckZeilenLoeschen();
-    AusgabeCanvas = &Papier;
-    GrafikCanvas = &Papier;
-    ::Massstab = Massstab;
+    P.DruckModus = true;
+    P.Massstab = Massstab;
+    P.Grundgroesse = Bildschirm.Grundgroesse;
 }
 
-void TAufgabe::Drucke(TCanvas& Papier)
+int TAufgabe::Drucke(TCanvas& Papier)
 {
-    const TBildschirmZurueck Zurueck([this] { Einrichten(); });
-    AufsPapier(Papier);
-    Dreiecke.ZeichneAlle();
-    Dreiecke.BeschrifteAlle();
-    SchreibeZufallszahl();
-    Dreiecke.SchreibeGegebenAlle();
+    TAusgabe P(Papier, &Papier);
+    return Drucke(P);
+}
+
+int TAufgabe::Drucke(TAusgabe& P)
+{
+    TCanvas& Papier = P.Canvas;
+    P.Grafik = &Papier;
+    AufsPapier(P);
+    Dreiecke.ZeichneAlle(P);
+    Dreiecke.BeschrifteAlle(P);
+    SchreibeZufallszahl(P);
+    Dreiecke.SchreibeGegebenAlle(P);
     Papier.SetzeFontStil(fsNormal);
     Papier.SetzeFontFarbe(clSchwarz);
     // A copy: a replay must not see the list change under it.
     const std::vector<PFormel> Angewandt = AngewandteFormeln;
     for (const PFormel& F : Angewandt)
-        F->Anwenden();
-    ZeilenY = GrafikUnterkante + TextUnterDerFigur;
-    DruckeZeilen();
+        F->Anwenden(P);
+    P.ZeilenY = P.GrafikUnterkante + TextUnterDerFigur;
+    P.DruckeZeilen();
+    return P.ZeilenY;
 }
 
 std::vector<PFormel> TAufgabe::Formeln() const
@@ -699,22 +669,22 @@ constexpr double RahmenPunkte = 1.5;     // between a sought name and its frame
 
 // A sought name's frame around its label's rectangle, which keeps two pixels
 // around the name: on screen the rectangle's edge, which the search kept free.
-int Blattrahmen()
+int Blattrahmen(const TCanvas& C)
 {
-    return PunkteInPixel(RahmenPunkte) - 2;
+    return PunkteInPixel(C, RahmenPunkte) - 2;
 }
 
 // The label a sheet shows: the name, with the value where it is known (a
-// right-angle mark is its dot alone). Built on AusgabeCanvas.
-std::unique_ptr<TFolie> Blattfolie(const TGroesse& G)
+// right-angle mark is its dot alone), at Groesse points, built on C.
+std::unique_ptr<TFolie> Blattfolie(TCanvas& C, int Groesse, const TGroesse& G)
 {
-    auto Name = MarkenFolie(G.Name);
+    auto Name = MarkenFolie(C, G.Name, Groesse);
     if (!G.Bekannt || G.Name == ".")
         return Name;
     const auto [Zeichen, Wert] = G.WertAngabe();
-    auto Liste = std::make_unique<TListenFolie>(static_cast<float>(Grundgroesse));
+    auto Liste = std::make_unique<TListenFolie>(static_cast<float>(Groesse));
     Liste->Hinzufuegen(std::move(Name));
-    Liste->Hinzufuegen(TextFolie(Zeichen + Wert, static_cast<float>(Grundgroesse)));
+    Liste->Hinzufuegen(TextFolie(C, Zeichen + Wert, static_cast<float>(Groesse)));
     return Liste;
 }
 
@@ -729,8 +699,8 @@ void Kopfzeile(TCanvas& C, int& Y, const std::string& Text, double Punkte, unsig
 {
     C.SetzeFontSize(static_cast<int>(Punkte));
     C.SetzeFontStil(Stil);
-    C.TextOut(DruckRandLinks(), Y, Text);
-    Y += C.TextHeight() + PunkteInPixel(KopfAbstandPunkte);
+    C.TextOut(DruckRandLinks(C), Y, Text);
+    Y += C.TextHeight() + PunkteInPixel(C, KopfAbstandPunkte);
 }
 
 } // namespace
@@ -751,22 +721,19 @@ std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
     // Sides and arcs; a searched label starts from the point they give it.
-    Dreiecke.ZeichneAlle();
+    Dreiecke.ZeichneAlle(Bildschirm);
     std::vector<TBlattmarke> Marken;
-    {
-        // Black labels and frames: each label keeps clear of those before it.
-        const TAusgabeCanvasAuf AufFigur(&Figur);
-        for (const PGroesse& G : Alle) {
-            // Measured in the bold face it is drawn in, so its frame fits.
-            Figur.SetzeFontStil(fsFett);
-            auto F = Blattfolie(*G);
-            long double X = G->MarkeX, Y = G->MarkeY;
-            TRechteck R;
-            PlatziereMarke(X, Y, *F, R, clSchwarz);
-            if (Gesucht(*G))
-                Rahmen(Figur, R, Blattrahmen());
-            Marken.push_back({G, X, Y});
-        }
+    // Black labels and frames: each label keeps clear of those before it.
+    for (const PGroesse& G : Alle) {
+        // Measured in the bold face it is drawn in, so its frame fits.
+        Figur.SetzeFontStil(fsFett);
+        auto F = Blattfolie(Figur, Bildschirm.Grundgroesse, *G);
+        long double X = G->MarkeX, Y = G->MarkeY;
+        TRechteck R;
+        PlatziereMarke(Bildschirm, X, Y, *F, R, clSchwarz);
+        if (Gesucht(*G))
+            Rahmen(Figur, R, Blattrahmen(Figur));
+        Marken.push_back({G, X, Y});
     }
     for (const TBlattmarke& B : Bisher) {
         B.Groesse->MarkeX = B.X;
@@ -777,21 +744,34 @@ std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
 
 void TAufgabe::DruckeArbeitsblatt(TCanvas& Papier, const std::string& Titel)
 {
-    DruckeBlatt(Papier, Titel, false);
+    TAusgabe P(Papier, &Papier);
+    DruckeBlatt(P, Titel, false);
+}
+
+void TAufgabe::DruckeArbeitsblatt(TAusgabe& P, const std::string& Titel)
+{
+    DruckeBlatt(P, Titel, false);
 }
 
 void TAufgabe::DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel)
 {
-    DruckeBlatt(Papier, "Lösung zu " + Titel, true);
+    TAusgabe P(Papier, &Papier);
+    DruckeBlatt(P, "Lösung zu " + Titel, true);
 }
 
-void TAufgabe::DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLoesung)
+void TAufgabe::DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel)
+{
+    DruckeBlatt(P, "Lösung zu " + Titel, true);
+}
+
+void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung)
 {
     const std::vector<TBlattmarke> Marken = Blattmarken();
     const std::vector<PFormel> Schritte = MitLoesung ? Musterloesung() : std::vector<PFormel>{};
 
-    const TBildschirmZurueck Zurueck([this] { Einrichten(); });
-    AufsPapier(Papier);
+    TCanvas& Papier = P.Canvas;
+    P.Grafik = &Papier;
+    AufsPapier(P);
     // Nothing carried over from what was drawn on Papier before.
     Papier.SetzePenBreite(1);
     Papier.SetzeFontFarbe(clSchwarz);
@@ -800,51 +780,47 @@ void TAufgabe::DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLo
     int Y = 0;
     Kopfzeile(Papier, Y, Titel, TitelPunkte, fsFett);
     if (!MitLoesung)
-        Kopfzeile(Papier, Y, "Name: ______________________________     Datum: ______________", Grundgroesse,
+        Kopfzeile(Papier, Y, "Name: ______________________________     Datum: ______________", P.Grundgroesse,
                   fsNormal);
-    Kopfzeile(Papier, Y, "Berechne alle fehlenden Seiten und Winkel.", Grundgroesse, fsNormal);
+    Kopfzeile(Papier, Y, "Berechne alle fehlenden Seiten und Winkel.", P.Grundgroesse, fsNormal);
 
     // The figure's top corner a little below the head.
-    GrafikVersatzY = 0;
-    GrafikVersatzY = Y + PunkteInPixel(FigurAbstandPunkte) - PixelY(Dreiecke.Umriss().Oben);
+    P.GrafikVersatzY = Y + PunkteInPixel(Papier, FigurAbstandPunkte) - PixelY(P, Dreiecke.Umriss().Oben);
 
-    Dreiecke.ZeichneAlle();
-    {
-        const TAusgabeCanvasAuf AufPapier(&Papier);
-        for (const TBlattmarke& M : Marken) {
-            Papier.SetzeFontStil(fsFett);
-            auto F = Blattfolie(*M.Groesse);
-            TRechteck R;
-            SchreibeMarke(*F, R, clSchwarz, M.X, M.Y);
-            if (Gesucht(*M.Groesse))
-                Rahmen(Papier, R, Blattrahmen());
-        }
+    Dreiecke.ZeichneAlle(P);
+    for (const TBlattmarke& M : Marken) {
+        Papier.SetzeFontStil(fsFett);
+        auto F = Blattfolie(Papier, P.Grundgroesse, *M.Groesse);
+        TRechteck R;
+        SchreibeMarke(P, *F, R, clSchwarz, M.X, M.Y);
+        if (Gesucht(*M.Groesse))
+            Rahmen(Papier, R, Blattrahmen(Papier));
     }
-    SchreibeZufallszahl();
+    SchreibeZufallszahl(P);
 
     Papier.SetzeFontStil(fsNormal);
     Papier.SetzeFontFarbe(clSchwarz);
-    Dreiecke.SchreibeGegebenAlle();
-    SchreibeUeberschrift("Gesucht:");
+    Dreiecke.SchreibeGegebenAlle(P);
+    P.SchreibeUeberschrift("Gesucht:");
     bool Erste = true;
     for (const PGroesse& G : Groessen())
         if (Gesucht(*G)) {
             if (!Erste)
-                Schreibe(", ");
-            FolieAusgeben(MarkenFolie(G->Name));
+                P.Schreibe(", ");
+            P.FolieAusgeben(MarkenFolie(Papier, G->Name, P.Grundgroesse));
             Erste = false;
         }
-    NeueZeile();
+    P.NeueZeile();
     if (MitLoesung) {
-        SchreibeUeberschrift("Lösung:");
+        P.SchreibeUeberschrift("Lösung:");
         for (const PFormel& F : Schritte)
-            F->Anwenden();
+            F->Anwenden(P);
         if (Schritte.empty() && !Geloest())
-            SchreibeZeile("Aus den gegebenen Größen lässt sich nicht alles berechnen.");
-        DruckSeitenkopf = Titel + " (Fortsetzung)";
+            P.SchreibeZeile("Aus den gegebenen Größen lässt sich nicht alles berechnen.");
+        P.Seitenkopf = Titel + " (Fortsetzung)";
     }
-    ZeilenY = GrafikUnterkante + TextUnterDerFigur;
-    DruckeZeilen();
+    P.ZeilenY = P.GrafikUnterkante + TextUnterDerFigur;
+    P.DruckeZeilen();
 }
 
 PGroesse TAufgabe::GroesseBei(int X, int Y) const

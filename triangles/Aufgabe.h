@@ -37,7 +37,6 @@ public:
     // searched and clicked there. Both must outlive the exercise. The figure's
     // scale follows from Figur's size and resolution.
     TAufgabe(TCanvas& Loesung, TCanvas& Figur);
-    // Leaves no output pointing at the canvases of this exercise.
     ~TAufgabe();
     TAufgabe(const TAufgabe&) = delete;
     TAufgabe& operator=(const TAufgabe&) = delete;
@@ -61,6 +60,11 @@ public:
     void ZeigeLoesung(int AbZeile);
     // The number of solution lines on screen.
     int Zeilenanzahl() const;
+    // The solution lines on screen.
+    const TZeilenliste& Zeilen() const { return Bildschirm.Zeilen; }
+    // The drawing context of the screen pictures, for drawing parts of the
+    // exercise on its own (tests, benchmarks).
+    TAusgabe& Ausgabe() { return Bildschirm; }
     // Where screen line Zeile stands in the solution picture when the lines
     // are shown from AbZeile on.
     TZeilenPlatz ZeilenPlatz(int Zeile, int AbZeile);
@@ -166,9 +170,12 @@ public:
 
     // The printout on Papier, whose size is the page size: the figure at its
     // centimetre size with its labels, below it "Gegeben:" and every applied
-    // application again, with page breaks. The screen is as before afterwards,
-    // also when drawing fails.
-    void Drucke(TCanvas& Papier);
+    // application again, with page breaks. The screen is left alone. Answers
+    // the lower edge of the last line, in pixels of Papier's last page.
+    int Drucke(TCanvas& Papier);
+    // The same into the paper job's context P (its canvas is the paper), which
+    // keeps the printed lines.
+    int Drucke(TAusgabe& P);
 
     // A worksheet on Papier, one page: the title line Titel, "Name: … Datum:
     // …", the task, the figure at its centimetre size (or its scale) in black
@@ -178,10 +185,12 @@ public:
     // whatever was drawn on Papier before. The labels are placed on the
     // figure picture, which shows the sheet's figure afterwards.
     void DruckeArbeitsblatt(TCanvas& Papier, const std::string& Titel);
+    void DruckeArbeitsblatt(TAusgabe& P, const std::string& Titel);
     // Its answer key: "Lösung zu " Titel, the task and the same figure, then
     // the model solution with page breaks, each further page headed with the
     // key's title. The exercise is solved afterwards.
     void DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel);
+    void DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel);
 
     TDreiecke Dreiecke;
     // The applications applied on screen, in order; printing replays them.
@@ -189,27 +198,27 @@ public:
     TMassstab Massstab;
 
 private:
-    // Points the output and the figure at this exercise's pictures and lines.
+    // The screen context up to date with the pictures' size and the scale.
     void Einrichten();
     // Clears both pictures, builds the exercise (Typ outside the catalogue:
     // keeps the triangles there) and draws it.
     void Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe);
     // "Zahlen Nr. ..." in the first corner of the figure picture that is free;
-    // while printing where it stood on screen.
-    void SchreibeZufallszahl();
+    // on paper where it stood on screen.
+    void SchreibeZufallszahl(TAusgabe& K);
 
     std::optional<std::uint32_t> Zufall;
     // The quantity a hint points at.
     std::weak_ptr<TGroesse> Gerahmt;
     // The top left corner of the seed's text, in world units.
     TPunkt ZufallsOrt;
-    // Print mode on Papier: the output and the figure point at it.
-    void AufsPapier(TCanvas& Papier);
+    // A paper job's context P: paper mode, this exercise's scale and type size.
+    void AufsPapier(TAusgabe& P) const;
     // A sheet's label of every quantity, placed on the figure picture.
     struct TBlattmarke;
     std::vector<TBlattmarke> Blattmarken();
     // Worksheet (MitLoesung false) or answer key.
-    void DruckeBlatt(TCanvas& Papier, const std::string& Titel, bool MitLoesung);
+    void DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung);
 
     enum class TSchritt { OhneEigeneRechnung, ErsterVersuch, NachHilfe };
     // Applies F, records how, and says so under the solution when that solves
@@ -224,11 +233,11 @@ private:
     // Recognised mistakes of the exercise so far, by kind.
     std::array<int, FehlerArten> Fehler{};
     std::size_t ZeilenVorFrage = 0;
-    // This exercise's screen lines, handed to the output with its pictures.
-    TZeilenliste Zeilen;
 
     TCanvas& Loesung;
     TCanvas& Figur;
+    // The drawing context of the two pictures; its lines are the solution on screen.
+    TAusgabe Bildschirm;
     // Loesung has been cleared and nothing drawn on it since: a new exercise
     // clears it, and the window shows its solution right after.
     bool LoesungWeiss = false;

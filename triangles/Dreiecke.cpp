@@ -103,11 +103,11 @@ namespace {
 
 // After a side or an arc is drawn: a printout writes the quantity again, and
 // on screen a searched label starts from the new point.
-void NachDemZeichnen(const PGroesse& G, long double MarkeX, long double MarkeY)
+void NachDemZeichnen(const TAusgabe& K, const PGroesse& G, long double MarkeX, long double MarkeY)
 {
-    if (DruckModus)
+    if (K.DruckModus)
         G->Geschrieben = false;
-    if (G->AutoPlatz && !DruckModus) {
+    if (G->AutoPlatz && !K.DruckModus) {
         G->MarkeX = MarkeX;
         G->MarkeY = MarkeY;
     }
@@ -115,16 +115,16 @@ void NachDemZeichnen(const PGroesse& G, long double MarkeX, long double MarkeY)
 
 } // namespace
 
-void TDreieck::Zeichne()
+void TDreieck::Zeichne(TAusgabe& K)
 {
-    GrafikUnterkante = 0;
+    K.GrafikUnterkante = 0;
     for (int I = 1; I <= 3; ++I) {
-        ZeichneSeite(I);
-        ZeichneWinkel(I);
+        ZeichneSeite(K, I);
+        ZeichneWinkel(K, I);
     }
 }
 
-void TDreieck::ZeichneSeite(int I)
+void TDreieck::ZeichneSeite(TAusgabe& K, int I)
 {
     static const std::array<std::pair<TPunkt TDreieck::*, TPunkt TDreieck::*>, 3> Enden{{
         {&TDreieck::PunktB, &TDreieck::PunktC},
@@ -132,12 +132,12 @@ void TDreieck::ZeichneSeite(int I)
         {&TDreieck::PunktA, &TDreieck::PunktB},
     }};
     long double MitteX = 0, MitteY = 0;
-    ZeichneStrecke(this->*Enden[I - 1].first, this->*Enden[I - 1].second, MitteX, MitteY);
+    ZeichneStrecke(K, this->*Enden[I - 1].first, this->*Enden[I - 1].second, MitteX, MitteY);
     if (const PGroesse& G = Stuecke[I - 1])
-        NachDemZeichnen(G, MitteX, MitteY);
+        NachDemZeichnen(K, G, MitteX, MitteY);
 }
 
-void TDreieck::ZeichneWinkel(int I)
+void TDreieck::ZeichneWinkel(TAusgabe& K, int I)
 {
     const PGroesse& G = Stuecke[I + 2];
     if (!G)
@@ -149,25 +149,25 @@ void TDreieck::ZeichneWinkel(int I)
         {&PunktA, &PunktC, &PunktB},
     };
     long double MarkeX = 0, MarkeY = 0;
-    ZeichneBogen(*Punkte[I - 1][0], *Punkte[I - 1][1], *Punkte[I - 1][2], G->Bogenradius, MarkeX, MarkeY);
-    NachDemZeichnen(G, MarkeX, MarkeY);
+    ZeichneBogen(K, *Punkte[I - 1][0], *Punkte[I - 1][1], *Punkte[I - 1][2], G->Bogenradius, MarkeX, MarkeY);
+    NachDemZeichnen(K, G, MarkeX, MarkeY);
 }
 
-void TDreieck::Beschrifte()
+void TDreieck::Beschrifte(TAusgabe& K)
 {
     for (int I = 0; I < 3; ++I) {
         if (Stuecke[I])
-            Stuecke[I]->ZeichneMarke();
+            Stuecke[I]->ZeichneMarke(K);
         if (Stuecke[I + 3])
-            Stuecke[I + 3]->ZeichneMarke();
+            Stuecke[I + 3]->ZeichneMarke(K);
     }
 }
 
-void TDreieck::SchreibeGegeben()
+void TDreieck::SchreibeGegeben(TAusgabe& K)
 {
     for (const auto& G : Stuecke)
         if (G && G->Gegeben)
-            G->SchreibeWert();
+            G->SchreibeWert(K);
 }
 
 bool TDreieck::Anklicken(int X, int Y, std::vector<PFormel>& Angebote)
@@ -238,26 +238,26 @@ void TDreieckMitHoehe::BaueFormeln(std::vector<PFormel>& Liste) const
     }
 }
 
-void TDreieckMitHoehe::Zeichne()
+void TDreieckMitHoehe::Zeichne(TAusgabe& K)
 {
-    TDreieck::Zeichne();
-    Teildreieck1->Zeichne();
-    Teildreieck2->Zeichne();
+    TDreieck::Zeichne(K);
+    Teildreieck1->Zeichne(K);
+    Teildreieck2->Zeichne(K);
 }
 
-void TDreieckMitHoehe::Beschrifte()
+void TDreieckMitHoehe::Beschrifte(TAusgabe& K)
 {
-    TDreieck::Beschrifte();
-    Teildreieck1->Beschrifte();
-    Teildreieck2->Beschrifte();
+    TDreieck::Beschrifte(K);
+    Teildreieck1->Beschrifte(K);
+    Teildreieck2->Beschrifte(K);
 }
 
-void TDreieckMitHoehe::SchreibeGegeben()
+void TDreieckMitHoehe::SchreibeGegeben(TAusgabe& K)
 {
-    TDreieck::SchreibeGegeben();
+    TDreieck::SchreibeGegeben(K);
     for (const PGroesse* G : {&Hoehe, &AbschnittP, &AbschnittQ, &TeilwinkelDelta, &TeilwinkelEpsilon})
         if ((*G)->Gegeben)
-            (*G)->SchreibeWert();
+            (*G)->SchreibeWert(K);
 }
 
 bool TDreieckMitHoehe::Anklicken(int X, int Y, std::vector<PFormel>& Angebote)
@@ -293,24 +293,22 @@ void TDreiecke::Add(std::unique_ptr<TDreieck> D)
     Liste.push_back(std::move(D));
 }
 
-void TDreiecke::ZeichneAlle()
+void TDreiecke::ZeichneAlle(TAusgabe& K)
 {
     for (auto& D : Liste)
-        D->Zeichne();
+        D->Zeichne(K);
     if (Teiler > 1 && !Liste.empty())
-        SchreibeMassstab();
+        SchreibeMassstab(K);
 }
 
-void TDreiecke::SchreibeMassstab()
+void TDreiecke::SchreibeMassstab(TAusgabe& K)
 {
-    if (!GrafikCanvas)
+    if (!K.Grafik)
         return;
     const TUmriss U = Umriss();
-    // Black, like the figure, so the labels keep clear of it; a foil draws
-    // on AusgabeCanvas.
-    const TAusgabeCanvasAuf AufFigur(GrafikCanvas);
+    // Black, like the figure, so the labels keep clear of it.
     TRechteck Egal;
-    SchreibeMarke("Maßstab 1 : " + std::to_string(Teiler), Egal, clSchwarz, (U.Links + U.Rechts) / 2, U.Unten - 0.55L);
+    SchreibeMarke(K, "Maßstab 1 : " + std::to_string(Teiler), Egal, clSchwarz, (U.Links + U.Rechts) / 2, U.Unten - 0.55L);
 }
 
 TDreiecke::TUmriss TDreiecke::Umriss() const
@@ -330,17 +328,17 @@ TDreiecke::TUmriss TDreiecke::Umriss() const
     return U;
 }
 
-void TDreiecke::BeschrifteAlle()
+void TDreiecke::BeschrifteAlle(TAusgabe& K)
 {
     for (auto& D : Liste)
-        D->Beschrifte();
+        D->Beschrifte(K);
 }
 
-void TDreiecke::SchreibeGegebenAlle()
+void TDreiecke::SchreibeGegebenAlle(TAusgabe& K)
 {
-    SchreibeUeberschrift("Gegeben:");
+    K.SchreibeUeberschrift("Gegeben:");
     for (auto& D : Liste)
-        D->SchreibeGegeben();
+        D->SchreibeGegeben(K);
 }
 
 bool TDreiecke::AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote)

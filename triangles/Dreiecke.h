@@ -31,16 +31,17 @@ public:
     // NeueFormel, in that order. Built on first use: a drawing needs none.
     const std::vector<PFormel>& FormelListe() const;
 
-    virtual void Zeichne();
-    virtual void Beschrifte();
-    virtual void SchreibeGegeben();
+    // Each writes through the drawing context it is handed.
+    virtual void Zeichne(TAusgabe& K);
+    virtual void Beschrifte(TAusgabe& K);
+    virtual void SchreibeGegeben(TAusgabe& K);
     // Adds to Angebote the applications for the unknown quantity under the
     // figure pixel; true if Angebote then holds any.
     virtual bool Anklicken(int X, int Y, std::vector<PFormel>& Angebote);
 
     // I = 1, 2, 3: side a, b, c, and the angle at A, B, C.
-    void ZeichneSeite(int I);
-    void ZeichneWinkel(int I);
+    void ZeichneSeite(TAusgabe& K, int I);
+    void ZeichneWinkel(TAusgabe& K, int I);
     // Adds the application Bauer(Argumente...) after the others, unless it is
     // null; it is built with them.
     template <class... A>
@@ -83,9 +84,9 @@ public:
     std::unique_ptr<TDreieck> Teildreieck1; // B, C, F
     std::unique_ptr<TDreieck> Teildreieck2; // C, A, F
 
-    void Zeichne() override;
-    void Beschrifte() override;
-    void SchreibeGegeben() override;
+    void Zeichne(TAusgabe& K) override;
+    void Beschrifte(TAusgabe& K) override;
+    void SchreibeGegeben(TAusgabe& K) override;
     bool Anklicken(int X, int Y, std::vector<PFormel>& Angebote) override;
 
 protected:
@@ -105,9 +106,9 @@ public:
     // written under it.
     int Teiler = 1;
 
-    void ZeichneAlle();
-    void BeschrifteAlle();
-    void SchreibeGegebenAlle();
+    void ZeichneAlle(TAusgabe& K);
+    void BeschrifteAlle(TAusgabe& K);
+    void SchreibeGegebenAlle(TAusgabe& K);
     // Asks every triangle, in order; true if any offers something.
     bool AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote);
 
@@ -123,7 +124,7 @@ public:
 
 private:
     // "Maßstab 1 : n" centred under the figure.
-    void SchreibeMassstab();
+    void SchreibeMassstab(TAusgabe& K);
 
     std::vector<std::unique_ptr<TDreieck>> Liste;
 };

@@ -187,13 +187,13 @@ constexpr long double RandLinks = 0.3L, RandRechts = 17.6L, RandUnten = 0.1L, Ra
 // Under a scaled figure: room for its scale.
 constexpr long double MassstabRaum = 0.8L;
 
-struct TBox {
+struct THuelle {
     long double XMin, YMin, XMax, YMax;
 };
 
-TBox Huelle(const std::vector<TPunkt>& Punkte)
+THuelle Huelle(const std::vector<TPunkt>& Punkte)
 {
-    TBox B{Punkte[0].X, Punkte[0].Y, Punkte[0].X, Punkte[0].Y};
+    THuelle B{Punkte[0].X, Punkte[0].Y, Punkte[0].X, Punkte[0].Y};
     for (const TPunkt& P : Punkte) {
         B.XMin = std::min(B.XMin, P.X);
         B.YMin = std::min(B.YMin, P.Y);
@@ -208,7 +208,7 @@ TBox Huelle(const std::vector<TPunkt>& Punkte)
 TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>& Skizze)
 {
     TZeichnung Z;
-    const TBox W = Huelle(Wahr), S = Huelle(Skizze);
+    const THuelle W = Huelle(Wahr), S = Huelle(Skizze);
     const long double Breite = W.XMax - W.XMin, Hoehe = W.YMax - W.YMin;
     while (Breite / Z.Teiler > RandRechts - RandLinks ||
            Hoehe / Z.Teiler > RandOben - RandUnten - (Z.Teiler > 1 ? MassstabRaum : 0))

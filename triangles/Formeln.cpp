@@ -122,36 +122,36 @@ long double TFormel::Ergebniswert(bool& Ok)
     return Geglaettet(Eingesetzt->Auswerten(Ok, 0), Ergebnis->Figurwert);
 }
 
-void TFormel::SchreibeAnsatz()
+void TFormel::SchreibeAnsatz(TAusgabe& K)
 {
     Einsetzen();
-    Ergebnis->SchreibeName();
-    Schreibe(" = ");
-    SchreibeTerm(Term);
-    Schreibe(" = ");
-    SchreibeTerm(Eingesetzt);
+    Ergebnis->SchreibeName(K);
+    K.Schreibe(" = ");
+    SchreibeTerm(K, Term);
+    K.Schreibe(" = ");
+    SchreibeTerm(K, Eingesetzt);
 }
 
-bool TFormel::Anwenden()
+bool TFormel::Anwenden(TAusgabe& K)
 {
     const bool NameGeschrieben = Ergebnis->Geschrieben;
-    SchreibeAnsatz();
+    SchreibeAnsatz(K);
     bool Ok = false;
     const long double V = Ergebniswert(Ok);
     if (Ok) {
         bool Genau = false;
         const std::string Text = WertText(V, Genau);
-        Schreibe(Genau ? " = " : " ≈ ");
-        Schreibe(Text + Einheit(*Ergebnis));
+        K.Schreibe(Genau ? " = " : " ≈ ");
+        K.Schreibe(Text + Einheit(*Ergebnis));
     } else {
-        Schreibe(" = ");
-        Schreibe("nicht definiert");
+        K.Schreibe(" = ");
+        K.Schreibe("nicht definiert");
     }
-    SchreibeZeile("  (" + Name + ")");
+    K.SchreibeZeile("  (" + Name + ")");
     if (Ok) {
         Ergebnis->SetzeWert(V);
         if (SinussatzFuerWinkel)
-            SchreibeZweitesDreieck(V);
+            SchreibeZweitesDreieck(K, V);
     } else {
         Ergebnis->Geschrieben = NameGeschrieben; // another try writes the name again
     }
@@ -169,7 +169,7 @@ std::string TFormel::Beschriftung() const
     return B + " anwenden";
 }
 
-void TFormel::SchreibeZweitesDreieck(long double Gewaehlt) const
+void TFormel::SchreibeZweitesDreieck(TAusgabe& K, long double Gewaehlt) const
 {
     constexpr long double Pi = std::numbers::pi_v<long double>;
     const long double Seite = Eingaben[0]->Wert, Winkel = Eingaben[1]->Wert, Gegenseite = Eingaben[2]->Wert;
@@ -183,22 +183,22 @@ void TFormel::SchreibeZweitesDreieck(long double Gewaehlt) const
     // two are one and the same triangle.
     if (!(Winkel + Anderer < 180 - 1e-9L) || std::fabs(Anderer - Gewaehlt) < 1e-6L)
         return;
-    Schreibe("Auch ");
-    Schreibe(LesbarerName(Ergebnis->Name));
+    K.Schreibe("Auch ");
+    K.Schreibe(LesbarerName(Ergebnis->Name));
     // "=" or "≈" by the same rule as the lines.
     bool Genau = false;
     const std::string Text = WertText(Anderer, Genau);
-    Schreibe((Genau ? " = " : " ≈ ") + Text + "° passt zu diesen Werten; die Figur entscheidet.");
-    NeueZeile();
+    K.Schreibe((Genau ? " = " : " ≈ ") + Text + "° passt zu diesen Werten; die Figur entscheidet.");
+    K.NeueZeile();
 }
 
-void SchreibeTerm(const PTerm& T)
+void SchreibeTerm(TAusgabe& K, const PTerm& T)
 {
-    std::unique_ptr<TFolie> F = AlsFolie(T, static_cast<float>(Grundgroesse));
+    std::unique_ptr<TFolie> F = AlsFolie(K.Canvas, T, static_cast<float>(K.Grundgroesse));
     if (!F)
         return;
-    F->SetzeRechtsVon(0, PunkteInPixel(0.2 * Grundgroesse));
-    FolieAusgeben(std::move(F));
+    F->SetzeRechtsVon(0, PunkteInPixel(K.Canvas, 0.2 * K.Grundgroesse));
+    K.FolieAusgeben(std::move(F));
 }
 
 bool Unvollstaendig(const PGroesse& A, const PGroesse& B, const PGroesse& C, const PGroesse& D)

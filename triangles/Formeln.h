@@ -38,23 +38,23 @@ public:
     // The value the solution line shows; Ok tells whether it is defined.
     long double Ergebniswert(bool& Ok);
     // The line up to its value: name, formula, the formula with the numbers.
-    void SchreibeAnsatz();
+    void SchreibeAnsatz(TAusgabe& K);
     // Writes the solution line and makes the result known. A value that
     // cannot be computed is written as "nicht definiert"; the result then
     // stays unknown. Returns whether the value was defined; the exercise
     // (TAufgabe) records a defined one as applied.
-    bool Anwenden();
+    bool Anwenden(TAusgabe& K);
     // The menu caption: "Sinussatz auf a, α und b anwenden".
     std::string Beschriftung() const;
 
 private:
     // After a law of sines for an angle: the second triangle's angle, if one fits.
-    void SchreibeZweitesDreieck(long double Gewaehlt) const;
+    void SchreibeZweitesDreieck(TAusgabe& K, long double Gewaehlt) const;
 };
 
-// Appends T's typeset form at Grundgroesse to the current output line, with a
+// Appends T's typeset form at K's type size to K's current line, with a
 // small gap before it.
-void SchreibeTerm(const PTerm& T);
+void SchreibeTerm(TAusgabe& K, const PTerm& T);
 
 // True if any of the four is null.
 bool Unvollstaendig(const PGroesse& A, const PGroesse& B, const PGroesse& C, const PGroesse& D);

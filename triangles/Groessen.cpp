@@ -27,32 +27,32 @@ void TGroesse::SetzeGegeben(long double X)
 
 namespace {
 
-void NameAusgeben(const std::string& Name)
+void NameAusgeben(TAusgabe& K, const std::string& Name)
 {
     if (const std::uint16_t C = GriechischerCode(Name))
-        SchreibeZeichen(C);
+        K.SchreibeZeichen(C);
     else
-        Schreibe(Name);
+        K.Schreibe(Name);
 }
 
 } // namespace
 
-void TGroesse::SchreibeName()
+void TGroesse::SchreibeName(TAusgabe& K)
 {
     if (Geschrieben)
         return;
-    NameAusgeben(Name);
+    NameAusgeben(K, Name);
     Geschrieben = true;
 }
 
-void TGroesse::SchreibeWert()
+void TGroesse::SchreibeWert(TAusgabe& K)
 {
     if (Geschrieben)
         return;
-    NameAusgeben(Name);
+    NameAusgeben(K, Name);
     const auto [Zeichen, Wert] = WertAngabe();
-    Schreibe(Zeichen);
-    SchreibeZeile(Wert);
+    K.Schreibe(Zeichen);
+    K.SchreibeZeile(Wert);
     Geschrieben = true;
 }
 
@@ -63,25 +63,23 @@ std::pair<std::string, std::string> TGroesse::WertAngabe() const
     return {Genau ? " = " : " ≈ ", Text + Einheit(*this)};
 }
 
-void TGroesse::ZeichneMarke(bool PlatzSuchen)
+void TGroesse::ZeichneMarke(TAusgabe& K, bool PlatzSuchen)
 {
-    if (!GrafikCanvas)
+    if (!K.Grafik)
         return;
-    if (DruckModus) {
+    if (K.DruckModus) {
         // On paper only the given values are green, and the right angle, which
         // is known from the start as on screen; the screen rectangle stays for clicks.
         TRechteck Egal;
         const bool Gruen = Gegeben || (Name == "." && Bekannt);
-        SchreibeMarke(Name, Egal, Gruen ? clGruen : clRot, MarkeX, MarkeY);
+        SchreibeMarke(K, Name, Egal, Gruen ? clGruen : clRot, MarkeX, MarkeY);
         return;
     }
-    // The label is a foil, and foils draw on AusgabeCanvas.
-    const TAusgabeCanvasAuf AufFigur(GrafikCanvas);
     const TFarbe Farbe = Bekannt ? clGruen : clRot;
     if (AutoPlatz && PlatzSuchen)
-        PlatziereMarke(MarkeX, MarkeY, Name, MarkenRect, Farbe);
+        PlatziereMarke(K, MarkeX, MarkeY, Name, MarkenRect, Farbe);
     else
-        SchreibeMarke(Name, MarkenRect, Farbe, MarkeX, MarkeY);
+        SchreibeMarke(K, Name, MarkenRect, Farbe, MarkeX, MarkeY);
 }
 
 bool TGroesse::Getroffen(int X, int Y) const

@@ -40,10 +40,10 @@ public:
     void SetzeWert(long double X);
     // Given and known.
     void SetzeGegeben(long double X);
-    // The name (a Greek glyph for a Greek letter name) into the current line, once.
-    void SchreibeName();
+    // The name (a Greek glyph for a Greek letter name) into K's current line, once.
+    void SchreibeName(TAusgabe& K);
     // "name = value" as one line, once.
-    void SchreibeWert();
+    void SchreibeWert(TAusgabe& K);
     // What follows the name: " = " and "5 cm", or " ≈ " and "8,66 cm" for a
     // rounded value.
     std::pair<std::string, std::string> WertAngabe() const;
@@ -52,7 +52,7 @@ public:
     // given (and a known right-angle mark).
     // PlatzSuchen false keeps a searched label where it stands: a label redrawn
     // in its new colour must cover the old one, not move.
-    void ZeichneMarke(bool PlatzSuchen = true);
+    void ZeichneMarke(TAusgabe& K, bool PlatzSuchen = true);
     // All four edges of MarkenRect belong to it.
     bool Getroffen(int X, int Y) const;
     // An angle (a Greek letter or the right-angle mark), not a length.

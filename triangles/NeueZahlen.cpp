@@ -98,13 +98,10 @@ bool AllesImRahmen(const std::vector<PGroesse>& Groessen)
 // them crowding another.
 bool MarkenHabenPlatz(TDreiecke& Dreiecke, const std::vector<PGroesse>& Groessen)
 {
-    struct TOhneBild {
-        TCanvas* Vorher = GrafikCanvas;
-        TOhneBild() { GrafikCanvas = nullptr; }
-        ~TOhneBild() { GrafikCanvas = Vorher; }
-    } OhneBild;
+    TGeraeteloserCanvas Leer;
+    TAusgabe OhneBild(Leer);
     try {
-        Dreiecke.ZeichneAlle();
+        Dreiecke.ZeichneAlle(OhneBild);
     } catch (const EGleitkommaFehler&) {
         return false;
     }

@@ -12,43 +12,6 @@
 
 namespace {
 
-// A canvas attached to no device: it keeps pen and font state so that callers
-// read back what they set, measures everything as 0 and draws nothing.
-class TGeraeteloserCanvas : public TCanvas {
-public:
-    void MoveTo(int X, int Y) override { Stift = {X, Y}; }
-    TPixelPunkt PenPos() const override { return Stift; }
-    void LineTo(int X, int Y) override { Stift = {X, Y}; }
-    void Polyline(const std::vector<TPixelPunkt>&) override {}
-    int PenBreite() const override { return StiftBreite; }
-    void SetzePenBreite(int B) override { StiftBreite = B; }
-    void Arc(int, int, int, int, int, int, int, int) override {}
-    void TextOut(int X, int Y, const std::string&) override { Stift = {X, Y}; }
-    int TextWidth(const std::string&) override { return 0; }
-    int TextHeight() override { return 0; }
-    int FontSize() const override { return Groesse; }
-    void SetzeFontSize(int P) override { Groesse = P; }
-    std::string FontName() const override { return Name; }
-    void SetzeFontName(const std::string& N) override { Name = N; }
-    unsigned FontStil() const override { return Stil; }
-    void SetzeFontStil(unsigned S) override { Stil = S; }
-    TFarbe FontFarbe() const override { return Farbe; }
-    void SetzeFontFarbe(TFarbe F) override { Farbe = F; }
-    int PixelsPerInch() const override { return 96; }
-    TFarbe Pixel(int, int) const override { return clAusserhalb; }
-    void FuelleWeiss(int, int, int, int) override {}
-    int Breite() const override { return 0; }
-    int Hoehe() const override { return 0; }
-
-private:
-    TPixelPunkt Stift;
-    int StiftBreite = 1;
-    int Groesse = 8;
-    std::string Name = "Liberation Sans";
-    unsigned Stil = fsNormal;
-    TFarbe Farbe = clSchwarz;
-};
-
 // Byte length of the character starting at Text[I]: a valid UTF-8 sequence,
 // or 1 for a byte that does not start one (so invalid input splits bytewise).
 size_t ZeichenLaenge(const std::string& Text, size_t I)
@@ -70,14 +33,14 @@ size_t ZeichenLaenge(const std::string& Text, size_t I)
     return N;
 }
 
-int Px(long double Punkte)
+int Px(const TCanvas& C, long double Punkte)
 {
-    return PunkteInPixel(static_cast<double>(Punkte));
+    return PunkteInPixel(C, static_cast<double>(Punkte));
 }
 
-int LinienStiftBreite(float S)
+int LinienStiftBreite(const TCanvas& C, float S)
 {
-    return Px(S / 30.0L) + 1;
+    return Px(C, S / 30.0L) + 1;
 }
 
 struct TGriechisch {
@@ -96,17 +59,9 @@ constexpr TGriechisch GriechischeNamen[] = {
 
 } // namespace
 
-TCanvas& GeraeteloserCanvas()
+int PunkteInPixel(const TCanvas& C, double Punkte)
 {
-    static TGeraeteloserCanvas C;
-    return C;
-}
-
-TCanvas* AusgabeCanvas = &GeraeteloserCanvas();
-
-int PunkteInPixel(double Punkte)
-{
-    return Runde(static_cast<long double>(AusgabeCanvas->PixelsPerInch()) * static_cast<long double>(Punkte) / 72.0L);
+    return Runde(static_cast<long double>(C.PixelsPerInch()) * static_cast<long double>(Punkte) / 72.0L);
 }
 
 float Exponentgroesse(float S)
@@ -114,19 +69,19 @@ float Exponentgroesse(float S)
     return static_cast<float>(Runde(static_cast<long double>(S) / 1.5L));
 }
 
-void StiftRelativ(int DX, int DY)
+void StiftRelativ(TCanvas& C, int DX, int DY)
 {
     if (DX == 0 && DY == 0)
         return;
-    const TPixelPunkt P = AusgabeCanvas->PenPos();
-    AusgabeCanvas->MoveTo(P.X + DX, P.Y + DY);
+    const TPixelPunkt P = C.PenPos();
+    C.MoveTo(P.X + DX, P.Y + DY);
 }
 
 // ---------------------------------------------------------------- TFolie
 
 TFolie::TFolie(float Schriftgroesse) : Schriftgroesse(Schriftgroesse) {}
 
-void TFolie::Darstellen() {}
+void TFolie::Darstellen(TCanvas&) {}
 
 void TFolie::Versetze(int DX, int DY)
 {
@@ -135,23 +90,23 @@ void TFolie::Versetze(int DX, int DY)
     Box.Versetze(DX, DY);
 }
 
-void TFolie::ZeichnenBeginnen()
+void TFolie::ZeichnenBeginnen(TCanvas& C)
 {
-    StiftRelativ(VersatzX, VersatzY);
+    StiftRelativ(C, VersatzX, VersatzY);
 }
 
-void TFolie::ZeichnenBeenden()
+void TFolie::ZeichnenBeenden(TCanvas& C)
 {
     if (VersatzY != 0)
-        StiftRelativ(0, -VersatzY);
+        StiftRelativ(C, 0, -VersatzY);
 }
 
-void TFolie::GroesseSetzen() const
+void TFolie::GroesseSetzen(TCanvas& C) const
 {
     // Compared with the size itself, not its rounding: a foil at 6.4 points
     // sets 6 again even when the canvas already has 6.
-    if (static_cast<float>(AusgabeCanvas->FontSize()) != Schriftgroesse)
-        AusgabeCanvas->SetzeFontSize(Runde(Schriftgroesse));
+    if (static_cast<float>(C.FontSize()) != Schriftgroesse)
+        C.SetzeFontSize(Runde(Schriftgroesse));
 }
 
 void TFolie::ZentriereHorizontal(int X)
@@ -226,36 +181,36 @@ void TFolie::SetzeEndeAuf(int X, int Y)
 
 // ---------------------------------------------------------------- leaves
 
-TZeichen::TZeichen(std::uint16_t Code, float Schriftgroesse) : TFolie(Schriftgroesse), Code(Code)
+TZeichen::TZeichen(TCanvas& C, std::uint16_t Code, float Schriftgroesse) : TFolie(Schriftgroesse), Code(Code)
 {
-    GroesseSetzen();
-    Box = ZeichenBox(*AusgabeCanvas, Code);
+    GroesseSetzen(C);
+    Box = ZeichenBox(C, Code);
     Versetze(0, -Runde(0.8L * Box.Unten));
 }
 
-void TZeichen::Darstellen()
+void TZeichen::Darstellen(TCanvas& C)
 {
-    ZeichnenBeginnen();
-    const TPixelPunkt P = AusgabeCanvas->PenPos();
-    GroesseSetzen();
+    ZeichnenBeginnen(C);
+    const TPixelPunkt P = C.PenPos();
+    GroesseSetzen(C);
     if (Code > 1000) {
-        const std::string Gesichert = AusgabeCanvas->FontName();
-        AusgabeCanvas->SetzeFontName("Symbol");
-        AusgabeCanvas->TextOut(P.X, P.Y, ZeichenText(Code));
-        AusgabeCanvas->SetzeFontName(Gesichert);
+        const std::string Gesichert = C.FontName();
+        C.SetzeFontName("Symbol");
+        C.TextOut(P.X, P.Y, ZeichenText(Code));
+        C.SetzeFontName(Gesichert);
     } else {
-        AusgabeCanvas->TextOut(P.X, P.Y, ZeichenText(Code));
+        C.TextOut(P.X, P.Y, ZeichenText(Code));
     }
-    ZeichnenBeenden();
+    ZeichnenBeenden(C);
 }
 
-TAFolie::TAFolie(std::string Text, float Schriftgroesse) : TFolie(Schriftgroesse), Text(std::move(Text))
+TAFolie::TAFolie(TCanvas& C, std::string Text, float Schriftgroesse) : TFolie(Schriftgroesse), Text(std::move(Text))
 {
-    GroesseSetzen();
+    GroesseSetzen(C);
     const std::string& T = this->Text;
     for (size_t I = 0; I < T.size();) {
         const size_t N = ZeichenLaenge(T, I);
-        const TBox G = ZeichenBox(*AusgabeCanvas, T.substr(I, N));
+        const TBox G = ZeichenBox(C, T.substr(I, N));
         Box.Oben = std::max(Box.Oben, G.Oben);
         Box.Unten = std::max(Box.Unten, G.Unten);
         Box.Breite += G.Breite;
@@ -264,22 +219,22 @@ TAFolie::TAFolie(std::string Text, float Schriftgroesse) : TFolie(Schriftgroesse
         I += N;
     }
     Versetze(0, -Runde(0.8L * Box.Unten));
-    Box.AnfangY = -Px(0.7L * Schriftgroesse);
+    Box.AnfangY = -Px(C, 0.7L * Schriftgroesse);
 }
 
-void TAFolie::Darstellen()
+void TAFolie::Darstellen(TCanvas& C)
 {
-    ZeichnenBeginnen();
-    const TPixelPunkt P = AusgabeCanvas->PenPos();
-    GroesseSetzen();
+    ZeichnenBeginnen(C);
+    const TPixelPunkt P = C.PenPos();
+    GroesseSetzen(C);
     if (!Text.empty())
-        AusgabeCanvas->TextOut(P.X, P.Y, Text);
-    ZeichnenBeenden();
+        C.TextOut(P.X, P.Y, Text);
+    ZeichnenBeenden(C);
 }
 
-TLinie::TLinie(int DX, int DY, float Schriftgroesse) : TFolie(Schriftgroesse), DX(DX), DY(DY)
+TLinie::TLinie(const TCanvas& C, int DX, int DY, float Schriftgroesse) : TFolie(Schriftgroesse), DX(DX), DY(DY)
 {
-    Rand = static_cast<float>(Px(Schriftgroesse / 20.0L) + 2);
+    Rand = static_cast<float>(Px(C, Schriftgroesse / 20.0L) + 2);
     const int R = static_cast<int>(Rand);
     if (DY < 0) {
         Box.Oben = R - DY;
@@ -297,19 +252,19 @@ TLinie::TLinie(int DX, int DY, float Schriftgroesse) : TFolie(Schriftgroesse), D
     Box.EndeY = DY;
 }
 
-void TLinie::Darstellen()
+void TLinie::Darstellen(TCanvas& C)
 {
-    ZeichnenBeginnen();
-    const TPixelPunkt P = AusgabeCanvas->PenPos();
-    AusgabeCanvas->SetzePenBreite(LinienStiftBreite(Schriftgroesse));
-    AusgabeCanvas->LineTo(P.X + DX, P.Y + DY);
-    ZeichnenBeenden();
+    ZeichnenBeginnen(C);
+    const TPixelPunkt P = C.PenPos();
+    C.SetzePenBreite(LinienStiftBreite(C, Schriftgroesse));
+    C.LineTo(P.X + DX, P.Y + DY);
+    ZeichnenBeenden(C);
 }
 
-TKlammer::TKlammer(int Klammerhoehe, bool Oeffnend, bool Eckig, float Schriftgroesse)
+TKlammer::TKlammer(const TCanvas& C, int Klammerhoehe, bool Oeffnend, bool Eckig, float Schriftgroesse)
     : TFolie(Schriftgroesse), Klammerhoehe(Klammerhoehe), Oeffnend(Oeffnend), Eckig(Eckig)
 {
-    const int A = Px(0.2L * Schriftgroesse);
+    const int A = Px(C, 0.2L * Schriftgroesse);
     Box = TBox(Klammerhoehe + A, A, A, 0, 0, 0, 0, 0, Klammerhoehe);
 }
 
@@ -320,65 +275,65 @@ const char* KlammerText(bool Oeffnend, bool Eckig)
 }
 } // namespace
 
-TKlammer::TKlammer(bool Oeffnend, bool Eckig, float Schriftgroesse)
+TKlammer::TKlammer(TCanvas& C, bool Oeffnend, bool Eckig, float Schriftgroesse)
     : TFolie(Schriftgroesse), Klammerhoehe(0), Oeffnend(Oeffnend), Eckig(Eckig), Glyphe(true)
 {
-    GroesseSetzen();
-    Box = ZeichenBox(*AusgabeCanvas, std::string(KlammerText(Oeffnend, Eckig)));
+    GroesseSetzen(C);
+    Box = ZeichenBox(C, std::string(KlammerText(Oeffnend, Eckig)));
     Klammerhoehe = Box.Unten;
     Versetze(0, -Runde(0.8L * Box.Unten));
 }
 
-void TKlammer::Darstellen()
+void TKlammer::Darstellen(TCanvas& C)
 {
-    ZeichnenBeginnen();
+    ZeichnenBeginnen(C);
     if (Glyphe) {
-        const TPixelPunkt P = AusgabeCanvas->PenPos();
-        GroesseSetzen();
-        AusgabeCanvas->TextOut(P.X, P.Y, KlammerText(Oeffnend, Eckig));
-        ZeichnenBeenden();
+        const TPixelPunkt P = C.PenPos();
+        GroesseSetzen(C);
+        C.TextOut(P.X, P.Y, KlammerText(Oeffnend, Eckig));
+        ZeichnenBeenden(C);
         return;
     }
-    int A = Px(0.2L * Schriftgroesse);
+    int A = Px(C, 0.2L * Schriftgroesse);
     if (!Oeffnend)
         A = -A;
     const int M = std::abs(A);
     const int H = Klammerhoehe;
-    const TPixelPunkt P = AusgabeCanvas->PenPos();
-    AusgabeCanvas->SetzePenBreite(LinienStiftBreite(Schriftgroesse));
+    const TPixelPunkt P = C.PenPos();
+    C.SetzePenBreite(LinienStiftBreite(C, Schriftgroesse));
     const int X0 = P.X, Y0 = P.Y;
-    AusgabeCanvas->Polyline({
+    C.Polyline({
         {X0 + A, Eckig ? Y0 : Y0 + M},
         {X0, Y0},
         {X0, Y0 - H},
         {X0 + A, Eckig ? Y0 - H : Y0 - H - M},
     });
-    ZeichnenBeenden();
+    ZeichnenBeenden(C);
 }
 
-TWurzelZeichen::TWurzelZeichen(int Wurzelhoehe, int Strichlaenge, int Grad, float Schriftgroesse)
+TWurzelZeichen::TWurzelZeichen(const TCanvas& C, int Wurzelhoehe, int Strichlaenge, int Grad, float Schriftgroesse)
     : TFolie(Schriftgroesse), Wurzelhoehe(Wurzelhoehe), Strichlaenge(Strichlaenge), Grad(Grad)
 {
-    const int A = Px(0.3L * Schriftgroesse);
+    const int A = Px(C, 0.3L * Schriftgroesse);
     const int B = Strichlaenge + 4 * A;
     Box = TBox(Wurzelhoehe, 0, B, 0, 0, 0, -Wurzelhoehe, B, -Wurzelhoehe);
 }
 
-void TWurzelZeichen::Darstellen()
+void TWurzelZeichen::Darstellen(TCanvas& C)
 {
-    ZeichnenBeginnen();
-    const int A = Px(0.3L * Schriftgroesse);
-    const TPixelPunkt P = AusgabeCanvas->PenPos();
-    AusgabeCanvas->SetzePenBreite(LinienStiftBreite(Schriftgroesse));
+    ZeichnenBeginnen(C);
+    const int A = Px(C, 0.3L * Schriftgroesse);
+    const TPixelPunkt P = C.PenPos();
+    C.SetzePenBreite(LinienStiftBreite(C, Schriftgroesse));
     const int X0 = P.X, Y0 = P.Y, H = Wurzelhoehe;
-    AusgabeCanvas->Polyline({
+    C.Polyline({
         {X0, Y0 - H},
         {X0 + A, Y0 - H},
         {X0 + 2 * A, Y0},
         {X0 + 4 * A, Y0 - H},
         {X0 + 4 * A + Strichlaenge, Y0 - H},
     });
-    ZeichnenBeenden();
+    ZeichnenBeenden(C);
 }
 
 // ---------------------------------------------------------------- composites
@@ -393,12 +348,12 @@ TListenFolie::~TListenFolie()
         K.reset();
 }
 
-void TListenFolie::Darstellen()
+void TListenFolie::Darstellen(TCanvas& C)
 {
-    ZeichnenBeginnen();
+    ZeichnenBeginnen(C);
     for (auto& K : Kinder)
-        K->Darstellen();
-    ZeichnenBeenden();
+        K->Darstellen(C);
+    ZeichnenBeenden(C);
 }
 
 void TListenFolie::BoxAufnehmen(const TBox& B)
@@ -425,16 +380,16 @@ void TSammelFolie::BoxAufnehmen(const TBox& B)
     Vorschub = Box.Links + Box.Breite + Box.Nachlauf;
 }
 
-void TSammelFolie::Darstellen()
+void TSammelFolie::Darstellen(TCanvas& C)
 {
-    ZeichnenBeginnen();
+    ZeichnenBeginnen(C);
     for (auto& K : Kinder) {
-        const TPixelPunkt P = AusgabeCanvas->PenPos();
-        K->Darstellen();
-        AusgabeCanvas->MoveTo(P.X, P.Y);
+        const TPixelPunkt P = C.PenPos();
+        K->Darstellen(C);
+        C.MoveTo(P.X, P.Y);
     }
-    StiftRelativ(Vorschub, 0);
-    ZeichnenBeenden();
+    StiftRelativ(C, Vorschub, 0);
+    ZeichnenBeenden(C);
 }
 
 // ---------------------------------------------------------------- builders
@@ -447,8 +402,8 @@ namespace {
 // long texts quadratic in time and memory.
 class TMarkupLeser {
 public:
-    explicit TMarkupLeser(const std::string& Text)
-        : Text(Text), ZeichenVor(Text.size() + 1, 0), Schliessend(Text.size(), std::string::npos)
+    TMarkupLeser(TCanvas& Canvas, const std::string& Text)
+        : Canvas(Canvas), Text(Text), ZeichenVor(Text.size() + 1, 0), Schliessend(Text.size(), std::string::npos)
     {
         size_t Zeichen = 0;
         size_t NaechsterAnfang = 0;
@@ -501,15 +456,15 @@ public:
         if (Befehlszeichen == "i") {
             C = Teil(Auf + 1, J, static_cast<float>(0.8L * S), Tiefe);
             if (P)
-                C->SetzeRechtsNeben(*P, Px(0.2L * S));
-            C->SetzeUnter(0, -Px(0.4L * S));
+                C->SetzeRechtsNeben(*P, Px(Canvas, 0.2L * S));
+            C->SetzeUnter(0, -Px(Canvas, 0.4L * S));
         } else if (Befehlszeichen == "u") {
             C = Teil(Auf + 1, J, S, Tiefe);
             if (P)
-                C->SetzeRechtsNeben(*P, Px(0.3L * S));
-            L = std::make_unique<TLinie>(C->Box.Breite, 0, S);
+                C->SetzeRechtsNeben(*P, Px(Canvas, 0.3L * S));
+            L = std::make_unique<TLinie>(Canvas, C->Box.Breite, 0, S);
             L->ZentriereHorizontalZu(*C);
-            L->SetzeUnterhalb(*C, Px(0.0L * S));
+            L->SetzeUnterhalb(*C, Px(Canvas, 0.0L * S));
         }
         // Any other command shows no content.
 
@@ -518,9 +473,9 @@ public:
             // Without a content foil the rest follows the prefix, or starts the
             // group when there is none, so the user's text still reads in order.
             if (C)
-                Rest->SetzeRechtsNeben(*C, Px(0.3L * S));
+                Rest->SetzeRechtsNeben(*C, Px(Canvas, 0.3L * S));
             else if (P)
-                Rest->SetzeRechtsNeben(*P, Px(0.3L * S));
+                Rest->SetzeRechtsNeben(*P, Px(Canvas, 0.3L * S));
         }
 
         Gruppe->Hinzufuegen(std::move(P));
@@ -531,13 +486,14 @@ public:
     }
 
 private:
+    TCanvas& Canvas;
     const std::string& Text;
     std::vector<size_t> ZeichenVor;  // characters that start before each byte offset
     std::vector<size_t> Schliessend; // for a "<", the offset of its ">"; npos if none
 
     std::unique_ptr<TFolie> Schlicht(size_t Von, size_t Bis, float S) const
     {
-        return std::make_unique<TAFolie>(Text.substr(Von, Bis - Von), S);
+        return std::make_unique<TAFolie>(Canvas, Text.substr(Von, Bis - Von), S);
     }
 
     // The content of a group, or the rest after it; never null. Text that
@@ -554,9 +510,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<TFolie> TextFolie(const std::string& Text, float S)
+std::unique_ptr<TFolie> TextFolie(TCanvas& C, const std::string& Text, float S)
 {
-    return TMarkupLeser(Text).Folie(0, Text.size(), S, 0);
+    return TMarkupLeser(C, Text).Folie(0, Text.size(), S, 0);
 }
 
 namespace {
@@ -567,49 +523,49 @@ std::unique_ptr<TFolie> OderLeer(std::unique_ptr<TFolie> F, float S)
 }
 } // namespace
 
-std::unique_ptr<TSammelFolie> Klammern(std::unique_ptr<TFolie> F, bool Eckig, float S)
+std::unique_ptr<TSammelFolie> Klammern(TCanvas& C, std::unique_ptr<TFolie> F, bool Eckig, float S)
 {
     F = OderLeer(std::move(F), S);
     auto G = std::make_unique<TSammelFolie>(S);
     const int H = F->Box.Oben + F->Box.Unten;
-    auto Auf = std::make_unique<TKlammer>(true, Eckig, S);
+    auto Auf = std::make_unique<TKlammer>(C, true, Eckig, S);
     std::unique_ptr<TKlammer> K1, K2;
     // One line of text keeps the font's brackets, tight and on its baseline.
     if (H <= Auf->Box.Oben + Auf->Box.Unten && F->Box.Oben <= Auf->Box.Oben) {
         K1 = std::move(Auf);
-        K2 = std::make_unique<TKlammer>(false, Eckig, S);
+        K2 = std::make_unique<TKlammer>(C, false, Eckig, S);
         K1->SetzeLinksNeben(*F, 0);
         K2->SetzeRechtsNeben(*F, 0);
     } else {
-        K1 = std::make_unique<TKlammer>(H, true, Eckig, S);
-        K2 = std::make_unique<TKlammer>(H, false, Eckig, S);
+        K1 = std::make_unique<TKlammer>(C, H, true, Eckig, S);
+        K2 = std::make_unique<TKlammer>(C, H, false, Eckig, S);
         K1->ZentriereVertikalZu(*F);
-        K1->SetzeLinksNeben(*F, Px(0.2L * S));
+        K1->SetzeLinksNeben(*F, Px(C, 0.2L * S));
         K2->ZentriereVertikalZu(*F);
-        K2->SetzeRechtsNeben(*F, Px(0.2L * S));
+        K2->SetzeRechtsNeben(*F, Px(C, 0.2L * S));
     }
     G->Hinzufuegen(std::move(F));
     G->Hinzufuegen(std::move(K1));
     G->Hinzufuegen(std::move(K2));
-    const int D = Px(0.7L * S);
+    const int D = Px(C, 0.7L * S);
     G->SetzeAnfangAuf(D, -D);
     G->Versetze(D, 0);
     return G;
 }
 
-std::unique_ptr<TSammelFolie> Betrag(std::unique_ptr<TFolie> F, float S)
+std::unique_ptr<TSammelFolie> Betrag(TCanvas& C, std::unique_ptr<TFolie> F, float S)
 {
     F = OderLeer(std::move(F), S);
     auto G = std::make_unique<TSammelFolie>(S);
     const int H = F->Box.Oben + F->Box.Unten;
-    auto L1 = std::make_unique<TLinie>(0, H, S);
-    auto L2 = std::make_unique<TLinie>(0, H, S);
-    const int D = Px(0.7L * S);
+    auto L1 = std::make_unique<TLinie>(C, 0, H, S);
+    auto L2 = std::make_unique<TLinie>(C, 0, H, S);
+    const int D = Px(C, 0.7L * S);
     F->SetzeAnfangAuf(D, -D);
     L1->ZentriereVertikalZu(*F);
-    L1->SetzeLinksNeben(*F, Px(0.2L * S));
+    L1->SetzeLinksNeben(*F, Px(C, 0.2L * S));
     L2->ZentriereVertikalZu(*F);
-    L2->SetzeRechtsNeben(*F, Px(0.2L * S));
+    L2->SetzeRechtsNeben(*F, Px(C, 0.2L * S));
     G->Hinzufuegen(std::move(F));
     G->Hinzufuegen(std::move(L1));
     G->Hinzufuegen(std::move(L2));
@@ -618,20 +574,20 @@ std::unique_ptr<TSammelFolie> Betrag(std::unique_ptr<TFolie> F, float S)
     return G;
 }
 
-std::unique_ptr<TSammelFolie> Bruch(std::unique_ptr<TFolie> ZaehlerFolie, std::unique_ptr<TFolie> NennerFolie)
+std::unique_ptr<TSammelFolie> Bruch(TCanvas& C, std::unique_ptr<TFolie> ZaehlerFolie, std::unique_ptr<TFolie> NennerFolie)
 {
     const float S = ZaehlerFolie ? ZaehlerFolie->Schriftgroesse : NennerFolie ? NennerFolie->Schriftgroesse : 10.0f;
     ZaehlerFolie = OderLeer(std::move(ZaehlerFolie), S);
     NennerFolie = OderLeer(std::move(NennerFolie), S);
     auto G = std::make_unique<TSammelFolie>(S);
     const int W = std::max(ZaehlerFolie->Box.Breite, NennerFolie->Box.Breite);
-    auto B = std::make_unique<TLinie>(W, 0, S);
-    const int Hoehe = Px(0.45L * S);
+    auto B = std::make_unique<TLinie>(C, W, 0, S);
+    const int Hoehe = Px(C, 0.45L * S);
     B->ZentriereVertikal(-Hoehe);
     ZaehlerFolie->ZentriereHorizontalZu(*B);
-    ZaehlerFolie->SetzeOberhalb(*B, Px(0.1L * S));
+    ZaehlerFolie->SetzeOberhalb(*B, Px(C, 0.1L * S));
     NennerFolie->ZentriereHorizontalZu(*B);
-    NennerFolie->SetzeUnterhalb(*B, Px(0.2L * S));
+    NennerFolie->SetzeUnterhalb(*B, Px(C, 0.2L * S));
     G->Hinzufuegen(std::move(ZaehlerFolie));
     G->Hinzufuegen(std::move(NennerFolie));
     G->Hinzufuegen(std::move(B));
@@ -642,19 +598,19 @@ std::unique_ptr<TSammelFolie> Bruch(std::unique_ptr<TFolie> ZaehlerFolie, std::u
     return G;
 }
 
-std::unique_ptr<TSammelFolie> Wurzel(std::unique_ptr<TFolie> Radikand, int Grad)
+std::unique_ptr<TSammelFolie> Wurzel(TCanvas& C, std::unique_ptr<TFolie> Radikand, int Grad)
 {
     Radikand = OderLeer(std::move(Radikand), 10.0f);
     const float S = Radikand->Schriftgroesse;
     const TBox R = Radikand->Box;
     auto G = std::make_unique<TSammelFolie>(S);
-    const int B = Px(0.1L * S);
-    auto W = std::make_unique<TWurzelZeichen>(R.Oben + R.Unten + 3 * B, R.Breite + 3 * B, 2, S);
+    const int B = Px(C, 0.1L * S);
+    auto W = std::make_unique<TWurzelZeichen>(C, R.Oben + R.Unten + 3 * B, R.Breite + 3 * B, 2, S);
     W->SetzeEndeAuf(R.EndeX + B, -R.Oben);
     W->Versetze(0, -3 * B);
     std::unique_ptr<TAFolie> I;
     if (Grad != 2) {
-        I = std::make_unique<TAFolie>(std::to_string(Grad), Exponentgroesse(S));
+        I = std::make_unique<TAFolie>(C, std::to_string(Grad), Exponentgroesse(S));
         I->SetzeRechtsVon(W->Box.AnfangX, 0);
         I->SetzeUeber(W->Box.AnfangY, B);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Foils: typeset pieces that know their box and draw themselves at the pen of
-// AusgabeCanvas. A foil's reference point is the pen position when it is asked
+// the canvas they are handed. A foil's reference point is the pen position when it is asked
 // to draw; (VersatzX, VersatzY) is the offset of its drawing origin from there.
 //
 // Drawing protocol of every foil: ZeichnenBeginnen (pen onto the drawing
@@ -8,11 +8,12 @@
 // baseline). A foil thus leaves the pen on its baseline, advanced by VersatzX
 // plus its own advance; only a line with a vertical extent leaves it lower.
 //
-// Foils are measured once, when built, on the AusgabeCanvas of that moment.
+// Foils are measured once, when built, on the canvas they are built on.
 // A foil measuring or drawing text sets the canvas font size only when it
 // differs from its own; the face "Symbol" is set only around one measurement
 // or one drawn character.
 
+#include "platform/Canvas.h"
 #include "typeset/BoxesT.h"
 
 #include <cstdint>
@@ -20,38 +21,52 @@
 #include <string>
 #include <vector>
 
-class TCanvas;
-
-// The canvas all foils measure and draw on; never null. At start it points to
-// a canvas attached to no device (GeraeteloserCanvas) until a user re-points it.
-// Global as part of the output context (output/Ausgabe.h): foils are built
-// deep inside the writers, which would otherwise all pass it on.
-extern TCanvas* AusgabeCanvas;
-
-// Points AusgabeCanvas at another surface for one scope and back afterwards,
-// also when an exception leaves the scope.
-class TAusgabeCanvasAuf {
+// Measures every text as 0 wide and 0 high, reports 96 ppi, draws nothing;
+// keeps pen and font settings. For building foils with no device.
+class TGeraeteloserCanvas : public TCanvas {
 public:
-    explicit TAusgabeCanvasAuf(TCanvas* Ziel) : Vorher(AusgabeCanvas) { AusgabeCanvas = Ziel; }
-    ~TAusgabeCanvasAuf() { AusgabeCanvas = Vorher; }
-    TAusgabeCanvasAuf(const TAusgabeCanvasAuf&) = delete;
-    TAusgabeCanvasAuf& operator=(const TAusgabeCanvasAuf&) = delete;
+    void MoveTo(int X, int Y) override { Stift = {X, Y}; }
+    TPixelPunkt PenPos() const override { return Stift; }
+    void LineTo(int X, int Y) override { Stift = {X, Y}; }
+    void Polyline(const std::vector<TPixelPunkt>&) override {}
+    int PenBreite() const override { return StiftBreite; }
+    void SetzePenBreite(int B) override { StiftBreite = B; }
+    void Arc(int, int, int, int, int, int, int, int) override {}
+    void TextOut(int X, int Y, const std::string&) override { Stift = {X, Y}; }
+    int TextWidth(const std::string&) override { return 0; }
+    int TextHeight() override { return 0; }
+    int FontSize() const override { return Groesse; }
+    void SetzeFontSize(int P) override { Groesse = P; }
+    std::string FontName() const override { return Name; }
+    void SetzeFontName(const std::string& N) override { Name = N; }
+    unsigned FontStil() const override { return Stil; }
+    void SetzeFontStil(unsigned S) override { Stil = S; }
+    TFarbe FontFarbe() const override { return Farbe; }
+    void SetzeFontFarbe(TFarbe F) override { Farbe = F; }
+    int PixelsPerInch() const override { return 96; }
+    TFarbe Pixel(int, int) const override { return clAusserhalb; }
+    void FuelleWeiss(int, int, int, int) override {}
+    int Breite() const override { return 0; }
+    int Hoehe() const override { return 0; }
 
 private:
-    TCanvas* Vorher;
+    TPixelPunkt Stift;
+    int StiftBreite = 1;
+    int Groesse = 8;
+    std::string Name = "Liberation Sans";
+    unsigned Stil = fsNormal;
+    TFarbe Farbe = clSchwarz;
 };
-// Measures every text as 0 wide and 0 high, reports 96 ppi, draws nothing.
-TCanvas& GeraeteloserCanvas();
 
 // Code of a Greek letter name ("alpha" -> 1097, 1000 + its Symbol byte); 0 otherwise.
 std::uint16_t GriechischerCode(const std::string& Name);
 
-// Type points to device pixels of AusgabeCanvas: Round(PPI * Punkte / 72).
-int PunkteInPixel(double Punkte);
+// Type points to device pixels of C: Round(PPI * Punkte / 72).
+int PunkteInPixel(const TCanvas& C, double Punkte);
 // The size of exponents and root degrees: S / 1.5 rounded to whole points.
 float Exponentgroesse(float S);
-// Moves the pen of AusgabeCanvas; (0, 0) does nothing.
-void StiftRelativ(int DX, int DY);
+// Moves the pen of C; (0, 0) does nothing.
+void StiftRelativ(TCanvas& C, int DX, int DY);
 
 class TFolie {
 public:
@@ -65,13 +80,13 @@ public:
     TFolie(const TFolie&) = delete;
     TFolie& operator=(const TFolie&) = delete;
 
-    // Draws itself at the pen of AusgabeCanvas; the base draws nothing.
-    virtual void Darstellen();
+    // Draws itself at the pen of C; the base draws nothing.
+    virtual void Darstellen(TCanvas& C);
     // Moves the drawing origin and the box together.
     virtual void Versetze(int DX, int DY);
 
-    void ZeichnenBeginnen();
-    void ZeichnenBeenden();
+    void ZeichnenBeginnen(TCanvas& C);
+    void ZeichnenBeenden(TCanvas& C);
 
     // Placement, all through Versetze. X, Y, Abstand in pixels; a negative
     // Abstand overlaps.
@@ -93,7 +108,7 @@ public:
 protected:
     // Sets the canvas font size to Round(Schriftgroesse) if the integer size
     // differs from Schriftgroesse.
-    void GroesseSetzen() const;
+    void GroesseSetzen(TCanvas& C) const;
 };
 
 // One character: up to 255 Latin-1 (183 the middle dot), above 1000 the
@@ -101,16 +116,16 @@ protected:
 class TZeichen : public TFolie {
 public:
     std::uint16_t Code;
-    TZeichen(std::uint16_t Code, float Schriftgroesse);
-    void Darstellen() override;
+    TZeichen(TCanvas& C, std::uint16_t Code, float Schriftgroesse);
+    void Darstellen(TCanvas& C) override;
 };
 
 // A run of text (UTF-8) in the current face.
 class TAFolie : public TFolie {
 public:
     std::string Text;
-    TAFolie(std::string Text, float Schriftgroesse);
-    void Darstellen() override;
+    TAFolie(TCanvas& C, std::string Text, float Schriftgroesse);
+    void Darstellen(TCanvas& C) override;
 };
 
 // A straight line from the drawing origin by (DX, DY), DY downward.
@@ -119,8 +134,8 @@ public:
     int DX;
     int DY;
     float Rand; // margin in pixels around the line, a whole number
-    TLinie(int DX, int DY, float Schriftgroesse);
-    void Darstellen() override;
+    TLinie(const TCanvas& C, int DX, int DY, float Schriftgroesse);
+    void Darstellen(TCanvas& C) override;
 };
 
 // A bracket: a vertical stroke from the baseline up by Klammerhoehe with ends
@@ -133,10 +148,10 @@ public:
     bool Oeffnend;
     bool Eckig;
     bool Glyphe = false;
-    TKlammer(int Klammerhoehe, bool Oeffnend, bool Eckig, float Schriftgroesse);
-    // The font's "(" or ")" ("[" "]" when Eckig), measured like a text.
-    TKlammer(bool Oeffnend, bool Eckig, float Schriftgroesse);
-    void Darstellen() override;
+    TKlammer(const TCanvas& C, int Klammerhoehe, bool Oeffnend, bool Eckig, float Schriftgroesse);
+    // The font's "(" or ")" ("[" "]" when Eckig), measured on C like a text.
+    TKlammer(TCanvas& C, bool Oeffnend, bool Eckig, float Schriftgroesse);
+    void Darstellen(TCanvas& C) override;
 };
 
 // A root sign from the baseline up to Wurzelhoehe with an overbar of
@@ -146,8 +161,8 @@ public:
     int Wurzelhoehe;
     int Strichlaenge;
     int Grad;
-    TWurzelZeichen(int Wurzelhoehe, int Strichlaenge, int Grad, float Schriftgroesse);
-    void Darstellen() override;
+    TWurzelZeichen(const TCanvas& C, int Wurzelhoehe, int Strichlaenge, int Grad, float Schriftgroesse);
+    void Darstellen(TCanvas& C) override;
 };
 
 // A horizontal list: each child starts where the previous one left the pen.
@@ -158,7 +173,7 @@ public:
 
     explicit TListenFolie(float Schriftgroesse);
     ~TListenFolie() override;
-    void Darstellen() override;
+    void Darstellen(TCanvas& C) override;
     // Merges a child's box into the own one (here: appends it).
     virtual void BoxAufnehmen(const TBox& B);
     // Takes F as the last child; a null F is ignored.
@@ -172,7 +187,7 @@ public:
     int Vorschub = 0;
 
     explicit TSammelFolie(float Schriftgroesse);
-    void Darstellen() override;
+    void Darstellen(TCanvas& C) override;
     void BoxAufnehmen(const TBox& B) override;
 };
 
@@ -184,15 +199,15 @@ public:
 // plain text, markup and all, so that drawing and freeing the tree stay within
 // the stack.
 constexpr int MaxTextFolienTiefe = 2000;
-std::unique_ptr<TFolie> TextFolie(const std::string& Text, float Schriftgroesse);
+std::unique_ptr<TFolie> TextFolie(TCanvas& C, const std::string& Text, float Schriftgroesse);
 // F in round (or square) brackets.
-std::unique_ptr<TSammelFolie> Klammern(std::unique_ptr<TFolie> F, bool Eckig, float Schriftgroesse);
+std::unique_ptr<TSammelFolie> Klammern(TCanvas& C, std::unique_ptr<TFolie> F, bool Eckig, float Schriftgroesse);
 // F between two vertical bars.
-std::unique_ptr<TSammelFolie> Betrag(std::unique_ptr<TFolie> F, float Schriftgroesse);
+std::unique_ptr<TSammelFolie> Betrag(TCanvas& C, std::unique_ptr<TFolie> F, float Schriftgroesse);
 // A fraction at the numerator's size.
-std::unique_ptr<TSammelFolie> Bruch(std::unique_ptr<TFolie> ZaehlerFolie, std::unique_ptr<TFolie> NennerFolie);
+std::unique_ptr<TSammelFolie> Bruch(TCanvas& C, std::unique_ptr<TFolie> ZaehlerFolie, std::unique_ptr<TFolie> NennerFolie);
 // A root sign over the radicand, the degree written small unless it is 2.
-std::unique_ptr<TSammelFolie> Wurzel(std::unique_ptr<TFolie> Radikand, int Grad);
+std::unique_ptr<TSammelFolie> Wurzel(TCanvas& C, std::unique_ptr<TFolie> Radikand, int Grad);
 
 // The foil tree, one foil a line, indented by depth, each with its box, e.g.
 // "TAFolie 'ab' (13+3)x16 @0+0 A(0,-9) E(16,-13) V(0,-13) s=10".

@@ -45,6 +45,12 @@ bool IstUebersprungenesZiel(const char* Wort)
 }
 
 constexpr int StandardGroesse = 24; // half points: 12 pt
+
+// Longer than any word of a real text (and than a line of the instruction
+// box); from there on a zero-width space every few letters.
+constexpr int LangesWort = 80;
+constexpr int Umbruchabstand = 8;
+constexpr char16_t Umbruchstelle = 0x200B;
 constexpr long MaxParameter = 1000000;
 
 struct TZustand {
@@ -124,6 +130,7 @@ private:
     int Ueberspringrest = 0; // characters still to skip after \uN
     QString Puffer;
     QTextCharFormat PufferFormat;
+    int Wortlaenge = 0; // characters since the last place a line may break
     bool ErsterAbsatz = true;
 
     TZustand& Z() { return Stapel.back(); }
@@ -161,6 +168,14 @@ private:
         if (!Puffer.isEmpty() && F != PufferFormat)
             Ausgeben();
         PufferFormat = F;
+        if (C == u' ' || C == u'\t' || C == 0x2028 || C == Umbruchstelle) {
+            Wortlaenge = 0;
+        } else if (++Wortlaenge > LangesWort && (Wortlaenge - LangesWort) % Umbruchabstand == 1) {
+            // A word longer than any real one gets a place to break every few
+            // letters: Qt breaks a word with none anywhere, but at a cost that
+            // grows with the square of its length (seconds for 100 KB).
+            Puffer += QChar(Umbruchstelle);
+        }
         Puffer += QChar(C);
     }
 
@@ -168,6 +183,7 @@ private:
     {
         if (Z().Ueberspringen)
             return;
+        Wortlaenge = 0;
         Ausgeben();
         const QTextBlockFormat B = Cursor.blockFormat();
         Cursor.insertBlock(B, Format());

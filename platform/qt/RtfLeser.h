@@ -6,7 +6,9 @@
 // known destinations and every \* group are skipped.
 //
 // It never crashes or hangs: groups nest at most MaxRtfTiefe deep, numbers are
-// bounded, and a truncated file simply ends where it ends.
+// bounded, and a truncated file simply ends where it ends. A word of more
+// than 80 letters gets a zero-width space (a place to break the line) after
+// every eighth letter beyond, so that laying it out stays linear in its length.
 
 #include <QByteArray>
 #include <QString>

@@ -51,7 +51,8 @@ TEST_F(Arbeitsblatt, KopfWerteAnDenMarkenUndGesuchtesGerahmt)
 {
     Zeichne(0, 1); // b = 8.66, c = 10, a sought
     TBlattCanvas Papier;
-    Aufgabe.DruckeArbeitsblatt(Papier, "Blatt 7: Rechtwinkliges Dreieck");
+    TAusgabe Blatt(Papier);
+    Aufgabe.DruckeArbeitsblatt(Blatt, "Blatt 7: Rechtwinkliges Dreieck");
     for (const char* Text : {"Blatt 7: Rechtwinkliges Dreieck", "Berechne alle fehlenden Seiten und Winkel.", "b",
                              " = 8,66 cm", "c", " = 10 cm", "a"})
         EXPECT_TRUE(Papier.Hat(Text)) << Text;
@@ -62,13 +63,11 @@ TEST_F(Arbeitsblatt, KopfWerteAnDenMarkenUndGesuchtesGerahmt)
     EXPECT_EQ(Papier.Anzahl("Polyline"), 1) << "one frame, around a";
     // "Gegeben:" and "Gesucht:" follow as lines, below the figure.
     std::vector<std::string> Zeilen;
-    for (const auto& Z : DruckZeilen)
+    for (const auto& Z : Blatt.Zeilen)
         Zeilen.push_back(ZeilenText(*Z));
     EXPECT_EQ(Zeilen, (std::vector<std::string>{"Gegeben:", "b = 8,66 cm", "c = 10 cm", "Gesucht:", "a"}));
-    // The screen is the screen again.
-    EXPECT_FALSE(DruckModus);
-    EXPECT_EQ(GrafikVersatzY, 0);
-    EXPECT_EQ(GrafikCanvas, &Figur);
+    // The screen's solution is untouched.
+    EXPECT_EQ(Aufgabe.Zeilenanzahl(), 3);
 }
 
 // The key's values come from the triangle, not from the program's formulas:

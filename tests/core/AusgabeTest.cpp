@@ -14,20 +14,10 @@ class AusgabeTest : public ::testing::Test {
 protected:
     TTestCanvas Bild{977, 600};
 
-    void SetUp() override
-    {
-        SetzeDezimalTrennzeichen(",");
-        AusgabeCanvas = &Bild;
-        AusgabeZuruecksetzen();
-        Seitenbreite = Bild.Breite();
-        Seitenhoehe = Bild.Hoehe();
-    }
-    void TearDown() override
-    {
-        AusgabeZuruecksetzen();
-        AusgabeCanvas = &GeraeteloserCanvas();
-        SetzeDezimalTrennzeichen(",");
-    }
+    TAusgabe K{Bild};
+
+    void SetUp() override { SetzeDezimalTrennzeichen(","); }
+    void TearDown() override { SetzeDezimalTrennzeichen(","); }
 
     // A foil with the given extent above and below the baseline.
     static std::unique_ptr<TFolie> Klotz(int Oben, int Unten, int Breite = 10)
@@ -82,11 +72,11 @@ TEST_F(AusgabeTest, ZahlTextVergleichtMitDemNaechstenDouble)
     EXPECT_EQ(ZahlText(static_cast<long double>(36.87)), "36,87");
     EXPECT_EQ(ZahlText(36.87L), "36,8700");
     // Schreibe hands every number over as a double.
-    Schreibe(36.87L);
-    Schreibe(36.87);
-    ASSERT_EQ(AktuelleZeile->Kinder.size(), 2u);
-    EXPECT_EQ(Text(*AktuelleZeile->Kinder[0]), "36,87");
-    EXPECT_EQ(Text(*AktuelleZeile->Kinder[1]), "36,87");
+    K.Schreibe(36.87L);
+    K.Schreibe(36.87);
+    ASSERT_EQ(K.AktuelleZeile->Kinder.size(), 2u);
+    EXPECT_EQ(Text(*K.AktuelleZeile->Kinder[0]), "36,87");
+    EXPECT_EQ(Text(*K.AktuelleZeile->Kinder[1]), "36,87");
 }
 
 TEST_F(AusgabeTest, ZahlTextNimmtDasTrennzeichenDesBenutzers)
@@ -123,184 +113,185 @@ TEST_F(AusgabeTest, GriechischerCodeKenntGenauDieVierundzwanzigNamen)
         EXPECT_EQ(GriechischerCode(Name), 0) << Name;
 }
 
-TEST_F(AusgabeTest, AusgabeBeginnenUebernimmtSchriftUndSeite)
+// A context takes its page from its canvas and keeps lines of its own: a
+// paper job's lines never mix with the screen's.
+TEST_F(AusgabeTest, KontextNimmtSeiteVomCanvasUndHatEigeneZeilen)
 {
-    TTestCanvas Alt(10, 10), Neu(300, 200);
-    Alt.SetzeFontName("Liberation Serif");
-    Alt.SetzeFontSize(12);
-    Alt.SetzeFontStil(fsKursiv);
-    AusgabeCanvas = &Alt;
-    AusgabeBeginnen(Neu);
-    EXPECT_EQ(AusgabeCanvas, &Neu);
-    EXPECT_EQ(Neu.FontName(), "Liberation Serif");
-    EXPECT_EQ(Neu.FontSize(), 12);
-    EXPECT_EQ(Neu.FontStil(), unsigned(fsKursiv));
-    EXPECT_EQ(Seitenbreite, 300);
-    EXPECT_EQ(Seitenhoehe, 200);
-    EXPECT_EQ(Neu.Protokoll.back(), "FuelleWeiss 0,0 300,200");
+    TTestCanvas Papier(300, 200);
+    TAusgabe P(Papier, &Papier);
+    EXPECT_EQ(P.Seitenbreite, 300);
+    EXPECT_EQ(P.Seitenhoehe, 200);
+    EXPECT_EQ(&P.Canvas, &Papier);
+    EXPECT_EQ(P.Grafik, &Papier);
+    EXPECT_EQ(K.Grafik, nullptr);
+    K.Schreibe("a");
+    K.NeueZeile();
+    P.Schreibe("b");
+    P.NeueZeile();
+    ASSERT_EQ(K.Zeilen.size(), 1u);
+    ASSERT_EQ(P.Zeilen.size(), 1u);
+    EXPECT_EQ(Text(*K.Zeilen[0]), "a");
+    EXPECT_EQ(Text(*P.Zeilen[0]), "b");
 }
 
 TEST_F(AusgabeTest, UmbruchAmRechtenRand)
 {
     Bild.ZeichenBreite = 1; // widths to the pixel
-    ASSERT_EQ(Seitenbreite, 977);
-    FolieAusgeben(std::make_unique<TAFolie>(std::string(800, 'x'), 10.0f));
-    FolieAusgeben(std::make_unique<TAFolie>(std::string(156, 'y'), 10.0f)); // right edge 956: fits
-    EXPECT_EQ(AktuelleZeile->Kinder.size(), 2u);
-    EXPECT_TRUE(BildschirmZeilen().empty());
+    ASSERT_EQ(K.Seitenbreite, 977);
+    K.FolieAusgeben(std::make_unique<TAFolie>(Bild, std::string(800, 'x'), 10.0f));
+    K.FolieAusgeben(std::make_unique<TAFolie>(Bild, std::string(156, 'y'), 10.0f)); // right edge 956: fits
+    EXPECT_EQ(K.AktuelleZeile->Kinder.size(), 2u);
+    EXPECT_TRUE(K.Zeilen.empty());
 
-    NeueZeile();
-    FolieAusgeben(std::make_unique<TAFolie>(std::string(800, 'x'), 10.0f));
-    FolieAusgeben(std::make_unique<TAFolie>(std::string(157, 'y'), 10.0f)); // 957: new line
-    ASSERT_EQ(BildschirmZeilen().size(), 2u);
-    EXPECT_EQ(Text(*BildschirmZeilen()[1]), std::string(800, 'x'));
-    EXPECT_EQ(Text(*AktuelleZeile), std::string(157, 'y'));
+    K.NeueZeile();
+    K.FolieAusgeben(std::make_unique<TAFolie>(Bild, std::string(800, 'x'), 10.0f));
+    K.FolieAusgeben(std::make_unique<TAFolie>(Bild, std::string(157, 'y'), 10.0f)); // 957: new line
+    ASSERT_EQ(K.Zeilen.size(), 2u);
+    EXPECT_EQ(Text(*K.Zeilen[1]), std::string(800, 'x'));
+    EXPECT_EQ(Text(*K.AktuelleZeile), std::string(157, 'y'));
 
     // A foil as wide as the page is dropped after the line has been finished.
-    FolieAusgeben(std::make_unique<TAFolie>(std::string(977, 'z'), 10.0f));
-    ASSERT_EQ(BildschirmZeilen().size(), 3u);
-    EXPECT_EQ(Text(*BildschirmZeilen()[2]), std::string(157, 'y'));
-    EXPECT_TRUE(AktuelleZeile->Kinder.empty());
+    K.FolieAusgeben(std::make_unique<TAFolie>(Bild, std::string(977, 'z'), 10.0f));
+    ASSERT_EQ(K.Zeilen.size(), 3u);
+    EXPECT_EQ(Text(*K.Zeilen[2]), std::string(157, 'y'));
+    EXPECT_TRUE(K.AktuelleZeile->Kinder.empty());
 
     // One that alone reaches the margin stores the empty line before it.
-    FolieAusgeben(std::make_unique<TAFolie>(std::string(976, 'w'), 10.0f));
-    ASSERT_EQ(BildschirmZeilen().size(), 4u);
-    EXPECT_TRUE(BildschirmZeilen()[3]->Kinder.empty());
-    EXPECT_EQ(Text(*AktuelleZeile), std::string(976, 'w'));
+    K.FolieAusgeben(std::make_unique<TAFolie>(Bild, std::string(976, 'w'), 10.0f));
+    ASSERT_EQ(K.Zeilen.size(), 4u);
+    EXPECT_TRUE(K.Zeilen[3]->Kinder.empty());
+    EXPECT_EQ(Text(*K.AktuelleZeile), std::string(976, 'w'));
 
-    FolieAusgeben(nullptr);
-    EXPECT_EQ(BildschirmZeilen().size(), 4u);
+    K.FolieAusgeben(nullptr);
+    EXPECT_EQ(K.Zeilen.size(), 4u);
 }
 
-TEST_F(AusgabeTest, NeueZeileFuelltDieListeDesModus)
+TEST_F(AusgabeTest, NeueZeileSchliesstDieZeileAbAuchImDruck)
 {
-    Schreibe("a");
-    NeueZeile();
-    DruckModus = true;
-    Schreibe("b");
-    NeueZeile();
-    NeueZeile();
-    ASSERT_EQ(BildschirmZeilen().size(), 1u);
-    ASSERT_EQ(DruckZeilen.size(), 2u);
-    EXPECT_EQ(Text(*BildschirmZeilen()[0]), "a");
-    EXPECT_EQ(Text(*DruckZeilen[0]), "b");
-    EXPECT_TRUE(AktuelleZeile->Kinder.empty());
-    EXPECT_FLOAT_EQ(AktuelleZeile->Schriftgroesse, 10.0f);
+    K.Schreibe("a");
+    K.NeueZeile();
+    K.DruckModus = true;
+    K.Schreibe("b");
+    K.NeueZeile();
+    K.NeueZeile();
+    ASSERT_EQ(K.Zeilen.size(), 3u);
+    EXPECT_EQ(Text(*K.Zeilen[0]), "a");
+    EXPECT_EQ(Text(*K.Zeilen[1]), "b");
+    EXPECT_TRUE(K.Zeilen[2]->Kinder.empty());
+    EXPECT_TRUE(K.AktuelleZeile->Kinder.empty());
+    EXPECT_FLOAT_EQ(K.AktuelleZeile->Schriftgroesse, 10.0f);
 
-    DruckZeilenLoeschen();
-    EXPECT_TRUE(DruckZeilen.empty());
-    EXPECT_EQ(BildschirmZeilen().size(), 1u);
-    BildschirmZeilenLoeschen();
-    EXPECT_TRUE(BildschirmZeilen().empty());
+    K.ZeilenLoeschen();
+    EXPECT_TRUE(K.Zeilen.empty());
 }
 
 TEST_F(AusgabeTest, SchreibeNachArtDesWertes)
 {
-    Schreibe(-42);
-    Schreibe(2.5);
-    Schreibe("x*i<1>");
-    Schreibe("*u<offen");     // unclosed group: nothing
-    Schreibe(std::string()); // an empty foil
-    SchreibeUnterstrichen(TAusgabeWert(std::int64_t(3))); // not a string: nothing
-    ASSERT_EQ(AktuelleZeile->Kinder.size(), 4u);
-    EXPECT_EQ(Text(*AktuelleZeile->Kinder[0]), "-42");
-    EXPECT_EQ(Text(*AktuelleZeile->Kinder[1]), "2,5");
-    EXPECT_EQ(Text(*AktuelleZeile->Kinder[2]), "x1");
-    EXPECT_NE(dynamic_cast<TSammelFolie*>(AktuelleZeile->Kinder[2].get()), nullptr);
-    EXPECT_EQ(Text(*AktuelleZeile->Kinder[3]), "");
+    K.Schreibe(-42);
+    K.Schreibe(2.5);
+    K.Schreibe("x*i<1>");
+    K.Schreibe("*u<offen");     // unclosed group: nothing
+    K.Schreibe(std::string()); // an empty foil
+    K.SchreibeUnterstrichen(TAusgabeWert(std::int64_t(3))); // not a string: nothing
+    ASSERT_EQ(K.AktuelleZeile->Kinder.size(), 4u);
+    EXPECT_EQ(Text(*K.AktuelleZeile->Kinder[0]), "-42");
+    EXPECT_EQ(Text(*K.AktuelleZeile->Kinder[1]), "2,5");
+    EXPECT_EQ(Text(*K.AktuelleZeile->Kinder[2]), "x1");
+    EXPECT_NE(dynamic_cast<TSammelFolie*>(K.AktuelleZeile->Kinder[2].get()), nullptr);
+    EXPECT_EQ(Text(*K.AktuelleZeile->Kinder[3]), "");
 
-    SchreibeZeile(7);
-    ASSERT_EQ(BildschirmZeilen().size(), 1u);
-    EXPECT_EQ(BildschirmZeilen()[0]->Kinder.size(), 5u);
+    K.SchreibeZeile(7);
+    ASSERT_EQ(K.Zeilen.size(), 1u);
+    EXPECT_EQ(K.Zeilen[0]->Kinder.size(), 5u);
 
-    SchreibeUeberschrift(TAusgabeWert(2.5L)); // nothing written, line still finished
-    ASSERT_EQ(BildschirmZeilen().size(), 2u);
-    EXPECT_TRUE(BildschirmZeilen()[1]->Kinder.empty());
+    K.SchreibeUeberschrift(TAusgabeWert(2.5L)); // nothing written, line still finished
+    ASSERT_EQ(K.Zeilen.size(), 2u);
+    EXPECT_TRUE(K.Zeilen[1]->Kinder.empty());
 
-    SchreibeUeberschrift("Gegeben:");
-    ASSERT_EQ(BildschirmZeilen().size(), 3u);
-    ASSERT_EQ(BildschirmZeilen()[2]->Kinder.size(), 1u);
-    auto* G = dynamic_cast<TSammelFolie*>(BildschirmZeilen()[2]->Kinder[0].get());
+    K.SchreibeUeberschrift("Gegeben:");
+    ASSERT_EQ(K.Zeilen.size(), 3u);
+    ASSERT_EQ(K.Zeilen[2]->Kinder.size(), 1u);
+    auto* G = dynamic_cast<TSammelFolie*>(K.Zeilen[2]->Kinder[0].get());
     ASSERT_NE(G, nullptr);
     ASSERT_EQ(G->Kinder.size(), 2u);
     EXPECT_NE(dynamic_cast<TLinie*>(G->Kinder[1].get()), nullptr);
 
-    SchreibeZeichen(1097);
-    auto* Z = dynamic_cast<TZeichen*>(AktuelleZeile->Kinder.at(0).get());
+    K.SchreibeZeichen(1097);
+    auto* Z = dynamic_cast<TZeichen*>(K.AktuelleZeile->Kinder.at(0).get());
     ASSERT_NE(Z, nullptr);
     EXPECT_EQ(Z->Code, 1097);
 }
 
 TEST_F(AusgabeTest, BildschirmZeilenUntereinander)
 {
-    FolieAusgeben(Klotz(13, 3)); // height 16
-    NeueZeile();
-    FolieAusgeben(Klotz(30, 10)); // height 40
-    NeueZeile();
+    K.FolieAusgeben(Klotz(13, 3)); // height 16
+    K.NeueZeile();
+    K.FolieAusgeben(Klotz(30, 10)); // height 40
+    K.NeueZeile();
 
-    ZeigeZeilen(0);
+    K.ZeigeZeilen(0);
     EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 10,32", "MoveTo 10,75"})); // bottom edges 35 and 85
-    EXPECT_EQ(ZeilenY, 85);
+    EXPECT_EQ(K.ZeilenY, 85);
 
     Bild.Leeren();
-    ZeigeZeilen(1);
+    K.ZeigeZeilen(1);
     EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 10,45"}));
-    EXPECT_EQ(ZeilenY, 55);
+    EXPECT_EQ(K.ZeilenY, 55);
 
     Bild.Leeren();
-    ZeigeZeilen(2);
+    K.ZeigeZeilen(2);
     EXPECT_TRUE(Bild.Protokoll.empty());
-    EXPECT_EQ(ZeilenY, 5);
+    EXPECT_EQ(K.ZeilenY, 5);
 
-    DruckModus = true;
-    ZeilenY = 123;
-    ZeigeZeilen(0);
+    K.DruckModus = true;
+    K.ZeilenY = 123;
+    K.ZeigeZeilen(0);
     EXPECT_TRUE(Bild.Protokoll.empty());
-    EXPECT_EQ(ZeilenY, 123);
+    EXPECT_EQ(K.ZeilenY, 123);
 }
 
 // Only lines that reach into the picture are drawn; the cursor still counts all.
 TEST_F(AusgabeTest, ZeilenUnterDemBildWerdenNichtGezeichnet)
 {
-    FolieAusgeben(Klotz(13, 3)); // top 5, bottom 35
-    NeueZeile();
-    FolieAusgeben(Klotz(30, 10)); // top 45, bottom 85
-    NeueZeile();
-    FolieAusgeben(Klotz(13, 3)); // top 99, bottom 115
-    NeueZeile();
+    K.FolieAusgeben(Klotz(13, 3)); // top 5, bottom 35
+    K.NeueZeile();
+    K.FolieAusgeben(Klotz(30, 10)); // top 45, bottom 85
+    K.NeueZeile();
+    K.FolieAusgeben(Klotz(13, 3)); // top 99, bottom 115
+    K.NeueZeile();
 
-    Seitenhoehe = 46; // the second line's first pixel row is the picture's last one
-    ZeigeZeilen(0);
+    K.Seitenhoehe = 46; // the second line's first pixel row is the picture's last one
+    K.ZeigeZeilen(0);
     EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 10,32", "MoveTo 10,75"}));
-    EXPECT_EQ(ZeilenY, 115);
+    EXPECT_EQ(K.ZeilenY, 115);
 
     Bild.Leeren();
-    Seitenhoehe = 45;
-    ZeigeZeilen(0);
+    K.Seitenhoehe = 45;
+    K.ZeigeZeilen(0);
     EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 10,32"}));
-    EXPECT_EQ(ZeilenY, 115);
+    EXPECT_EQ(K.ZeilenY, 115);
 }
 
 TEST_F(AusgabeTest, DruckzeilenMitSeitenumbruch)
 {
-    Seitenhoehe = 100;
-    DruckModus = true;
-    FolieAusgeben(Klotz(13, 3));
-    NeueZeile();
-    FolieAusgeben(Klotz(30, 10));
-    NeueZeile();
-    FolieAusgeben(Klotz(13, 3));
-    NeueZeile();
-    ZeilenY = 20; // below the printed figure
+    K.Seitenhoehe = 100;
+    K.DruckModus = true;
+    K.FolieAusgeben(Klotz(13, 3));
+    K.NeueZeile();
+    K.FolieAusgeben(Klotz(30, 10));
+    K.NeueZeile();
+    K.FolieAusgeben(Klotz(13, 3));
+    K.NeueZeile();
+    K.ZeilenY = 20; // below the printed figure
 
-    DruckeZeilen();
+    K.DruckeZeilen();
     // x0 = 20 pt at 96 ppi = 27; 20 + 30 = 50; 50 + 55 = 105 > 100: new page at 40 + 5; 45 + 30 = 75.
     EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 27,47", "NeueSeite", "MoveTo 27,35", "MoveTo 27,72"}));
-    EXPECT_EQ(ZeilenY, 75);
+    EXPECT_EQ(K.ZeilenY, 75);
 
     Bild.Leeren();
-    DruckModus = false;
-    DruckeZeilen();
+    K.DruckModus = false;
+    K.DruckeZeilen();
     EXPECT_TRUE(Bild.Protokoll.empty());
 }
 
@@ -309,21 +300,21 @@ TEST_F(AusgabeTest, DruckzeilenMitSeitenumbruch)
 TEST_F(AusgabeTest, DruckzeilenStehenSoWeitWieAufDemBildschirm)
 {
     Bild.SetzePPI(1200);
-    Seitenhoehe = 1000;
-    DruckModus = true;
-    FolieAusgeben(Klotz(13, 3));
-    NeueZeile();
-    FolieAusgeben(Klotz(300, 100));
-    NeueZeile();
-    FolieAusgeben(Klotz(13, 3));
-    NeueZeile();
-    ZeilenY = 0;
+    K.Seitenhoehe = 1000;
+    K.DruckModus = true;
+    K.FolieAusgeben(Klotz(13, 3));
+    K.NeueZeile();
+    K.FolieAusgeben(Klotz(300, 100));
+    K.NeueZeile();
+    K.FolieAusgeben(Klotz(13, 3));
+    K.NeueZeile();
+    K.ZeilenY = 0;
 
-    DruckeZeilen();
+    K.DruckeZeilen();
     // x0 = 20 pt = 333; 0 + 375 = 375; 375 + 400 + 188 (15 screen pixels) = 963;
     // 963 + 375 > 1000: a new page at 16 + 62 (5 screen pixels) = 78.
     EXPECT_EQ(Zuege(), (std::vector<std::string>{"MoveTo 333,372", "MoveTo 333,863", "NeueSeite", "MoveTo 333,75"}));
-    EXPECT_EQ(ZeilenY, 78);
+    EXPECT_EQ(K.ZeilenY, 78);
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(Beispiele, GegebenInDerReihenfolgeDerDreiecke)
     };
     for (const auto& F : Faelle) {
         Zeichne(F.Typ, F.Nr);
-        EXPECT_EQ(Bildschirmtexte(), F.Zeilen) << "Typ " << F.Typ << " Beispiel " << F.Nr;
+        EXPECT_EQ(Bildschirmtexte(Aufgabe), F.Zeilen) << "Typ " << F.Typ << " Beispiel " << F.Nr;
         EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(F.Zeilen.size()));
     }
 }
@@ -142,7 +142,7 @@ TEST_F(Beispiele, NummerAusserhalbGibtNichtsVor)
     for (int Typ = 0; Typ < static_cast<int>(Katalog.size()); ++Typ) {
         for (int Nr : {0, Katalog[static_cast<std::size_t>(Typ)].Beispielzahl + 1, -3}) {
             Zeichne(Typ, Nr);
-            EXPECT_EQ(Bildschirmtexte(), TTexte{"Gegeben:"}) << Typ << " " << Nr;
+            EXPECT_EQ(Bildschirmtexte(Aufgabe), TTexte{"Gegeben:"}) << Typ << " " << Nr;
         }
     }
     // Type 1 above 3 uses the turned figure of example 4, below 1 the first one.
@@ -188,9 +188,9 @@ TEST_F(Beispiele, NeueAufgabeGibtDieAlteFrei)
     EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
     EXPECT_TRUE(AltesC.expired());
     EXPECT_TRUE(AlteFormel.expired());
-    const size_t Zeilen = BildschirmZeilen().size();
+    const size_t Zeilen = Aufgabe.Zeilen().size();
     EXPECT_FALSE(Aufgabe.Anwenden(Veraltet));
-    EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
+    EXPECT_EQ(Aufgabe.Zeilen().size(), Zeilen);
     EXPECT_FALSE(Groessen().at("b")->Bekannt);
 }
 
@@ -283,14 +283,12 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
         Vorher[Name] = {G->MarkeX, G->MarkenRect};
 
     TTestCanvas Drucker(4000, 5000, 600);
-    const int Breite = Seitenbreite;
-    Aufgabe.Drucke(Drucker);
-    EXPECT_FALSE(DruckModus);
-    EXPECT_EQ(Seitenbreite, Breite);
-    EXPECT_EQ(AusgabeCanvas, &Loesung);
-    EXPECT_EQ(GrafikCanvas, &Figur);
+    const int Zeilen = Aufgabe.Zeilenanzahl();
+    TAusgabe Papier(Drucker);
+    Aufgabe.Drucke(Papier);
+    EXPECT_EQ(Aufgabe.Zeilenanzahl(), Zeilen);
 
-    EXPECT_EQ(DruckZeilen.size(), 1u + 2 + 2);
+    EXPECT_EQ(Papier.Zeilen.size(), 1u + 2 + 2);
     EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), 2u);
     for (const auto& [Name, G] : Groessen()) {
         EXPECT_EQ(G->MarkeX, Vorher[Name].first) << Name;

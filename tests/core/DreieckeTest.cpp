@@ -155,7 +155,7 @@ TEST_F(DreieckKlicks, MassstabUnterDerFigur)
         Aufgabe.Dreiecke.Teiler = Teiler;
         // The figure alone, without its labels.
         Figur.Leeren();
-        Aufgabe.Dreiecke.ZeichneAlle();
+        Aufgabe.Dreiecke.ZeichneAlle(Aufgabe.Ausgabe());
         std::vector<std::string> Texte;
         for (const std::string& Eintrag : Figur.Protokoll)
             if (Eintrag.rfind("TextOut", 0) == 0)
@@ -168,7 +168,7 @@ TEST_F(DreieckKlicks, MassstabUnterDerFigur)
         EXPECT_NE(Texte[0].find("'Maßstab 1 : 3'"), std::string::npos) << Texte[0];
         int X = 0, Y = 0;
         ASSERT_EQ(std::sscanf(Texte[0].c_str(), "TextOut %d,%d", &X, &Y), 2);
-        EXPECT_GT(Y, PixelY(std::min({A.Y, B.Y, C.Y})));
+        EXPECT_GT(Y, PixelY(Aufgabe.Ausgabe(), std::min({A.Y, B.Y, C.Y})));
         EXPECT_EQ(Figur.FontFarbe(), clSchwarz);
     }
 }
@@ -176,7 +176,7 @@ TEST_F(DreieckKlicks, MassstabUnterDerFigur)
 TEST_F(DreieckKlicks, LeereSammlung)
 {
     Aufgabe.Starte(-1, 0);
-    EXPECT_EQ(Bildschirmtexte(), std::vector<std::string>{"Gegeben:"});
+    EXPECT_EQ(Bildschirmtexte(Aufgabe), std::vector<std::string>{"Gegeben:"});
     EXPECT_FALSE(KlickeAuf(10, 10));
 }
 
@@ -200,10 +200,10 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     Waehle(0);
     EXPECT_FALSE(b->Bekannt);
     EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
-    EXPECT_EQ(Bildschirmtexte().back().substr(0, 4), "b = ");
-    EXPECT_NE(Bildschirmtexte().back().find(" = nicht definiert  (Satz des Pythagoras)"), std::string::npos);
+    EXPECT_EQ(Bildschirmtexte(Aufgabe).back().substr(0, 4), "b = ");
+    EXPECT_NE(Bildschirmtexte(Aufgabe).back().find(" = nicht definiert  (Satz des Pythagoras)"), std::string::npos);
     Figur.Leeren();
-    b->ZeichneMarke();
+    b->ZeichneMarke(Aufgabe.Ausgabe());
     EXPECT_EQ(Figur.FontFarbe(), clRot);
 
     // Still offered; another theorem then gives the value, in a line of its own name.
@@ -211,7 +211,7 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     Waehle(1);
     EXPECT_TRUE(b->Bekannt);
     EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
-    EXPECT_EQ(Bildschirmtexte().back().substr(0, 4), "b = ");
+    EXPECT_EQ(Bildschirmtexte(Aufgabe).back().substr(0, 4), "b = ");
 }
 
 TEST_F(DreieckKlicks, GeteilteGroesseBekommtJedenSatzEinmal)
@@ -230,16 +230,16 @@ TEST_F(DreieckKlicks, GeteilteGroesseBekommtJedenSatzEinmal)
 namespace {
 
 // What ZeichneStrecke and ZeichneBogen leave in the canvas record.
-std::vector<std::string> Strecke(TPunkt P, TPunkt Q)
+std::vector<std::string> Strecke(const TAusgabe& K, TPunkt P, TPunkt Q)
 {
-    return {"MoveTo " + std::to_string(PixelX(P.X)) + "," + std::to_string(PixelY(P.Y)),
-            "LineTo " + std::to_string(PixelX(Q.X)) + "," + std::to_string(PixelY(Q.Y))};
+    return {"MoveTo " + std::to_string(PixelX(K, P.X)) + "," + std::to_string(PixelY(K, P.Y)),
+            "LineTo " + std::to_string(PixelX(K, Q.X)) + "," + std::to_string(PixelY(K, Q.Y))};
 }
 
-std::vector<std::string> Bogen(TPunkt P1, TPunkt S, TPunkt P2, long double R)
+std::vector<std::string> Bogen(const TAusgabe& K, TPunkt P1, TPunkt S, TPunkt P2, long double R)
 {
-    const auto P = [](long double X, long double Y) {
-        return std::to_string(PixelX(X)) + "," + std::to_string(PixelY(Y));
+    const auto P = [&K](long double X, long double Y) {
+        return std::to_string(PixelX(K, X)) + "," + std::to_string(PixelY(K, Y));
     };
     return {"Arc " + P(S.X - R, S.Y - R) + " " + P(S.X + R, S.Y + R) + " " + P(P1.X, P1.Y) + " " + P(P2.X, P2.Y)};
 }
@@ -258,17 +258,18 @@ TEST_F(DreieckKlicks, DreieckMitHoeheZeichnetAussenUndDannDieTeildreiecke)
     D.Stuecke[5]->Bogenradius = 0.8L;
     const TPunkt F = D.Fusspunkt;
     Figur.Leeren();
-    D.Zeichne();
+    TAusgabe& K = Aufgabe.Ausgabe();
+    D.Zeichne(K);
     std::vector<std::string> Soll;
     for (const auto& Teil : {
-             Strecke(B, C), Bogen(B, A, C, 1.5L), Strecke(A, C), Bogen(C, B, A, 0.9L), Strecke(A, B),
-             Bogen(A, C, B, 0.8L),
+             Strecke(K, B, C), Bogen(K, B, A, C, 1.5L), Strecke(K, A, C), Bogen(K, C, B, A, 0.9L), Strecke(K, A, B),
+             Bogen(K, A, C, B, 0.8L),
              // B, C, F: h, beta, p, delta, a, right angle
-             Strecke(C, F), Bogen(C, B, F, 0.9L), Strecke(B, F), Bogen(F, C, B, 1.7L), Strecke(B, C),
-             Bogen(B, F, C, 0.7L),
+             Strecke(K, C, F), Bogen(K, C, B, F, 0.9L), Strecke(K, B, F), Bogen(K, F, C, B, 1.7L), Strecke(K, B, C),
+             Bogen(K, B, F, C, 0.7L),
              // C, A, F: q, epsilon, h, alpha, b, right angle
-             Strecke(A, F), Bogen(A, C, F, 1.5L), Strecke(C, F), Bogen(F, A, C, 1.5L), Strecke(C, A),
-             Bogen(C, F, A, 0.7L)})
+             Strecke(K, A, F), Bogen(K, A, C, F, 1.5L), Strecke(K, C, F), Bogen(K, F, A, C, 1.5L), Strecke(K, C, A),
+             Bogen(K, C, F, A, 0.7L)})
         Soll.insert(Soll.end(), Teil.begin(), Teil.end());
     EXPECT_EQ(Figur.Protokoll, Soll);
 }

@@ -64,10 +64,10 @@ inline std::string ZeilenText(const TFolie& F)
     return S;
 }
 
-inline std::vector<std::string> Bildschirmtexte()
+inline std::vector<std::string> Bildschirmtexte(const TAufgabe& A)
 {
     std::vector<std::string> Texte;
-    for (const auto& Z : BildschirmZeilen())
+    for (const auto& Z : A.Zeilen())
         Texte.push_back(ZeilenText(*Z));
     return Texte;
 }
@@ -110,29 +110,14 @@ inline std::string AufgabenName(const ::testing::TestParamInfo<TAufgabenWahl>& I
     return "Typ" + std::to_string(Info.param.Typ + 1) + "_Beispiel" + std::to_string(Info.param.Nr);
 }
 
-// The model's output back at its start values, before a test's exercise is made.
-struct TAusgabeZurueckgesetzt {
-    TAusgabeZurueckgesetzt()
-    {
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-    }
-};
-
 class DreieckeUmgebung : public ::testing::Test {
 protected:
     TTestCanvas Loesung{800, 2000};
     TTestCanvas Figur{600, 500};
-    TAusgabeZurueckgesetzt Zurueckgesetzt;
     TAufgabe Aufgabe{Loesung, Figur};
     // The offers of the last click.
     std::vector<TAufgabe::TAngebot> Menue;
 
-    void TearDown() override
-    {
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-    }
 
     // What "Dreieck zeichnen" does with the chosen exercise, solution shown from the top.
     void Zeichne(int Typ, int Nr)

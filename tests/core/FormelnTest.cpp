@@ -124,8 +124,8 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     const PFormel F = Winkelsumme(Bekannt("alpha", 30), Bekannt("beta", 60), gamma);
     EXPECT_TRUE(Aufgabe.Anwenden({"", F}));
 
-    ASSERT_EQ(BildschirmZeilen().size(), 1u);
-    EXPECT_EQ(Bildschirmtexte()[0], "{gamma} = 180°−{alpha}−{beta} = 180°−30°−60° = 90°  (Winkelsumme 180°)");
+    ASSERT_EQ(Aufgabe.Zeilen().size(), 1u);
+    EXPECT_EQ(Bildschirmtexte(Aufgabe)[0], "{gamma} = 180°−{alpha}−{beta} = 180°−30°−60° = 90°  (Winkelsumme 180°)");
     EXPECT_TRUE(gamma->Bekannt);
     EXPECT_FALSE(gamma->Gegeben);
     EXPECT_EQ(gamma->Wert, 90);
@@ -142,16 +142,17 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
 TEST_F(FormelAnwenden, BekanntGewordeneMarkeBleibtAnIhremPlatz)
 {
     auto gamma = std::make_shared<TGroesse>("gamma");
-    gamma->MarkeX = WeltX(200);
-    gamma->MarkeY = WeltY(200);
+    TAusgabe& K = Aufgabe.Ausgabe();
+    gamma->MarkeX = WeltX(K, 200);
+    gamma->MarkeY = WeltY(K, 200);
     // Black above the diagonal x + y = 440: less cover further down and
     // right, but none free within the search's reach.
     for (int Y = 0; Y < 500; ++Y)
         for (int X = 0; X < 600 && X + Y < 440; ++X)
             Figur.SetzePixel(X, Y, clSchwarz);
-    gamma->ZeichneMarke();
+    gamma->ZeichneMarke(K);
     const TRechteck Rot = gamma->MarkenRect;
-    ASSERT_NE(PixelX(gamma->MarkeX), 200); // the search did move it
+    ASSERT_NE(PixelX(K, gamma->MarkeX), 200); // the search did move it
 
     Aufgabe.Anwenden({"", Winkelsumme(Bekannt("alpha", 30), Bekannt("beta", 60), gamma)});
     EXPECT_EQ(gamma->MarkenRect.Links, Rot.Links);
@@ -164,9 +165,9 @@ TEST_F(FormelAnwenden, BekanntGewordeneMarkeBleibtAnIhremPlatz)
 TEST_F(FormelAnwenden, HoehensatzAbschnitt)
 {
     auto q = std::make_shared<TGroesse>("q");
-    HoehensatzAbschnitt(Bekannt("h", 6), Bekannt("p", 4), q)->Anwenden();
-    ASSERT_EQ(BildschirmZeilen().size(), 1u);
-    const std::string Zeile = Bildschirmtexte()[0];
+    HoehensatzAbschnitt(Bekannt("h", 6), Bekannt("p", 4), q)->Anwenden(Aufgabe.Ausgabe());
+    ASSERT_EQ(Aufgabe.Zeilen().size(), 1u);
+    const std::string Zeile = Bildschirmtexte(Aufgabe)[0];
     EXPECT_EQ(Zeile.rfind("q = ", 0), 0u) << Zeile;
     EXPECT_NE(Zeile.find(" = 9 cm  (Höhensatz)"), std::string::npos) << Zeile;
     EXPECT_TRUE(q->Bekannt);
@@ -177,11 +178,12 @@ TEST_F(FormelAnwenden, BeimDruckenNurDieZeile)
 {
     auto c = std::make_shared<TGroesse>("c");
     const PFormel F = PythagorasHypotenuse(Bekannt("a", 3), Bekannt("b", 4), c);
-    DruckModus = true;
-    F->Anwenden();
-    DruckModus = false;
-    EXPECT_EQ(DruckZeilen.size(), 1u);
-    EXPECT_TRUE(BildschirmZeilen().empty());
+    TTestCanvas Drucker(800, 1000, 300);
+    TAusgabe Papier(Drucker, &Drucker);
+    Papier.DruckModus = true;
+    F->Anwenden(Papier);
+    EXPECT_EQ(Papier.Zeilen.size(), 1u);
+    EXPECT_TRUE(Aufgabe.Zeilen().empty());
     EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
     EXPECT_EQ(Aufgabe.Zeilenanzahl(), 0);
     EXPECT_TRUE(Figur.Protokoll.empty());
@@ -208,13 +210,13 @@ TEST_F(FormelAnwenden, NichtDefinierterWertBleibtUnbekannt)
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Was);
-        BildschirmZeilenLoeschen();
+        Aufgabe.Ausgabe().ZeilenLoeschen();
         Aufgabe.AngewandteFormeln.clear();
         auto x = std::make_shared<TGroesse>("x");
         const PFormel Formel = F.Baue(x);
         EXPECT_FALSE(Aufgabe.Anwenden({"", Formel}));
-        ASSERT_EQ(BildschirmZeilen().size(), 1u);
-        const std::string Zeile = Bildschirmtexte()[0];
+        ASSERT_EQ(Aufgabe.Zeilen().size(), 1u);
+        const std::string Zeile = Bildschirmtexte(Aufgabe)[0];
         const std::string Ende = std::string(" = nicht definiert  (") + F.Satz + ")";
         ASSERT_GE(Zeile.size(), Ende.size());
         EXPECT_EQ(Zeile.substr(Zeile.size() - Ende.size()), Ende) << Zeile;
@@ -264,7 +266,7 @@ TEST_F(FormelAnwenden, EingesetzteWerteUndErgebnis)
         SCOPED_TRACE(F.Was);
         auto x = std::make_shared<TGroesse>("x");
         const PFormel Formel = F.Baue(x);
-        ASSERT_TRUE(Formel->Anwenden());
+        ASSERT_TRUE(Formel->Anwenden(Aufgabe.Ausgabe()));
         EXPECT_EQ(Formel->Eingesetzt->Termtext(), F.Eingesetzt);
         EXPECT_NEAR(static_cast<double>(x->Wert), static_cast<double>(F.Wert), 1e-12);
     }

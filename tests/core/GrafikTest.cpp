@@ -14,19 +14,8 @@ class GrafikTest : public ::testing::Test {
 protected:
     TTestCanvas Bild{220, 220};
 
-    void SetUp() override
-    {
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-        GrafikCanvas = &Bild;
-        AusgabeCanvas = &Bild; // labels are foils, drawn where the figure is
-    }
-    void TearDown() override
-    {
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-        AusgabeCanvas = &GeraeteloserCanvas();
-    }
+    // Labels are foils, drawn where the figure is.
+    TAusgabe K{Bild, &Bild};
 
     void FuelleSchwarz()
     {
@@ -55,29 +44,29 @@ protected:
     // Places the label "a" (8 x 16 pixels: half sizes 6 and 10) starting at pixel (100, 100).
     TRechteck Platziere(long double& X, long double& Y)
     {
-        X = WeltX(100);
-        Y = WeltY(100);
+        X = WeltX(K, 100);
+        Y = WeltY(K, 100);
         TRechteck R{-1, -1, -1, -1};
-        PlatziereMarke(X, Y, "a", R, clRot);
+        PlatziereMarke(K, X, Y, "a", R, clRot);
         return R;
     }
 };
 
 TEST_F(GrafikTest, WeltUndGeraet)
 {
-    EXPECT_EQ(PixelX(0), 19);
-    EXPECT_EQ(PixelY(10), 19);
-    EXPECT_EQ(PixelX(10), 397);
-    EXPECT_EQ(PixelY(0), 397);
+    EXPECT_EQ(PixelX(K, 0), 19);
+    EXPECT_EQ(PixelY(K, 10), 19);
+    EXPECT_EQ(PixelX(K, 10), 397);
+    EXPECT_EQ(PixelY(K, 0), 397);
 
     for (int PPI : {96, 120, 300, 600}) {
         Bild.SetzePPI(PPI);
         for (long double Massstab_ : {1.0L, 2.0L}) {
-            Massstab = {Massstab_, Massstab_};
+            K.Massstab = {Massstab_, Massstab_};
             const long double HalbesPixel = 0.5L * 2.54L / PPI / Massstab_;
             for (long double W : {0.0L, 0.013L, 3.7L, 5.55L, 9.999L, 10.0L, -1.3L}) {
-                EXPECT_LE(std::fabs(WeltX(PixelX(W)) - W), HalbesPixel) << PPI << ' ' << W;
-                EXPECT_LE(std::fabs(WeltY(PixelY(W)) - W), HalbesPixel) << PPI << ' ' << W;
+                EXPECT_LE(std::fabs(WeltX(K, PixelX(K, W)) - W), HalbesPixel) << PPI << ' ' << W;
+                EXPECT_LE(std::fabs(WeltY(K, PixelY(K, W)) - W), HalbesPixel) << PPI << ' ' << W;
             }
         }
     }
@@ -96,68 +85,67 @@ TEST_F(GrafikTest, MassstabGanzeZentimeterMindestensEins)
     };
     for (const auto& F : Faelle) {
         Bild.SetzePPI(F.PPI);
-        Massstab = {7, 7};
-        BerechneMassstab(F.Breite, F.Hoehe);
-        EXPECT_EQ(Massstab.X, F.Erwartet) << F.PPI;
-        EXPECT_EQ(Massstab.Y, F.Erwartet) << F.PPI;
+        const TMassstab M = BerechneMassstab(Bild, F.Breite, F.Hoehe);
+        EXPECT_EQ(M.X, F.Erwartet) << F.PPI;
+        EXPECT_EQ(M.Y, F.Erwartet) << F.PPI;
     }
 }
 
 TEST_F(GrafikTest, StreckeUndUnterkanteNurBeimDrucken)
 {
     long double MX = 0, MY = 0;
-    GrafikUnterkante = 3;
-    ZeichneStrecke({1, 9}, {3, 6}, MX, MY);
+    K.GrafikUnterkante = 3;
+    ZeichneStrecke(K, {1, 9}, {3, 6}, MX, MY);
     EXPECT_EQ(MX, 2);
     EXPECT_EQ(MY, 7.5L);
     EXPECT_EQ(Bild.Protokoll, (std::vector<std::string>{"MoveTo 57,57", "LineTo 132,170"}));
-    EXPECT_EQ(GrafikUnterkante, 3); // on screen untouched
+    EXPECT_EQ(K.GrafikUnterkante, 3); // on screen untouched
 
-    DruckModus = true;
-    GrafikUnterkante = 0;
-    ZeichneStrecke({1, 9}, {3, 6}, MX, MY);
-    EXPECT_EQ(GrafikUnterkante, 170);
-    ZeichneStrecke({1, 8}, {3, 9}, MX, MY); // higher up: stays
-    EXPECT_EQ(GrafikUnterkante, 170);
-    ZeichneStrecke({2, 5}, {3, 9}, MX, MY); // the first end point is lower
-    EXPECT_EQ(GrafikUnterkante, PixelY(5));
+    K.DruckModus = true;
+    K.GrafikUnterkante = 0;
+    ZeichneStrecke(K, {1, 9}, {3, 6}, MX, MY);
+    EXPECT_EQ(K.GrafikUnterkante, 170);
+    ZeichneStrecke(K, {1, 8}, {3, 9}, MX, MY); // higher up: stays
+    EXPECT_EQ(K.GrafikUnterkante, 170);
+    ZeichneStrecke(K, {2, 5}, {3, 9}, MX, MY); // the first end point is lower
+    EXPECT_EQ(K.GrafikUnterkante, PixelY(K, 5));
 }
 
 // A label below the lowest side pushes the printed text down, so "Gegeben:"
-// never runs into it; on screen labels leave GrafikUnterkante alone.
+// never runs into it; on screen labels leave K.GrafikUnterkante alone.
 TEST_F(GrafikTest, MarkeUnterDerGrundlinieZaehltBeimDrucken)
 {
     long double MX = 0, MY = 0;
     TRechteck R{};
-    GrafikUnterkante = 0;
-    SchreibeMarke("c", R, clGruen, 2, 4.5L);
-    EXPECT_EQ(GrafikUnterkante, 0);
+    K.GrafikUnterkante = 0;
+    SchreibeMarke(K, "c", R, clGruen, 2, 4.5L);
+    EXPECT_EQ(K.GrafikUnterkante, 0);
 
-    DruckModus = true;
-    ZeichneStrecke({1, 5}, {3, 5}, MX, MY);
-    ASSERT_EQ(GrafikUnterkante, PixelY(5));
-    SchreibeMarke("c", R, clGruen, 2, 4.5L);
-    EXPECT_GT(R.Unten, PixelY(5));
-    EXPECT_EQ(GrafikUnterkante, R.Unten);
-    SchreibeMarke("a", R, clGruen, 2, 8); // above the side: no change
-    EXPECT_EQ(GrafikUnterkante, PixelY(4.5L) + (R.Unten - PixelY(8)));
+    K.DruckModus = true;
+    ZeichneStrecke(K, {1, 5}, {3, 5}, MX, MY);
+    ASSERT_EQ(K.GrafikUnterkante, PixelY(K, 5));
+    SchreibeMarke(K, "c", R, clGruen, 2, 4.5L);
+    EXPECT_GT(R.Unten, PixelY(K, 5));
+    EXPECT_EQ(K.GrafikUnterkante, R.Unten);
+    SchreibeMarke(K, "a", R, clGruen, 2, 8); // above the side: no change
+    EXPECT_EQ(K.GrafikUnterkante, PixelY(K, 4.5L) + (R.Unten - PixelY(K, 8)));
 }
 
 TEST_F(GrafikTest, BogenUndMarkeAufDerWinkelhalbierenden)
 {
     long double MX = 0, MY = 0;
-    ZeichneBogen({5, 2}, {2, 2}, {2, 5}, 1, MX, MY);
+    ZeichneBogen(K, {5, 2}, {2, 2}, {2, 5}, 1, MX, MY);
     ASSERT_EQ(Bild.Protokoll.size(), 1u);
-    EXPECT_EQ(Bild.Protokoll[0], "Arc " + std::to_string(PixelX(1)) + "," + std::to_string(PixelY(1)) + " " +
-                                     std::to_string(PixelX(3)) + "," + std::to_string(PixelY(3)) + " " +
-                                     std::to_string(PixelX(5)) + "," + std::to_string(PixelY(2)) + " " +
-                                     std::to_string(PixelX(2)) + "," + std::to_string(PixelY(5)));
+    EXPECT_EQ(Bild.Protokoll[0], "Arc " + std::to_string(PixelX(K, 1)) + "," + std::to_string(PixelY(K, 1)) + " " +
+                                     std::to_string(PixelX(K, 3)) + "," + std::to_string(PixelY(K, 3)) + " " +
+                                     std::to_string(PixelX(K, 5)) + "," + std::to_string(PixelY(K, 2)) + " " +
+                                     std::to_string(PixelX(K, 2)) + "," + std::to_string(PixelY(K, 5)));
     const long double D = 0.8L / std::sqrt(2.0L);
     EXPECT_NEAR(static_cast<double>(MX), static_cast<double>(2 + D), 1e-12);
     EXPECT_NEAR(static_cast<double>(MY), static_cast<double>(2 + D), 1e-12);
 
     // An obtuse angle: the bisector of (1, 0) and (-1, 1)/sqrt 2.
-    ZeichneBogen({4, 0}, {0, 0}, {-3, 3}, 2, MX, MY);
+    ZeichneBogen(K, {4, 0}, {0, 0}, {-3, 3}, 2, MX, MY);
     const long double WX = 1 - 1 / std::sqrt(2.0L), WY = 1 / std::sqrt(2.0L), L = std::hypot(WX, WY);
     EXPECT_NEAR(static_cast<double>(MX), static_cast<double>(WX / L * 1.6L), 1e-12);
     EXPECT_NEAR(static_cast<double>(MY), static_cast<double>(WY / L * 1.6L), 1e-12);
@@ -173,7 +161,7 @@ TEST_F(GrafikTest, BogenOhneWinkelIstEinFehlerUndZeichnetNichts)
     };
     for (const auto& F : Faelle) {
         try {
-            ZeichneBogen(F[0], F[1], F[2], 1, MX, MY);
+            ZeichneBogen(K, F[0], F[1], F[2], 1, MX, MY);
             ADD_FAILURE() << "no error";
         } catch (const EGleitkommaFehler& E) {
             EXPECT_STREQ(E.what(), "Ungültige Gleitkommaoperation");
@@ -187,7 +175,6 @@ TEST_F(GrafikTest, BogenOhneWinkelIstEinFehlerUndZeichnetNichts)
 TEST_F(GrafikTest, ZaehlenUndSchiebenStimmenMitNeuzaehlungUeberein)
 {
     TTestCanvas Klein(30, 24);
-    GrafikCanvas = &Klein;
     Klein.MoveTo(0, 3);
     Klein.LineTo(29, 20);
     Klein.MoveTo(12, 0);
@@ -204,20 +191,20 @@ TEST_F(GrafikTest, ZaehlenUndSchiebenStimmenMitNeuzaehlungUeberein)
                 N += Klein.Pixel(X, Y) == clSchwarz;
         return N;
     };
-    EXPECT_EQ(ZaehleSchwarz(0, 0, 29, 23), Voll(0, 0, 29, 23));
-    EXPECT_EQ(ZaehleSchwarz(-5, -5, 40, 40), Voll(0, 0, 29, 23)); // outside never counts
-    EXPECT_EQ(ZaehleSchwarz(12, 0, 11, 23), 0);
-    EXPECT_EQ(ZaehleSchwarz(0, 5, 29, 4), 0);
-    EXPECT_EQ(ZaehleSchwarz(12, 0, 12, 23), 24);
+    EXPECT_EQ(ZaehleSchwarz(&Klein, 0, 0, 29, 23), Voll(0, 0, 29, 23));
+    EXPECT_EQ(ZaehleSchwarz(&Klein, -5, -5, 40, 40), Voll(0, 0, 29, 23)); // outside never counts
+    EXPECT_EQ(ZaehleSchwarz(&Klein, 12, 0, 11, 23), 0);
+    EXPECT_EQ(ZaehleSchwarz(&Klein, 0, 5, 29, 4), 0);
+    EXPECT_EQ(ZaehleSchwarz(&Klein, 12, 0, 12, 23), 24);
 
     // A 7 x 5 window walks in and out of the picture through every kind of step.
     int X1 = -4, Y1 = -2, X2 = 2, Y2 = 2;
-    int Kosten = ZaehleSchwarz(X1, Y1, X2, Y2);
+    int Kosten = ZaehleSchwarz(&Klein, X1, Y1, X2, Y2);
     const std::pair<int, int> Schritte[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {3, 2}, {0, 0}, {-2, 5}};
     for (int Runde = 0; Runde < 40; ++Runde) {
         for (const auto& [SX, SY] : Schritte) {
             const int AX = X1, AY = Y1;
-            SchiebeRahmen(Kosten, X1, Y1, X2, Y2, SX, SY);
+            SchiebeRahmen(&Klein, Kosten, X1, Y1, X2, Y2, SX, SY);
             ASSERT_EQ(X1, AX + SX);
             ASSERT_EQ(Y1, AY + SY);
             ASSERT_EQ(X2 - X1, 6);
@@ -225,9 +212,9 @@ TEST_F(GrafikTest, ZaehlenUndSchiebenStimmenMitNeuzaehlungUeberein)
             ASSERT_EQ(Kosten, Voll(X1, Y1, X2, Y2)) << "step " << SX << ',' << SY << " to " << X1 << ',' << Y1;
         }
         // Drift right and down across the picture, then wrap back.
-        SchiebeRahmen(Kosten, X1, Y1, X2, Y2, 1, 0);
+        SchiebeRahmen(&Klein, Kosten, X1, Y1, X2, Y2, 1, 0);
         if (X1 > 32 || Y1 > 26)
-            SchiebeRahmen(Kosten, X1, Y1, X2, Y2, -X1 - 3, -Y1 - 1);
+            SchiebeRahmen(&Klein, Kosten, X1, Y1, X2, Y2, -X1 - 3, -Y1 - 1);
         ASSERT_EQ(Kosten, Voll(X1, Y1, X2, Y2));
     }
 }
@@ -237,8 +224,8 @@ TEST_F(GrafikTest, FreieMarkeBleibtAmStart)
     long double X, Y;
     const TRechteck R = Platziere(X, Y);
     EXPECT_EQ(R, (TRechteck{94, 90, 106, 110}));
-    EXPECT_EQ(X, WeltX(100));
-    EXPECT_EQ(Y, WeltY(100));
+    EXPECT_EQ(X, WeltX(K, 100));
+    EXPECT_EQ(Y, WeltY(K, 100));
     // Centred on (100, 100), bold, in its colour.
     EXPECT_EQ(LetzterText(), "TextOut 96,92 'a' Liberation Sans 10 fett");
     EXPECT_EQ(Bild.FontFarbe(), clRot);
@@ -253,8 +240,8 @@ TEST_F(GrafikTest, VerdeckteMarkeWandertDieSpiraleBisZurErstenFreienStelle)
     const TRechteck R = Platziere(X, Y);
     // Right 1, down 1, left 2, up 2, ...: the 13th leg (right, 6 up) reaches 7 to the right first.
     EXPECT_EQ(R, (TRechteck{101, 84, 113, 104}));
-    EXPECT_EQ(X, WeltX(107));
-    EXPECT_EQ(Y, WeltY(94));
+    EXPECT_EQ(X, WeltX(K, 107));
+    EXPECT_EQ(Y, WeltY(K, 94));
     EXPECT_EQ(VollZaehlen(R.Links, R.Oben, R.Rechts, R.Unten), 0);
 }
 
@@ -279,10 +266,10 @@ TEST_F(GrafikTest, OhneFreieStelleGewinntDieErsteMitDenWenigsten)
 
 TEST_F(GrafikTest, BeimDruckenWirdNichtGesuchtUndNichtGezeichnet)
 {
-    DruckModus = true;
+    K.DruckModus = true;
     long double X = 3.25L, Y = 4.5L;
     TRechteck R{1, 2, 3, 4};
-    PlatziereMarke(X, Y, "alpha", R, clGruen);
+    PlatziereMarke(K, X, Y, "alpha", R, clGruen);
     EXPECT_EQ(X, 3.25L);
     EXPECT_EQ(Y, 4.5L);
     EXPECT_EQ(R, (TRechteck{1, 2, 3, 4}));
@@ -292,19 +279,19 @@ TEST_F(GrafikTest, BeimDruckenWirdNichtGesuchtUndNichtGezeichnet)
 TEST_F(GrafikTest, FesteMarkeGriechischOderText)
 {
     TRechteck R;
-    SchreibeMarke("alpha", R, clGruen, WeltX(50), WeltY(60));
+    SchreibeMarke(K, "alpha", R, clGruen, WeltX(K, 50), WeltY(K, 60));
     // The Greek glyph is one character cell: 8 x 16.
     EXPECT_EQ(R, (TRechteck{44, 50, 56, 70}));
     EXPECT_NE(LetzterText().find("fett"), std::string::npos);
     EXPECT_EQ(Bild.FontFarbe(), clGruen);
     EXPECT_EQ(Bild.FontName(), "Liberation Sans");
 
-    SchreibeMarke("h1", R, clRot, WeltX(50), WeltY(60));
+    SchreibeMarke(K, "h1", R, clRot, WeltX(K, 50), WeltY(K, 60));
     EXPECT_EQ(R, (TRechteck{40, 50, 60, 70}));
     EXPECT_EQ(LetzterText(), "TextOut 42,52 'h1' Liberation Sans 10 fett");
 
     // A name that is an unclosed markup group is shown as it stands.
-    SchreibeMarke("*u<xy", R, clRot, WeltX(50), WeltY(60));
+    SchreibeMarke(K, "*u<xy", R, clRot, WeltX(K, 50), WeltY(K, 60));
     EXPECT_EQ(R, (TRechteck{28, 50, 72, 70}));
     EXPECT_EQ(LetzterText(), "TextOut 30,52 '*u<xy' Liberation Sans 10 fett");
 }
@@ -349,10 +336,8 @@ TEST_F(GrafikTest, SucheMitPixelsichtWieUeberDenCanvas)
                             {20, 15, 3, 4, 33}, {20, 15, 1, 0, 7}, {20, 40, 5, 5, 16}, {5, 5, 0, 0, 16}};
     for (const TFall& F : Faelle) {
         int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        GrafikCanvas = &Direkt;
-        SucheMarkenplatz(F.PX, F.PY, F.HB, F.HH, F.N, X1, Y1);
-        GrafikCanvas = &Umweg;
-        SucheMarkenplatz(F.PX, F.PY, F.HB, F.HH, F.N, X2, Y2);
+        SucheMarkenplatz(&Direkt, F.PX, F.PY, F.HB, F.HH, F.N, X1, Y1);
+        SucheMarkenplatz(&Umweg, F.PX, F.PY, F.HB, F.HH, F.N, X2, Y2);
         EXPECT_EQ(X1, X2) << F.PX << ',' << F.PY;
         EXPECT_EQ(Y1, Y2) << F.PX << ',' << F.PY;
     }

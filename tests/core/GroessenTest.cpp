@@ -15,21 +15,7 @@ protected:
     TTestCanvas Loesung{600, 300};
     TTestCanvas Figur{300, 300};
 
-    void SetUp() override
-    {
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-        AusgabeCanvas = &Loesung;
-        GrafikCanvas = &Figur;
-        Seitenbreite = Loesung.Breite();
-        Seitenhoehe = Loesung.Hoehe();
-    }
-    void TearDown() override
-    {
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-        AusgabeCanvas = &GeraeteloserCanvas();
-    }
+    TAusgabe K{Loesung, &Figur};
 
     static std::string Text(const TFolie& F)
     {
@@ -82,22 +68,22 @@ TEST_F(GroessenTest, NameUndWertWerdenNurEinmalGeschrieben)
 {
     TGroesse H("h");
     H.SetzeGegeben(2.5L);
-    H.SchreibeWert();
-    H.SchreibeWert();
-    H.SchreibeName();
-    ASSERT_EQ(BildschirmZeilen().size(), 1u);
-    EXPECT_EQ(Text(*BildschirmZeilen()[0]), "h = 2,5 cm");
-    EXPECT_TRUE(AktuelleZeile->Kinder.empty());
+    H.SchreibeWert(K);
+    H.SchreibeWert(K);
+    H.SchreibeName(K);
+    ASSERT_EQ(K.Zeilen.size(), 1u);
+    EXPECT_EQ(Text(*K.Zeilen[0]), "h = 2,5 cm");
+    EXPECT_TRUE(K.AktuelleZeile->Kinder.empty());
 
     H.Geschrieben = false;
-    H.SchreibeWert();
-    ASSERT_EQ(BildschirmZeilen().size(), 2u);
-    EXPECT_EQ(Text(*BildschirmZeilen()[1]), "h = 2,5 cm");
+    H.SchreibeWert(K);
+    ASSERT_EQ(K.Zeilen.size(), 2u);
+    EXPECT_EQ(Text(*K.Zeilen[1]), "h = 2,5 cm");
 
     TGroesse Unbekannt("c");
     Unbekannt.Wert = 3; // not known: written as 0
-    Unbekannt.SchreibeWert();
-    EXPECT_EQ(Text(*BildschirmZeilen().at(2)), "c = 0 cm");
+    Unbekannt.SchreibeWert(K);
+    EXPECT_EQ(Text(*K.Zeilen.at(2)), "c = 0 cm");
 }
 
 TEST_F(GroessenTest, GriechischerNameAlsZeichenAndereAlsText)
@@ -106,13 +92,13 @@ TEST_F(GroessenTest, GriechischerNameAlsZeichenAndereAlsText)
         {"alpha", "{1097}"}, {"mü", "{1109}"}, {"h", "h"}, {".", "."}, {"lambda", "lambda"}, {"Alpha", "Alpha"}};
     for (const auto& [Name, Erwartet] : Faelle) {
         TGroesse G(Name);
-        G.SchreibeName();
+        G.SchreibeName(K);
         EXPECT_TRUE(G.Geschrieben);
-        ASSERT_EQ(AktuelleZeile->Kinder.size(), 1u) << Name;
-        EXPECT_EQ(Text(*AktuelleZeile->Kinder[0]), Erwartet);
-        G.SchreibeName();
-        EXPECT_EQ(AktuelleZeile->Kinder.size(), 1u) << Name;
-        NeueZeile();
+        ASSERT_EQ(K.AktuelleZeile->Kinder.size(), 1u) << Name;
+        EXPECT_EQ(Text(*K.AktuelleZeile->Kinder[0]), Erwartet);
+        G.SchreibeName(K);
+        EXPECT_EQ(K.AktuelleZeile->Kinder.size(), 1u) << Name;
+        K.NeueZeile();
     }
 }
 
@@ -134,12 +120,11 @@ TEST_F(GroessenTest, AlleVierKantenGehoerenZumRechteck)
 TEST_F(GroessenTest, MarkeAufDemBildschirm)
 {
     TGroesse G("b");
-    G.MarkeX = WeltX(100);
-    G.MarkeY = WeltY(120);
-    G.ZeichneMarke();
+    G.MarkeX = WeltX(K, 100);
+    G.MarkeY = WeltY(K, 120);
+    G.ZeichneMarke(K);
     EXPECT_EQ(Figur.FontFarbe(), clRot); // unknown
     EXPECT_EQ(G.MarkenRect, (TRechteck{94, 110, 106, 130}));
-    EXPECT_EQ(AusgabeCanvas, &Loesung); // back at the solution picture
     EXPECT_EQ(TexteIn(Figur), 1);
     EXPECT_EQ(TexteIn(Loesung), 0);
 
@@ -147,25 +132,24 @@ TEST_F(GroessenTest, MarkeAufDemBildschirm)
     G.SetzeWert(3);
     Figur.MoveTo(100, 0);
     Figur.LineTo(100, 299);
-    G.ZeichneMarke();
+    G.ZeichneMarke(K);
     EXPECT_EQ(Figur.FontFarbe(), clGruen);
     EXPECT_EQ(G.MarkenRect, (TRechteck{101, 104, 113, 124}));
-    EXPECT_EQ(G.MarkeX, WeltX(107));
-    EXPECT_EQ(G.MarkeY, WeltY(114));
+    EXPECT_EQ(G.MarkeX, WeltX(K, 107));
+    EXPECT_EQ(G.MarkeY, WeltY(K, 114));
 }
 
 TEST_F(GroessenTest, FesteMarkeWirdNichtVerschoben)
 {
     TGroesse G(".");
     G.AutoPlatz = false;
-    G.MarkeX = WeltX(100);
-    G.MarkeY = WeltY(120);
+    G.MarkeX = WeltX(K, 100);
+    G.MarkeY = WeltY(K, 120);
     Figur.MoveTo(100, 0);
     Figur.LineTo(100, 299);
-    G.ZeichneMarke();
+    G.ZeichneMarke(K);
     EXPECT_EQ(G.MarkenRect, (TRechteck{94, 110, 106, 130}));
-    EXPECT_EQ(G.MarkeX, WeltX(100));
-    EXPECT_EQ(AusgabeCanvas, &Loesung);
+    EXPECT_EQ(G.MarkeX, WeltX(K, 100));
 }
 
 TEST_F(GroessenTest, MarkeAufPapier)
@@ -175,21 +159,20 @@ TEST_F(GroessenTest, MarkeAufPapier)
     Berechnet.SetzeWert(5);
     Gegeben.SetzeGegeben(3);
     for (TGroesse* G : {&Berechnet, &Gegeben}) {
-        G->MarkeX = WeltX(100);
-        G->MarkeY = WeltY(120);
-        G->ZeichneMarke(); // on screen first
+        G->MarkeX = WeltX(K, 100);
+        G->MarkeY = WeltY(K, 120);
+        G->ZeichneMarke(K); // on screen first
     }
     const TRechteck Bildschirm = Berechnet.MarkenRect;
 
-    DruckModus = true;
-    AusgabeCanvas = &Drucker;
-    GrafikCanvas = &Drucker;
-    Berechnet.ZeichneMarke();
+    TAusgabe Papier(Drucker, &Drucker);
+    Papier.DruckModus = true;
+    Berechnet.ZeichneMarke(Papier);
     EXPECT_EQ(Drucker.FontFarbe(), clRot); // computed, not given
-    Gegeben.ZeichneMarke();
+    Gegeben.ZeichneMarke(Papier);
     EXPECT_EQ(Drucker.FontFarbe(), clGruen);
     EXPECT_EQ(TexteIn(Drucker), 2);
-    EXPECT_EQ(AusgabeCanvas, &Drucker);
+    EXPECT_EQ(TexteIn(Loesung), 0);
     // Printing keeps the screen rectangle, so clicks on the screen figure still hit.
     EXPECT_EQ(Berechnet.MarkenRect, Bildschirm);
     EXPECT_TRUE(Berechnet.Getroffen(100, 120));

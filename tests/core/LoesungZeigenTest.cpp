@@ -38,7 +38,7 @@ TEST_F(LoesungZeigen, NurDerAufruferZeichnetUndNurEinmal)
         Wende(Schritt == 1 ? "a" : "alpha");
         EXPECT_EQ(Ueberschriften(), 0) << "step " << Schritt;
         EXPECT_EQ(Aufgabe.Zeilenanzahl(), 3 + Schritt);
-        EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(BildschirmZeilen().size()));
+        EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(Aufgabe.Zeilen().size()));
         Aufgabe.ZeigeLoesung(0);
         EXPECT_EQ(Ueberschriften(), 1) << "step " << Schritt;
     }
@@ -49,11 +49,11 @@ TEST_F(LoesungZeigen, AbDerZeileDerScrollposition)
 {
     Zeichne(3, 1);
     Loesung.Protokoll.clear();
-    const auto Vorher = BildschirmZeilen().size();
+    const auto Vorher = Aufgabe.Zeilen().size();
     Wende("beta");
     Aufgabe.ZeigeLoesung(1);
     // The law of sines and the line that names the second triangle (a = 3, b = 4, alpha = 30 fit two).
-    EXPECT_EQ(BildschirmZeilen().size(), Vorher + 2);
+    EXPECT_EQ(Aufgabe.Zeilen().size(), Vorher + 2);
     EXPECT_EQ(Ueberschriften(), 0);
 }
 
@@ -76,7 +76,7 @@ TEST_F(LoesungZeigen, ZweiteAufgabeLaesstDieZeilenDerErsten)
     Loesung.Protokoll.clear();
     Aufgabe.ZeigeLoesung(0);
     EXPECT_EQ(Ueberschriften(), 1);
-    EXPECT_EQ(static_cast<int>(BildschirmZeilen().size()), Vorher);
+    EXPECT_EQ(static_cast<int>(Aufgabe.Zeilen().size()), Vorher);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_P(Loesungswerte, JedeAnwendungInJederReihenfolgeGibtDenWertDerFigur)
         }
         for (const auto& [Name, G] : Alle)
             EXPECT_TRUE(G->Bekannt) << Name << " bleibt unbekannt";
-        for (const std::string& Zeile : Bildschirmtexte())
+        for (const std::string& Zeile : Bildschirmtexte(Aufgabe))
             EXPECT_EQ(Zeile.find("nicht definiert"), std::string::npos) << Zeile;
     }
 }

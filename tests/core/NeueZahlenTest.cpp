@@ -58,14 +58,7 @@ protected:
     TTestCanvas Loesung{800, 300};
     // The size of the window's figure picture.
     TTestCanvas Figur{705, 413};
-    TAusgabeZurueckgesetzt Zurueckgesetzt;
     TAufgabe Aufgabe{Loesung, Figur};
-
-    void TearDown() override
-    {
-        AusgabeZuruecksetzen();
-        GrafikZuruecksetzen();
-    }
 
     // "a=5.3 c=10.25": the given values in the order of the quantities.
     std::string Gegeben() const

@@ -52,9 +52,9 @@ TEST_P(Notation, Zeilen)
     }
     const int Punkt = Angebot(Ziel, F.Satz);
     ASSERT_GE(Punkt, 0) << F.Groesse << ": kein " << F.Satz;
-    const std::size_t Vorher = BildschirmZeilen().size();
+    const std::size_t Vorher = Aufgabe.Zeilen().size();
     Waehle(static_cast<std::size_t>(Punkt));
-    const auto Texte = Bildschirmtexte();
+    const auto Texte = Bildschirmtexte(Aufgabe);
     EXPECT_EQ(std::vector<std::string>(Texte.begin() + static_cast<long>(Vorher), Texte.end()), F.Zeilen);
 }
 

@@ -70,19 +70,10 @@ std::string Form(const TFolie& Fo)
 class TermFolien : public ::testing::Test {
 protected:
     TTestCanvas Canvas{1000, 400};
-    void SetUp() override
-    {
-        AusgabeCanvas = &Canvas;
-        AusgabeZuruecksetzen();
-    }
-    void TearDown() override
-    {
-        AusgabeZuruecksetzen();
-        AusgabeCanvas = &GeraeteloserCanvas();
-    }
+    TAusgabe K{Canvas};
     std::string Satz(const PTerm& T, float S = 10)
     {
-        const auto Fo = AlsFolie(T, S);
+        const auto Fo = AlsFolie(Canvas, T, S);
         return Fo ? Form(*Fo) : "null";
     }
 };
@@ -135,7 +126,7 @@ TEST_F(TermFolien, KonstantenUndVariable)
     EXPECT_EQ(Satz(N("Höhe")), "Höhe");
     EXPECT_EQ(Satz(R(2.5L)), "2,5");
     EXPECT_EQ(Satz(VariableX), "x");
-    const auto Fo = AlsFolie(N("alpha"), 12);
+    const auto Fo = AlsFolie(Canvas, N("alpha"), 12);
     EXPECT_EQ(Fo->Schriftgroesse, 12.0f);
 }
 
@@ -164,17 +155,17 @@ TEST_F(TermFolien, PotenzHebtDenExponentenKleinerAn)
     // at 10 points the exponent is set at 7, its bottom 0.7 x 10 points
     // (9 pixels) below the top of the base and close to it, 0.05 x 10 points
     // (1 pixel) right of it
-    const auto Fo = AlsFolie(Hoch(Plus(A, B), 2), 10);
+    const auto Fo = AlsFolie(Canvas, Hoch(Plus(A, B), 2), 10);
     const TFolie& Basis = Kind(*Fo, 0);
     const TFolie& Exponent = Kind(*Fo, 1);
     EXPECT_EQ(Basis.Schriftgroesse, 10.0f);
     EXPECT_EQ(Exponent.Schriftgroesse, 7.0f);
     EXPECT_EQ(Exponent.Box.Unten, -Basis.Box.Oben + 9);
     EXPECT_EQ(Exponent.Box.Links, Basis.Box.Links + Basis.Box.Breite + 1);
-    EXPECT_EQ(Kind(*AlsFolie(Hoch(A, 2), 12), 1).Schriftgroesse, 8.0f);
-    EXPECT_EQ(Kind(*AlsFolie(Hoch(A, 2), 15), 1).Schriftgroesse, 10.0f);
+    EXPECT_EQ(Kind(*AlsFolie(Canvas, Hoch(A, 2), 12), 1).Schriftgroesse, 8.0f);
+    EXPECT_EQ(Kind(*AlsFolie(Canvas, Hoch(A, 2), 15), 1).Schriftgroesse, 10.0f);
     // 7.5 / 1.5 = 5 exactly; 9 / 1.5 = 6; 3.75 / 1.5 = 2.5 goes to the even 2
-    EXPECT_EQ(Kind(*AlsFolie(Hoch(A, 2), 3.75f), 1).Schriftgroesse, 2.0f);
+    EXPECT_EQ(Kind(*AlsFolie(Canvas, Hoch(A, 2), 3.75f), 1).Schriftgroesse, 2.0f);
 }
 
 TEST_F(TermFolien, Standardfunktionen)
@@ -207,15 +198,15 @@ TEST_F(TermFolien, Standardfunktionen)
         EXPECT_EQ(Satz(Fa.T), Fa.Form) << Fa.T->Termtext();
 
     // e with a smaller raised argument
-    const auto E = AlsFolie(F("exp", A), 10);
+    const auto E = AlsFolie(Canvas, F("exp", A), 10);
     EXPECT_EQ(Kind(*E, 1).Schriftgroesse, 7.0f);
     EXPECT_LT(Kind(*E, 1).Box.Unten, Kind(*E, 0).Box.Unten);
     // the font's bracket follows the name at once ("sin(α)")
-    const auto S = AlsFolie(F("sin", N("alpha")), 10);
+    const auto S = AlsFolie(Canvas, F("sin", N("alpha")), 10);
     const TBox& Name = Kind(*S, 0).Box;
     EXPECT_EQ(Kind(*S, 1).Box.Links, Name.Links + Name.Breite);
     // a drawn one, around a fraction, stands S/8 points (2 pixels) apart
-    const auto Q = AlsFolie(F("sin", Durch(A, N("b"))), 10);
+    const auto Q = AlsFolie(Canvas, F("sin", Durch(A, N("b"))), 10);
     const TBox& QName = Kind(*Q, 0).Box;
     EXPECT_EQ(Kind(*Q, 1).Box.Links, QName.Links + QName.Breite + 2);
     // and is centred vertically on it (integer halving may differ by one)
@@ -225,25 +216,23 @@ TEST_F(TermFolien, Standardfunktionen)
 
 TEST_F(TermFolien, SchreibeTermLaesstEineKleineLueckeVorDerFormel)
 {
-    Seitenbreite = 1000;
-    SchreibeTerm(N("c"));
-    SchreibeTerm(Plus(N("a"), N("b")));
-    SchreibeTerm(nullptr);
-    ASSERT_EQ(AktuelleZeile->Kinder.size(), 2u);
-    EXPECT_EQ(Form(*AktuelleZeile->Kinder[0]), "c");
-    EXPECT_EQ(AktuelleZeile->Kinder[0]->Box.Links, 3);
-    EXPECT_EQ(AktuelleZeile->Kinder[0]->Schriftgroesse, 10.0f);
-    EXPECT_EQ(AktuelleZeile->Kinder[1]->Box.Links, 3);
+    SchreibeTerm(K, N("c"));
+    SchreibeTerm(K, Plus(N("a"), N("b")));
+    SchreibeTerm(K, nullptr);
+    ASSERT_EQ(K.AktuelleZeile->Kinder.size(), 2u);
+    EXPECT_EQ(Form(*K.AktuelleZeile->Kinder[0]), "c");
+    EXPECT_EQ(K.AktuelleZeile->Kinder[0]->Box.Links, 3);
+    EXPECT_EQ(K.AktuelleZeile->Kinder[0]->Schriftgroesse, 10.0f);
+    EXPECT_EQ(K.AktuelleZeile->Kinder[1]->Box.Links, 3);
     // the line's right edge counts the gap of both formulas
-    EXPECT_EQ(AktuelleZeile->Box.Links + AktuelleZeile->Box.Breite, 3 + 8 + 3 + AktuelleZeile->Kinder[1]->Box.Breite);
+    EXPECT_EQ(K.AktuelleZeile->Box.Links + K.AktuelleZeile->Box.Breite, 3 + 8 + 3 + K.AktuelleZeile->Kinder[1]->Box.Breite);
 
-    AusgabeZuruecksetzen();
-    Seitenbreite = 1000;
-    Grundgroesse = 20;
-    SchreibeTerm(N("c"));
-    ASSERT_EQ(AktuelleZeile->Kinder.size(), 1u);
-    EXPECT_EQ(AktuelleZeile->Kinder[0]->Box.Links, 5); // px(4) = Round(5.33)
-    EXPECT_EQ(AktuelleZeile->Kinder[0]->Schriftgroesse, 20.0f);
+    TAusgabe Gross(Canvas);
+    Gross.Grundgroesse = 20;
+    SchreibeTerm(Gross, N("c"));
+    ASSERT_EQ(Gross.AktuelleZeile->Kinder.size(), 1u);
+    EXPECT_EQ(Gross.AktuelleZeile->Kinder[0]->Box.Links, 5); // px(4) = Round(5.33)
+    EXPECT_EQ(Gross.AktuelleZeile->Kinder[0]->Schriftgroesse, 20.0f);
 }
 
 } // namespace
@@ -252,13 +241,13 @@ TEST_F(TermFolien, SchreibeTermLaesstEineKleineLueckeVorDerFormel)
 // not the hyphen: as an operator, in front of a term and in a negative number.
 TEST_F(TermFolien, MinusIstDasMinuszeichen)
 {
-    const auto Differenz = AlsFolie(Minus(N("a"), N("b")), 10);
+    const auto Differenz = AlsFolie(Canvas, Minus(N("a"), N("b")), 10);
     const auto* Zeichen = dynamic_cast<const TZeichen*>(&Kind(*Differenz, 1));
     ASSERT_NE(Zeichen, nullptr) << FolienBaum(*Differenz);
     ASSERT_GT(Zeichen->Code, 1000);
     EXPECT_EQ(SymbolZeichen(static_cast<unsigned char>(Zeichen->Code - 1000)), U'\u2212');
 
-    const auto Vorzeichen = AlsFolie(Mal(KonstMinusEins, N("a")), 10);
+    const auto Vorzeichen = AlsFolie(Canvas, Mal(KonstMinusEins, N("a")), 10);
     const auto* Davor = dynamic_cast<const TZeichen*>(&Kind(*Vorzeichen, 0));
     ASSERT_NE(Davor, nullptr) << FolienBaum(*Vorzeichen);
     EXPECT_EQ(Davor->Code, Zeichen->Code);

@@ -84,7 +84,7 @@ protected:
         std::vector<bool> Bekannt;
         for (const PGroesse& G : Aufgabe.Groessen())
             Bekannt.push_back(G->Bekannt);
-        return {Bildschirmtexte(), Bekannt};
+        return {Bildschirmtexte(Aufgabe), Bekannt};
     }
 };
 
@@ -110,7 +110,7 @@ TEST_P(Tutor, MusterloesungIstDieKuerzeste)
     }
     EXPECT_EQ(Summe, Raenge);
     EXPECT_TRUE(Aufgabe.Geloest());
-    const auto Texte = Bildschirmtexte();
+    const auto Texte = Bildschirmtexte(Aufgabe);
     EXPECT_EQ(Texte.back(), "Alle Größen sind berechnet.");
     EXPECT_EQ(std::count(Texte.begin(), Texte.end(), Texte.back()), 1);
     EXPECT_TRUE(Aufgabe.Musterloesung().empty());
@@ -229,7 +229,7 @@ TEST_P(SelbstRechnen, WertungUndWerteDerFigur)
     EXPECT_EQ(W.ErsterVersuch, Soll.ErsterVersuch);
     EXPECT_EQ(W.NachHilfe, Soll.NachHilfe);
     EXPECT_EQ(W.OhneEigeneRechnung, 0);
-    auto Texte = Bildschirmtexte();
+    auto Texte = Bildschirmtexte(Aufgabe);
     // A recognised mistake (a wrong try may be one) is named on a line of its own.
     const bool MitFehler = std::any_of(W.Fehler.begin(), W.Fehler.end(), [](int N) { return N > 0; });
     if (MitFehler) {
@@ -249,7 +249,7 @@ TEST_P(SelbstRechnen, WertungUndWerteDerFigur)
     const auto Danach = Aufgabe.Wertung();
     EXPECT_EQ(Danach.ErsterVersuch + Danach.NachHilfe, Alle - 1);
     EXPECT_EQ(Danach.ErsterVersuch, Soll.ErsterVersuch - (Arten.back() == 0 ? 1 : 0));
-    EXPECT_NE(Bildschirmtexte().back(), "Alle Größen sind berechnet.");
+    EXPECT_NE(Bildschirmtexte(Aufgabe).back(), "Alle Größen sind berechnet.");
 }
 
 // A waiting line goes with undo, with another choice and with the model
@@ -258,12 +258,12 @@ TEST_F(SelbstRechnen, OffeneFrageGehtOhneSpur)
 {
     Zeichne(1, 3);
     Aufgabe.SelbstRechnen = true;
-    const auto Vorher = Bildschirmtexte();
+    const auto Vorher = Bildschirmtexte(Aufgabe);
     const std::vector<PFormel> Weg = Aufgabe.Musterloesung();
     ASSERT_GE(Weg.size(), 2u);
     ASSERT_EQ(Aufgabe.Waehle({{}, Weg[0]}), TAufgabe::TWahl::Frage);
     EXPECT_TRUE(Aufgabe.Rueckgaengig());
-    EXPECT_EQ(Bildschirmtexte(), Vorher);
+    EXPECT_EQ(Bildschirmtexte(Aufgabe), Vorher);
     EXPECT_EQ(Aufgabe.Frage(), nullptr);
     EXPECT_FALSE(Aufgabe.Rueckgaengig()); // nothing applied yet
 

@@ -16,9 +16,7 @@ protected:
     {
         C.SetzeFontSize(10);
         C.FontSizeGesetzt = 0;
-        AusgabeCanvas = &C;
     }
-    void TearDown() override { AusgabeCanvas = &GeraeteloserCanvas(); }
 
     std::vector<std::string> Zeilen(const std::string& Anfang) const
     {
@@ -58,38 +56,38 @@ TEST_F(Folien, PunkteInPixel)
     };
     for (const auto& F : Faelle) {
         C.SetzePPI(F.PPI);
-        EXPECT_EQ(PunkteInPixel(F.Punkte), F.Pixel) << F.PPI << " ppi, " << F.Punkte << " pt";
+        EXPECT_EQ(PunkteInPixel(C, F.Punkte), F.Pixel) << F.PPI << " ppi, " << F.Punkte << " pt";
     }
 }
 
 TEST_F(Folien, GeraeteloserCanvasMisstNichtsUndStuerztNicht)
 {
-    AusgabeCanvas = &GeraeteloserCanvas();
-    EXPECT_EQ(PunkteInPixel(7), 9);
-    auto F = Bruch(TextFolie("*u<a>b", 10), Wurzel(std::make_unique<TZeichen>(1097, 10), 3));
-    F->Darstellen();
-    EXPECT_EQ(AusgabeCanvas->FontName(), "Liberation Sans");
+    TGeraeteloserCanvas G;
+    EXPECT_EQ(PunkteInPixel(G, 7), 9);
+    auto F = Bruch(G, TextFolie(G, "*u<a>b", 10), Wurzel(G, std::make_unique<TZeichen>(G, 1097, 10), 3));
+    F->Darstellen(G);
+    EXPECT_EQ(G.FontName(), "Liberation Sans");
 }
 
 TEST_F(Folien, StiftRelativUndZeichenprotokoll)
 {
     C.MoveTo(10, 20);
     C.Protokoll.clear();
-    StiftRelativ(0, 0);
+    StiftRelativ(C, 0, 0);
     EXPECT_TRUE(C.Protokoll.empty());
-    StiftRelativ(3, -2);
+    StiftRelativ(C, 3, -2);
     EXPECT_EQ(C.PenPos(), (TPixelPunkt{13, 18}));
 
     // ZeichnenBeenden leaves the pen alone when VersatzY is 0.
     TFolie F(10);
     F.Versetze(5, 0);
     C.Protokoll.clear();
-    F.ZeichnenBeginnen();
-    F.ZeichnenBeenden();
+    F.ZeichnenBeginnen(C);
+    F.ZeichnenBeenden(C);
     EXPECT_EQ(C.Protokoll, (std::vector<std::string>{"MoveTo 18,18"}));
     F.Versetze(0, 4);
-    F.ZeichnenBeginnen();
-    F.ZeichnenBeenden();
+    F.ZeichnenBeginnen(C);
+    F.ZeichnenBeenden(C);
     EXPECT_EQ(C.PenPos(), (TPixelPunkt{23, 18}));
 }
 
@@ -139,21 +137,21 @@ TEST_F(Folien, ZeichenUndTextMetrik)
     for (const int H : {16, 15}) {
         C.ZellenHoehe = H;
         const int O = H == 16 ? 13 : 12;
-        TZeichen Z(97, 10);
+        TZeichen Z(C, 97, 10);
         EXPECT_EQ(Art(Z), "TZeichen");
         EXPECT_EQ(Z.VersatzY, -O);
         EXPECT_EQ(Z.Box, TBox(O, H - O, 8, 0, 0, 0, -O, 8, -O)) << BoxText(Z.Box);
 
-        TAFolie T("Höhe", 10);
+        TAFolie T(C, "Höhe", 10);
         EXPECT_EQ(Art(T), "TAFolie");
         EXPECT_EQ(T.Box, TBox(O, H - O, 32, 0, 0, 0, -9, 32, -O)) << BoxText(T.Box);
     }
-    TAFolie Leer("", 10);
+    TAFolie Leer(C, "", 10);
     EXPECT_EQ(Leer.Box, TBox(0, 0, 0, 0, 0, 0, -9, 0, 0));
     EXPECT_TRUE(Leer.Box.Leer());
     C.MoveTo(7, 40);
     C.Protokoll.clear();
-    Leer.Darstellen();
+    Leer.Darstellen(C);
     EXPECT_TRUE(C.Protokoll.empty());
     EXPECT_EQ(C.PenPos(), (TPixelPunkt{7, 40}));
 }
@@ -161,11 +159,11 @@ TEST_F(Folien, ZeichenUndTextMetrik)
 TEST_F(Folien, ZeichenZeichnen)
 {
     C.SetzeFontName("Arial");
-    TZeichen Alpha(1097, 10), Punkt(183, 10);
+    TZeichen Alpha(C, 1097, 10), Punkt(C, 183, 10);
     C.MoveTo(20, 50);
-    Alpha.Darstellen();
+    Alpha.Darstellen(C);
     EXPECT_EQ(C.PenPos(), (TPixelPunkt{28, 50}));
-    Punkt.Darstellen();
+    Punkt.Darstellen(C);
     EXPECT_EQ(Zeilen("TextOut"),
               (std::vector<std::string>{"TextOut 20,37 'a' Symbol 10", "TextOut 28,37 '\u00B7' Arial 10"}));
     EXPECT_EQ(C.FontName(), "Arial");
@@ -173,20 +171,20 @@ TEST_F(Folien, ZeichenZeichnen)
 
 TEST_F(Folien, SchriftgroesseNurWennSieAbweicht)
 {
-    TAFolie A("x", 10);
-    A.Darstellen();
+    TAFolie A(C, "x", 10);
+    A.Darstellen(C);
     EXPECT_EQ(C.FontSizeGesetzt, 0);
-    TAFolie B("x", 6.4f);
+    TAFolie B(C, "x", 6.4f);
     EXPECT_EQ(C.FontSize(), 6);
     EXPECT_EQ(C.FontSizeGesetzt, 1);
     // 6 is not 6.4: a fractional size is set again each time, to the same 6
-    TZeichen Z('y', 6.4f);
-    B.Darstellen();
+    TZeichen Z(C, 'y', 6.4f);
+    B.Darstellen(C);
     EXPECT_EQ(C.FontSizeGesetzt, 3);
     EXPECT_EQ(C.FontSize(), 6);
-    TAFolie D("x", 10.5f); // Round to even
+    TAFolie D(C, "x", 10.5f); // Round to even
     EXPECT_EQ(C.FontSize(), 10);
-    TAFolie E("x", 10);
+    TAFolie E(C, "x", 10);
     EXPECT_EQ(C.FontSizeGesetzt, 4);
 }
 
@@ -199,7 +197,7 @@ TEST_F(Folien, LinieBox)
         {0, -20, TBox(23, 3, 0, 0, 3, 0, 0, 3, -20)},
     };
     for (const auto& F : Faelle) {
-        TLinie L(F.DX, F.DY, 10);
+        TLinie L(C, F.DX, F.DY, 10);
         EXPECT_EQ(L.Rand, 3.0f);
         EXPECT_EQ(Art(L), "TLinie");
         EXPECT_EQ(L.Box, F.Box) << F.DX << "," << F.DY << ": " << BoxText(L.Box);
@@ -211,9 +209,9 @@ TEST_F(Folien, LinieZeichnetUndLaesstDenStiftAmEnde)
     const struct { float S; int PPI; int Stiftbreite; } Faelle[] = {{10, 96, 1}, {11.25f, 96, 1}, {12, 96, 2}, {10, 600, 4}};
     for (const auto& F : Faelle) {
         C.SetzePPI(F.PPI);
-        TLinie L(0, 20, F.S);
+        TLinie L(C, 0, 20, F.S);
         C.MoveTo(5, 10);
-        L.Darstellen();
+        L.Darstellen(C);
         EXPECT_EQ(C.PenPos(), (TPixelPunkt{5, 30}));
         EXPECT_EQ(C.PenBreite(), F.Stiftbreite) << F.S << " pt " << F.PPI << " ppi";
     }
@@ -224,7 +222,7 @@ TEST_F(Folien, LinieZeichnetUndLaesstDenStiftAmEnde)
 
 TEST_F(Folien, Klammer)
 {
-    TKlammer K(20, true, false, 10);
+    TKlammer K(C, 20, true, false, 10);
     EXPECT_EQ(Art(K), "TKlammer");
     EXPECT_EQ(K.Box, TBox(23, 3, 3, 0, 0, 0, 0, 0, 20));
     const struct { bool Oeffnend, Eckig; const char* Zug; } Faelle[] = {
@@ -235,10 +233,10 @@ TEST_F(Folien, Klammer)
     };
     for (const auto& F : Faelle) {
         C.Protokoll.clear();
-        TKlammer Kl(20, F.Oeffnend, F.Eckig, 10);
+        TKlammer Kl(C, 20, F.Oeffnend, F.Eckig, 10);
         EXPECT_EQ(Kl.Box, K.Box);
         C.MoveTo(50, 50);
-        Kl.Darstellen();
+        Kl.Darstellen(C);
         EXPECT_EQ(Zeilen("Polyline"), std::vector<std::string>{F.Zug});
         EXPECT_EQ(C.PenPos(), (TPixelPunkt{50, 50}));
     }
@@ -246,11 +244,11 @@ TEST_F(Folien, Klammer)
 
 TEST_F(Folien, WurzelZeichen)
 {
-    TWurzelZeichen W(30, 50, 3, 10);
+    TWurzelZeichen W(C, 30, 50, 3, 10);
     EXPECT_EQ(Art(W), "TWurzelZeichen");
     EXPECT_EQ(W.Box, TBox(30, 0, 66, 0, 0, 0, -30, 66, -30));
     C.MoveTo(50, 60);
-    W.Darstellen();
+    W.Darstellen(C);
     EXPECT_EQ(Zeilen("Polyline"), std::vector<std::string>{"Polyline 50,30 54,30 58,60 66,30 116,30"});
     EXPECT_EQ(C.Pixel(58, 60), clSchwarz); // the lowest point, at (x0 + 2a, y0)
 }
@@ -259,20 +257,20 @@ TEST_F(Folien, ListeReihtAneinander)
 {
     TListenFolie L(10);
     EXPECT_EQ(Art(L), "TListenFolie");
-    L.Hinzufuegen(std::make_unique<TAFolie>("ab", 10));
+    L.Hinzufuegen(std::make_unique<TAFolie>(C, "ab", 10));
     L.Hinzufuegen(nullptr);
-    L.Hinzufuegen(std::make_unique<TAFolie>("c", 10));
+    L.Hinzufuegen(std::make_unique<TAFolie>(C, "c", 10));
     EXPECT_EQ(L.Kinder.size(), 2u);
     EXPECT_EQ(L.Box, TBox(13, 3, 24, 0, 0, 0, -9, 24, -13)) << BoxText(L.Box);
     C.MoveTo(10, 50);
-    L.Darstellen();
+    L.Darstellen(C);
     EXPECT_EQ(Zeilen("TextOut"),
               (std::vector<std::string>{"TextOut 10,37 'ab' Liberation Sans 10", "TextOut 26,37 'c' Liberation Sans 10"}));
     EXPECT_EQ(C.PenPos(), (TPixelPunkt{34, 50}));
 
     // A child added after the list was moved keeps its place.
     L.Versetze(5, 2);
-    auto D = std::make_unique<TAFolie>("d", 10);
+    auto D = std::make_unique<TAFolie>(C, "d", 10);
     TFolie* Roh = D.get();
     L.Hinzufuegen(std::move(D));
     EXPECT_EQ(Roh->VersatzX, -5);
@@ -284,15 +282,15 @@ TEST_F(Folien, SammlungZeichntAusEinemUrsprung)
     TSammelFolie G(10);
     EXPECT_EQ(Art(G), "TSammelFolie");
     EXPECT_TRUE(G.Box.Leer());
-    G.Hinzufuegen(std::make_unique<TAFolie>("abc", 10));
-    auto L = std::make_unique<TLinie>(0, 20, 10);
+    G.Hinzufuegen(std::make_unique<TAFolie>(C, "abc", 10));
+    auto L = std::make_unique<TLinie>(C, 0, 20, 10);
     L->Versetze(30, 0);
     G.Hinzufuegen(std::move(L));
-    G.Hinzufuegen(std::make_unique<TAFolie>("d", 10));
+    G.Hinzufuegen(std::make_unique<TAFolie>(C, "d", 10));
     EXPECT_EQ(G.Vorschub, 33); // the line's advance point
     G.Versetze(7, 0);
     C.MoveTo(10, 50);
-    G.Darstellen();
+    G.Darstellen(C);
     EXPECT_EQ(Zeilen("TextOut"),
               (std::vector<std::string>{"TextOut 17,37 'abc' Liberation Sans 10", "TextOut 17,37 'd' Liberation Sans 10"}));
     EXPECT_EQ(C.PenPos(), (TPixelPunkt{10 + 7 + 33, 50}));
@@ -337,7 +335,7 @@ TEST_F(Folien, TextMarkup)
         {"Höhe*i<ü>", "TSammelFolie", 2, 0, 43},
     };
     for (const auto& F : Faelle) {
-        auto T = TextFolie(F.Text, 10);
+        auto T = TextFolie(C, F.Text, 10);
         if (F.Art.empty()) {
             EXPECT_EQ(T, nullptr) << F.Text;
             continue;
@@ -355,7 +353,7 @@ TEST_F(Folien, TextMarkup)
 
 TEST_F(Folien, UnterstrichenesGegeben)
 {
-    auto T = TextFolie("*u<Gegeben:>", 10);
+    auto T = TextFolie(C, "*u<Gegeben:>", 10);
     ASSERT_EQ(AnzahlKinder(*T), 2u);
     const TFolie& Text = Kind(*T, 0);
     const TFolie& Linie = Kind(*T, 1);
@@ -369,7 +367,7 @@ TEST_F(Folien, UnterstrichenesGegeben)
     EXPECT_EQ(T->Box.Unten, 6) << FolienBaum(*T);
 
     C.MoveTo(10, 50);
-    T->Darstellen();
+    T->Darstellen(C);
     EXPECT_EQ(C.Pixel(10, 56), clSchwarz);
     EXPECT_EQ(C.Pixel(73, 56), clSchwarz);
     EXPECT_EQ(C.Pixel(10, 55), clWeiss);
@@ -378,13 +376,13 @@ TEST_F(Folien, UnterstrichenesGegeben)
 
 TEST_F(Folien, VerschachtelteGruppeUndIndex)
 {
-    auto U = TextFolie("*u<a<b>c>d", 10);
+    auto U = TextFolie(C, "*u<a<b>c>d", 10);
     ASSERT_EQ(AnzahlKinder(*U), 3u) << FolienBaum(*U);
     EXPECT_EQ(static_cast<const TAFolie&>(Kind(*U, 0)).Text, "a<b>c");
     EXPECT_EQ(static_cast<const TAFolie&>(Kind(*U, 2)).Text, "d");
     EXPECT_EQ(Kind(*U, 2).Box.Links, 40 + 4);
 
-    auto I = TextFolie("A*i<1>", 10);
+    auto I = TextFolie(C, "A*i<1>", 10);
     ASSERT_EQ(AnzahlKinder(*I), 2u);
     const TFolie& Index = Kind(*I, 1);
     EXPECT_EQ(Index.Schriftgroesse, 8.0f);
@@ -399,16 +397,16 @@ TEST_F(Folien, VerschachtelteGruppeUndIndex)
 TEST_F(Folien, TextNachUnbekanntemBefehlUndOffenerRest)
 {
     // Unknown command: the rest follows the prefix with the usual gap, or starts the group.
-    auto Q = TextFolie("a*q<bc>d", 10);
+    auto Q = TextFolie(C, "a*q<bc>d", 10);
     ASSERT_EQ(AnzahlKinder(*Q), 2u) << FolienBaum(*Q);
     EXPECT_EQ(static_cast<const TAFolie&>(Kind(*Q, 1)).Text, "d");
     EXPECT_EQ(Kind(*Q, 1).Box.Links, 8 + 4);
-    auto Q2 = TextFolie("*q<bc>d", 10);
+    auto Q2 = TextFolie(C, "*q<bc>d", 10);
     ASSERT_EQ(AnzahlKinder(*Q2), 1u);
     EXPECT_EQ(Kind(*Q2, 0).Box.Links, 0);
 
     // A rest that opens a group without closing it is shown as plain text.
-    auto R = TextFolie("*u<a>*u<xy", 10);
+    auto R = TextFolie(C, "*u<a>*u<xy", 10);
     ASSERT_EQ(AnzahlKinder(*R), 3u) << FolienBaum(*R);
     EXPECT_EQ(static_cast<const TAFolie&>(Kind(*R, 2)).Text, "*u<xy");
     EXPECT_EQ(Kind(*R, 2).Box.Links, 8 + 4);
@@ -422,7 +420,7 @@ TEST_F(Folien, GruppenJenseitsDerGrenzeBleibenText)
     std::string Reihe;
     for (int I = 0; I <= MaxTextFolienTiefe; ++I)
         Reihe += "*u<a>";
-    const auto R = TextFolie(Reihe, 10);
+    const auto R = TextFolie(C, Reihe, 10);
     const TFolie* G = R.get();
     for (int I = 0; I < MaxTextFolienTiefe; ++I) {
         ASSERT_NE(dynamic_cast<const TSammelFolie*>(G), nullptr) << "group " << I;
@@ -437,7 +435,7 @@ TEST_F(Folien, GruppenJenseitsDerGrenzeBleibenText)
     for (int I = 0; I < K; ++I)
         Tief += "*u<";
     Tief += "x" + std::string(static_cast<size_t>(K), '>');
-    const auto T = TextFolie(Tief, 10);
+    const auto T = TextFolie(C, Tief, 10);
     G = T.get();
     for (int I = 0; I < MaxTextFolienTiefe; ++I) {
         ASSERT_NE(dynamic_cast<const TSammelFolie*>(G), nullptr) << "group " << I;
@@ -452,10 +450,10 @@ TEST_F(Folien, GruppenJenseitsDerGrenzeBleibenText)
 TEST_F(Folien, BruchBreiteUndZentrierung)
 {
     C.ZeichenBreite = 10;
-    auto Z = TextFolie("ab", 10);
+    auto Z = TextFolie(C, "ab", 10);
     C.ZeichenBreite = 17;
-    auto N = TextFolie("ab", 10);
-    auto B = Bruch(std::move(Z), std::move(N));
+    auto N = TextFolie(C, "ab", 10);
+    auto B = Bruch(C, std::move(Z), std::move(N));
     ASSERT_EQ(B->Kinder.size(), 3u);
     EXPECT_EQ(B->Kinder[2]->Box.Breite, 34);
     EXPECT_EQ(B->Kinder[0]->Box.Links, 7);
@@ -464,7 +462,7 @@ TEST_F(Folien, BruchBreiteUndZentrierung)
 
 TEST_F(Folien, BruchBeiZehnPunkt)
 {
-    auto B = Bruch(TextFolie("1", 10), TextFolie("2", 10));
+    auto B = Bruch(C, TextFolie(C, "1", 10), TextFolie(C, "2", 10));
     const TFolie& Zaehler = *B->Kinder[0];
     const TFolie& Nenner = *B->Kinder[1];
     const TFolie& Strich = *B->Kinder[2];
@@ -479,7 +477,7 @@ TEST_F(Folien, BruchBeiZehnPunkt)
     EXPECT_EQ(B->Box.EndeY, -6);
 
     C.MoveTo(20, 60);
-    B->Darstellen();
+    B->Darstellen(C);
     EXPECT_EQ(C.Pixel(20, 55), clSchwarz);
     EXPECT_EQ(C.Pixel(27, 55), clSchwarz);
     EXPECT_EQ(C.Pixel(20, 54), clWeiss);
@@ -490,7 +488,7 @@ TEST_F(Folien, KlammernUndBetrag)
 {
     // Around one line of text: the font's own brackets, tight and on the
     // text's baseline, not drawn strokes taller than the letter.
-    auto K = Klammern(TextFolie("x", 10), false, 10);
+    auto K = Klammern(C, TextFolie(C, "x", 10), false, 10);
     ASSERT_EQ(K->Kinder.size(), 3u);
     EXPECT_EQ(K->VersatzX, 18); // F's start anchor at x = 2 * px(7)
     const TFolie& F = *K->Kinder[0];
@@ -503,7 +501,7 @@ TEST_F(Folien, KlammernUndBetrag)
     EXPECT_EQ(Zu.Box.Links, F.Box.Links + F.Box.Breite);
     EXPECT_EQ(Auf.VersatzY, F.VersatzY); // the same baseline
     C.MoveTo(0, 50);
-    K->Darstellen();
+    K->Darstellen(C);
     EXPECT_TRUE(Zeilen("Polyline").empty());
     const auto Texte = Zeilen("TextOut");
     ASSERT_EQ(Texte.size(), 3u);
@@ -513,17 +511,17 @@ TEST_F(Folien, KlammernUndBetrag)
 
     // Around a fraction: drawn strokes as tall as it, a little apart.
     C.Protokoll.clear();
-    auto G = Klammern(Bruch(TextFolie("x", 10), TextFolie("y", 10)), false, 10);
+    auto G = Klammern(C, Bruch(C, TextFolie(C, "x", 10), TextFolie(C, "y", 10)), false, 10);
     const TFolie& Q = *G->Kinder[0];
     const auto& GAuf = static_cast<const TKlammer&>(*G->Kinder[1]);
     EXPECT_FALSE(GAuf.Glyphe);
     EXPECT_EQ(GAuf.Klammerhoehe, Q.Box.Oben + Q.Box.Unten);
     EXPECT_EQ(GAuf.Box.Links + GAuf.Box.Breite + 3, Q.Box.Links);
     C.MoveTo(0, 50);
-    G->Darstellen();
+    G->Darstellen(C);
     EXPECT_EQ(Zeilen("Polyline").size(), 2u);
 
-    auto B = Betrag(TextFolie("x", 10), 10);
+    auto B = Betrag(C, TextFolie(C, "x", 10), 10);
     ASSERT_EQ(B->Kinder.size(), 3u);
     EXPECT_EQ(B->Kinder[0]->Box.Links, 9);
     EXPECT_EQ(B->Kinder[1]->Box.Links, 6);
@@ -535,7 +533,7 @@ TEST_F(Folien, KlammernUndBetrag)
 
 TEST_F(Folien, WurzelMitUndOhneGrad)
 {
-    auto Q = Wurzel(TextFolie("x", 10), 2);
+    auto Q = Wurzel(C, TextFolie(C, "x", 10), 2);
     ASSERT_EQ(Q->Kinder.size(), 2u);
     const auto& W = static_cast<const TWurzelZeichen&>(*Q->Kinder[0]);
     EXPECT_EQ(W.Grad, 2);
@@ -548,7 +546,7 @@ TEST_F(Folien, WurzelMitUndOhneGrad)
     EXPECT_EQ(Q->Box.Breite, 27);
     EXPECT_EQ(Q->Box.AnfangY, -9);
 
-    auto D = Wurzel(TextFolie("x", 10), 3);
+    auto D = Wurzel(C, TextFolie(C, "x", 10), 3);
     ASSERT_EQ(D->Kinder.size(), 3u);
     const auto& Grad = static_cast<const TAFolie&>(*D->Kinder[2]);
     EXPECT_EQ(Grad.Text, "3");
@@ -559,7 +557,7 @@ TEST_F(Folien, WurzelMitUndOhneGrad)
 
 TEST_F(Folien, FolienBaumZeigtDieBoxen)
 {
-    auto T = TextFolie("a*i<1>", 10);
+    auto T = TextFolie(C, "a*i<1>", 10);
     const std::string B = FolienBaum(*T);
     EXPECT_NE(B.find("TSammelFolie"), std::string::npos) << B;
     EXPECT_NE(B.find("  TAFolie 'a' (13+3)x8 @0+0"), std::string::npos) << B;
@@ -574,14 +572,14 @@ TEST_F(Folien, ZufaelligesMarkupStuerztNicht)
         std::string Text;
         for (int K = Laenge(Zufall); K > 0; --K)
             Text += Bausteine[Teil(Zufall)];
-        auto F = TextFolie(Text, 10);
+        auto F = TextFolie(C, Text, 10);
         if (Text.find('*') == std::string::npos) {
             ASSERT_NE(F, nullptr) << Text;
             EXPECT_EQ(Art(*F), "TAFolie") << Text;
         }
         if (F) {
             C.MoveTo(0, 60);
-            F->Darstellen();
+            F->Darstellen(C);
             EXPECT_EQ(C.PenPos().Y, 60) << Text;
             C.Leeren();
         }
@@ -592,8 +590,8 @@ TEST_F(Folien, ZufaelligesMarkupStuerztNicht)
         Tief = "*u<" + Tief + "x>";
         Kette += "*i<a>";
     }
-    EXPECT_NE(TextFolie(Tief, 10), nullptr);
-    auto K = TextFolie(Kette, 10);
+    EXPECT_NE(TextFolie(C, Tief, 10), nullptr);
+    auto K = TextFolie(C, Kette, 10);
     ASSERT_NE(K, nullptr);
     EXPECT_EQ(K->Box.Breite, 500 * 8 + 499 * 4);
 }

@@ -41,7 +41,6 @@ class AufgabenTest : public ::testing::TestWithParam<qreal> {
 protected:
     void SetUp() override
     {
-        ModellZuruecksetzen();
         Meldung = [this](QMessageBox::Icon, const QString& Text) { Meldungen.push_back(Text.toStdString()); };
         MenueOeffnen = [this](QMenu* Menue, const QPoint& Ort) {
             TOeffnung O{Ort, {}};
@@ -61,7 +60,6 @@ protected:
     {
         EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
         Form.reset();
-        ModellZuruecksetzen();
     }
 
     template <typename T = QWidget>
@@ -174,18 +172,16 @@ protected:
 
 TEST_P(AufgabenTest, WindowSetsUpOutputAndFigure)
 {
-    EXPECT_EQ(AusgabeCanvas, &Form->Image1->Canvas());
-    EXPECT_EQ(GrafikCanvas, &Form->Image2->Canvas());
-    EXPECT_EQ(Seitenbreite, Px(977));
-    EXPECT_EQ(Seitenhoehe, Px(273));
-    EXPECT_EQ(AusgabeCanvas->PixelsPerInch(), Px(96));
-    EXPECT_EQ(GrafikCanvas->PixelsPerInch(), Px(96));
-    EXPECT_EQ(Massstab.X, 1.0L);
-    EXPECT_EQ(Massstab.Y, 1.0L);
-    Form.reset();
-    // No global is left pointing into the closed window.
-    EXPECT_EQ(AusgabeCanvas, &GeraeteloserCanvas());
-    EXPECT_EQ(GrafikCanvas, nullptr);
+    const TAusgabe& K = Form->Aufgabe->Ausgabe();
+    EXPECT_EQ(&K.Canvas, &Form->Image1->Canvas());
+    EXPECT_EQ(K.Grafik, &Form->Image2->Canvas());
+    EXPECT_EQ(K.Seitenbreite, Px(977));
+    EXPECT_EQ(K.Seitenhoehe, Px(273));
+    EXPECT_EQ(K.Canvas.PixelsPerInch(), Px(96));
+    EXPECT_EQ(K.Grafik->PixelsPerInch(), Px(96));
+    EXPECT_EQ(K.Massstab.X, 1.0L);
+    EXPECT_EQ(K.Massstab.Y, 1.0L);
+    EXPECT_FALSE(K.DruckModus);
 }
 
 TEST_P(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
@@ -193,8 +189,8 @@ TEST_P(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
     for (const TAufgabenWahl& A : AlleAufgaben()) {
         SCOPED_TRACE(testing::Message() << "Typ " << A.Typ + 1 << " Beispiel " << A.Nr);
         Zeichne(A.Typ + 1, A.Nr);
-        ASSERT_GE(BildschirmZeilen().size(), 3u);
-        EXPECT_EQ(ZeilenText(*BildschirmZeilen()[0]), "Gegeben:");
+        ASSERT_GE(Form->Aufgabe->Zeilen().size(), 3u);
+        EXPECT_EQ(ZeilenText(*Form->Aufgabe->Zeilen()[0]), "Gegeben:");
         EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
         EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
         EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, Px(FigurBreite) - 1, Px(FigurHoehe) - 1),
@@ -256,14 +252,14 @@ TEST_P(AufgabenTest, ClickBetweenLabelsOpensNoMenu)
 TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
 {
     Zeichne(2, 3);
-    const std::size_t Zeilen = BildschirmZeilen().size();
+    const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
     const PGroesse C = Groesse("c");
     EXPECT_FALSE(C->Bekannt);
 
     Wende("c");
     EXPECT_TRUE(C->Bekannt);
     EXPECT_NEAR(static_cast<double>(C->Wert), 10.0, 1e-9);
-    EXPECT_EQ(BildschirmZeilen().size(), Zeilen + 1);
+    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen + 1);
     EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
     ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln[0]->Name, "Sinusfunktion");
@@ -282,7 +278,7 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     // Now c is an input: b is offered by more theorems, c by none.
     EXPECT_TRUE(KlickeMarke("c").empty());
     Wende("beta");
-    EXPECT_EQ(BildschirmZeilen().size(), Zeilen + 2);
+    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen + 2);
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
 }
 
@@ -290,13 +286,13 @@ TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
 {
     Zeichne(3, 1);
     const QImage Figur = Form->Image2->Bild().copy();
-    const std::vector<std::string> Gegeben = Bildschirmtexte();
+    const std::vector<std::string> Gegeben = Bildschirmtexte(*Form->Aufgabe);
     Wende("b");
     ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
 
     Teil<QPushButton>("ZeichnenButton")->click();
     EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln.empty());
-    EXPECT_EQ(Bildschirmtexte(), Gegeben);
+    EXPECT_EQ(Bildschirmtexte(*Form->Aufgabe), Gegeben);
     EXPECT_EQ(Form->Image2->Bild(), Figur);
     EXPECT_FALSE(Groesse("b")->Bekannt);
 }
@@ -409,7 +405,7 @@ TEST_P(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)
     Eingabe->setText("9"); // still being typed: brought to 4
     Form->ZeichnenButton->click();
     // Type 4, example 4: b, beta and gamma given.
-    EXPECT_EQ(BildschirmZeilen().size(), 4u);
+    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), 4u);
     EXPECT_TRUE(Groesse("gamma")->Gegeben);
     EXPECT_EQ(Form->BeispielSE->value(), 4);
 }

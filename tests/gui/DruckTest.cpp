@@ -96,7 +96,6 @@ class DruckTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ModellZuruecksetzen();
         Meldung = [this](QMessageBox::Icon Art, const QString& Text) {
             if (Art == QMessageBox::Critical)
                 Fehler.push_back(Text.toStdString());
@@ -110,7 +109,6 @@ protected:
     void TearDown() override
     {
         Form.reset();
-        ModellZuruecksetzen();
     }
 
     void Zeichne(int Typ, int Nr)
@@ -141,11 +139,12 @@ protected:
 
     void ErwarteBildschirm()
     {
-        EXPECT_FALSE(DruckModus);
-        EXPECT_EQ(AusgabeCanvas, &Form->Image1->Canvas());
-        EXPECT_EQ(GrafikCanvas, &Form->Image2->Canvas());
-        EXPECT_EQ(Seitenbreite, 977);
-        EXPECT_EQ(Seitenhoehe, 273);
+        const TAusgabe& K = Form->Aufgabe->Ausgabe();
+        EXPECT_FALSE(K.DruckModus);
+        EXPECT_EQ(&K.Canvas, &Form->Image1->Canvas());
+        EXPECT_EQ(K.Grafik, &Form->Image2->Canvas());
+        EXPECT_EQ(K.Seitenbreite, 977);
+        EXPECT_EQ(K.Seitenhoehe, 273);
     }
 
     QString Pdf(const char* Name) { return Ordner.filePath(QString::fromUtf8(Name)); }
@@ -163,7 +162,7 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     Wende("b", "Tangensfunktion");
     ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
     const QImage Figur = Form->Image2->Bild().copy();
-    const std::size_t Zeilen = BildschirmZeilen().size();
+    const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
 
     const QString Datei = Pdf("loesung.pdf");
     DruckDialogZeigen = [&](QPrintDialog* Dialog) {
@@ -180,7 +179,7 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     // Back on the screen, the screen untouched and its labels still clickable.
     ErwarteBildschirm();
     EXPECT_EQ(Form->Image2->Bild(), Figur);
-    EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
+    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
     Wende("beta");
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 3u);
@@ -224,7 +223,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
 {
     Zeichne(2, 3);
     Wende("c", "Sinusfunktion");
-    const std::size_t Zeilen = BildschirmZeilen().size();
+    const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
     const QString Bild = Pdf("bild.png");
     DateiWaehlen = [&](QWidget*, const QString&, const QString&, const QString&) { return Bild; };
     Form->BildSpeichernButton->click();
@@ -253,7 +252,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
         EXPECT_TRUE(Text->contains(QString::fromUtf8("Blatt2:RechtwinkligesDreieckmitWinkelnundHöhe")));
         EXPECT_TRUE(Text->contains(QStringLiteral("ZahlenNr.4713"))) << "new numbers from the dialog's seed";
     }
-    EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
+    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
     ErwarteBildschirm();
     Wende("b", "Tangensfunktion");
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
@@ -271,10 +270,10 @@ TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
     // At the printer's resolution the side is drawn 10 cm long.
     const int Dpi = Drucker.resolution();
     TQtCanvas Papier(&Drucker);
-    GrafikCanvas = &Papier;
-    EXPECT_NEAR((PixelX(11) - PixelX(1)) * 2.54 / Dpi, 10.0, 2.54 / Dpi);
-    EXPECT_EQ(PixelY(1) - PixelY(1), 0);
-    GrafikCanvas = &Form->Image2->Canvas();
+    TAusgabe P(Papier, &Papier);
+    P.Massstab = Form->Aufgabe->Massstab;
+    EXPECT_NEAR((PixelX(P, 11) - PixelX(P, 1)) * 2.54 / Dpi, 10.0, 2.54 / Dpi);
+    EXPECT_EQ(PixelY(P, 1) - PixelY(P, 1), 0);
 
     // And so it measures on the page: 1000 pixels at 100 pixels per centimetre.
     const QImage Seite = PdfBild(Pdf("figur.pdf"), 254);
@@ -393,8 +392,8 @@ TEST_F(DruckTest, FailedJobIsAbortedReportedAndTheScreenComesBack)
 
     // The window goes on: a new exercise draws on the screen.
     Zeichne(1, 1);
-    EXPECT_EQ(ZeilenText(*BildschirmZeilen()[0]), "Gegeben:");
-    EXPECT_EQ(BildschirmZeilen().size(), 3u);
+    EXPECT_EQ(ZeilenText(*Form->Aufgabe->Zeilen()[0]), "Gegeben:");
+    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), 3u);
 }
 
 TEST_F(DruckTest, UnwritableFileAndCancelledDialog)

@@ -41,25 +41,22 @@ TEST(GrafikQt, DreieckMitBoegenUndMarkenNebenDenLinien)
     if (!Figur.Familie().contains("Liberation Sans"))
         GTEST_SKIP() << "Liberation Sans is not installed; the font resolved to " << Figur.Familie().toStdString();
 
-    AusgabeZuruecksetzen();
-    GrafikZuruecksetzen();
-    AusgabeBeginnen(Loesung);
-    GrafikCanvas = &Figur;
-    BerechneMassstab(FigurBild.width(), FigurBild.height());
-    ASSERT_EQ(Massstab.X, 1);
+    TAusgabe K(Loesung, &Figur);
+    K.Massstab = BerechneMassstab(Figur, FigurBild.width(), FigurBild.height());
+    ASSERT_EQ(K.Massstab.X, 1);
 
     const TPunkt A{1, 1}, B{9, 1}, C{3, 7};
     TGroesse a("a"), b("b"), c("c"), alpha("alpha"), beta("beta"), gamma("gamma");
     c.SetzeGegeben(8);
     alpha.SetzeGegeben(71.57L);
     b.SetzeWert(6.32L);
-    ZeichneStrecke(B, C, a.MarkeX, a.MarkeY);
-    ZeichneStrecke(C, A, b.MarkeX, b.MarkeY);
-    ZeichneStrecke(A, B, c.MarkeX, c.MarkeY);
+    ZeichneStrecke(K, B, C, a.MarkeX, a.MarkeY);
+    ZeichneStrecke(K, C, A, b.MarkeX, b.MarkeY);
+    ZeichneStrecke(K, A, B, c.MarkeX, c.MarkeY);
     // Counter-clockwise from the first ray to the second covers the inner angle.
-    ZeichneBogen(B, A, C, alpha.Bogenradius, alpha.MarkeX, alpha.MarkeY);
-    ZeichneBogen(C, B, A, beta.Bogenradius, beta.MarkeX, beta.MarkeY);
-    ZeichneBogen(A, C, B, gamma.Bogenradius, gamma.MarkeX, gamma.MarkeY);
+    ZeichneBogen(K, B, A, C, alpha.Bogenradius, alpha.MarkeX, alpha.MarkeY);
+    ZeichneBogen(K, C, B, A, beta.Bogenradius, beta.MarkeX, beta.MarkeY);
+    ZeichneBogen(K, A, C, B, gamma.Bogenradius, gamma.MarkeX, gamma.MarkeY);
 
     // Each arc passes through its bisector at radius R inside the angle, not outside.
     const struct {
@@ -74,17 +71,16 @@ TEST(GrafikQt, DreieckMitBoegenUndMarkenNebenDenLinien)
         WX /= L;
         WY /= L;
         const long double R = 1.4L;
-        EXPECT_TRUE(SchwarzNahe(FigurBild, PixelX(W.S.X + R * WX), PixelY(W.S.Y + R * WY))) << W.S.X;
-        EXPECT_FALSE(SchwarzNahe(FigurBild, PixelX(W.S.X - R * WX), PixelY(W.S.Y - R * WY)));
+        EXPECT_TRUE(SchwarzNahe(FigurBild, PixelX(K, W.S.X + R * WX), PixelY(K, W.S.Y + R * WY))) << W.S.X;
+        EXPECT_FALSE(SchwarzNahe(FigurBild, PixelX(K, W.S.X - R * WX), PixelY(K, W.S.Y - R * WY)));
     }
 
     TGroesse* Alle[] = {&a, &b, &c, &alpha, &beta, &gamma};
     for (TGroesse* G : Alle)
-        G->ZeichneMarke();
-    EXPECT_EQ(AusgabeCanvas, &Loesung);
+        G->ZeichneMarke(K);
     for (TGroesse* G : Alle) {
         const TRechteck& R = G->MarkenRect;
-        EXPECT_EQ(ZaehleSchwarz(R.Links, R.Oben, R.Rechts, R.Unten), 0) << G->Name;
+        EXPECT_EQ(ZaehleSchwarz(&Figur, R.Links, R.Oben, R.Rechts, R.Unten), 0) << G->Name;
         // The label's ink is inside its rectangle and in its colour.
         const QRgb Erwartet = G->Bekannt ? qRgb(0, 128, 0) : qRgb(255, 0, 0);
         bool Farbig = false;
@@ -95,10 +91,6 @@ TEST(GrafikQt, DreieckMitBoegenUndMarkenNebenDenLinien)
     }
     Figur.Beenden();
     ZumAnsehen(FigurBild, "dreieck-figur.png");
-
-    AusgabeZuruecksetzen();
-    GrafikZuruecksetzen();
-    AusgabeCanvas = &GeraeteloserCanvas();
 }
 
 } // namespace

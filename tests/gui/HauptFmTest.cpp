@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBrowser>
@@ -135,6 +136,22 @@ QStringList Tabfolge(QWidget* Start, const QStringList& Namen)
     return Folge;
 }
 
+// A window without remembered settings has the form's size, 1030 x 745, on a
+// screen with room for it and its frame (ctest gives this test one); on a
+// smaller one it lies inside (FensterplatzTest).
+::testing::AssertionResult HatStandardgroesse(THauptForm& Form)
+{
+    const QRect Frei = Form.screen()->availableGeometry();
+    if (Frei.width() >= 1100 && Frei.height() >= 850) {
+        if (Form.size() == QSize(1030, 745))
+            return ::testing::AssertionSuccess();
+    } else if (Frei.contains(Form.geometry())) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << Form.width() << "x" << Form.height() << " on a screen of " << Frei.width()
+                                         << "x" << Frei.height();
+}
+
 // Shows the window at the given size and lets the layouts settle.
 void ZeigeIn(THauptForm& Form, QSize Groesse)
 {
@@ -160,7 +177,7 @@ const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton",
 TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
 {
     EXPECT_EQ(Form->windowTitle(), QString::fromUtf8("Dreiecke lösen"));
-    EXPECT_EQ(Form->size(), QSize(1030, 745));
+    EXPECT_TRUE(HatStandardgroesse(*Form));
     EXPECT_EQ(Form->font().family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(Form->font().pixelSize(), 11);
     EXPECT_FALSE(Form->windowIcon().pixmap(32).isNull());
@@ -347,8 +364,8 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     EXPECT_NEAR(Weiss.center().x(), Bild.width() / 2, 2);
     EXPECT_NEAR(Weiss.center().y(), Bild.height() / 2, 2);
     // The solution's page is the new picture: more lines fit.
-    EXPECT_EQ(Seitenbreite, Form->Image1->Bild().width());
-    EXPECT_EQ(Seitenhoehe, Form->Image1->Bild().height());
+    EXPECT_EQ(Form->Aufgabe->Ausgabe().Seitenbreite, Form->Image1->Bild().width());
+    EXPECT_EQ(Form->Aufgabe->Ausgabe().Seitenhoehe, Form->Image1->Bild().height());
 }
 
 // Below the smallest size the pages scroll: nothing shrinks under the form's size.
@@ -500,7 +517,7 @@ TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
     Form->SetzePixelVerhaeltnis(2);
     EXPECT_EQ(Form->Image2->Bild().size(), QSize(1410, 826));
     EXPECT_EQ(Form->Image2->Bild().dotsPerMeterX(), 7559);
-    EXPECT_EQ(GrafikCanvas->PixelsPerInch(), 192);
+    EXPECT_EQ(Form->Aufgabe->Ausgabe().Grafik->PixelsPerInch(), 192);
     QApplication::sendEvent(Form->Image2, &Druck);
     ASSERT_EQ(Gedrueckt.size(), 2u);
     EXPECT_EQ(Gedrueckt[1], QPoint(60, 80));
@@ -758,19 +775,20 @@ TEST(SvgAlsBilder, EveryFigureBecomesAPictureOfItsSize)
 TEST_F(HauptFmTest, TheWindowRemembersItsSizeAndExercise)
 {
     QSettings().clear();
-    Form->resize(1200, 800);
+    // A size that fits the test's screen: a larger one is shrunk to it (FensterplatzTest).
+    Form->setGeometry(40, 50, 700, 480);
     Form->TypRG->SetzeItemIndex(3);
     Form->BeispielSE->setValue(2);
     Form->close();
 
     THauptForm Neu;
-    EXPECT_EQ(Neu.size(), QSize(1200, 800));
+    EXPECT_EQ(Neu.geometry(), QRect(40, 50, 700, 480));
     EXPECT_EQ(Neu.TypRG->ItemIndex(), 3);
     EXPECT_EQ(Neu.BeispielSE->value(), 2);
 
     QSettings().clear();
     THauptForm Frisch;
-    EXPECT_EQ(Frisch.size(), QSize(1030, 745));
+    EXPECT_TRUE(HatStandardgroesse(Frisch));
     EXPECT_EQ(Frisch.TypRG->ItemIndex(), 0);
     EXPECT_EQ(Frisch.BeispielSE->value(), 1);
 }
@@ -802,8 +820,8 @@ TEST_F(HauptFmTest, PicturesTakeTheScreensRatio)
         EXPECT_EQ(B->Bild().devicePixelRatio(), Verhaeltnis);
         EXPECT_EQ(B->Bild().width(), qRound(B->minimumSizeHint().width() * Verhaeltnis));
     }
-    EXPECT_EQ(GrafikCanvas->PixelsPerInch(), qRound(96 * Verhaeltnis));
-    EXPECT_EQ(Massstab.X, 1.0L);
+    EXPECT_EQ(Form->Aufgabe->Ausgabe().Grafik->PixelsPerInch(), qRound(96 * Verhaeltnis));
+    EXPECT_EQ(Form->Aufgabe->Massstab.X, 1.0L);
 }
 
 TEST_F(HauptFmTest, TheoremPagesLieBesideTheProgram)

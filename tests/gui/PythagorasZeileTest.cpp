@@ -38,8 +38,8 @@ TEST(PythagorasZeile, WirdWieImSchulbuchGesetzt)
     if (!Canvas.Familie().contains("Liberation Sans"))
         GTEST_SKIP() << "Liberation Sans is not installed; the font resolved to " << Canvas.Familie().toStdString();
 
-    AusgabeZuruecksetzen();
-    AusgabeBeginnen(Canvas);
+    Canvas.SetzeFontName("Liberation Sans");
+    TAusgabe K(Canvas);
 
     const PTerm A = N("a"), B = N("b");
     const PTerm Formel = std::make_shared<const TStandardFunktion>("sqrt", Plus(Quadrat(A), Quadrat(B)));
@@ -49,20 +49,20 @@ TEST(PythagorasZeile, WirdWieImSchulbuchGesetzt)
     const long double Wert = Eingesetzt->Auswerten(Ok, 0);
     ASSERT_TRUE(Ok);
 
-    Schreibe("c");
-    Schreibe(" = ");
-    SchreibeTerm(Formel);
-    Schreibe(" = ");
-    SchreibeTerm(Eingesetzt);
-    Schreibe(" = ");
-    Schreibe(static_cast<double>(Wert));
-    SchreibeZeile("  (Satz des Pythagoras)");
-    ZeigeZeilen(0);
+    K.Schreibe("c");
+    K.Schreibe(" = ");
+    SchreibeTerm(K, Formel);
+    K.Schreibe(" = ");
+    SchreibeTerm(K, Eingesetzt);
+    K.Schreibe(" = ");
+    K.Schreibe(static_cast<double>(Wert));
+    K.SchreibeZeile("  (Satz des Pythagoras)");
+    K.ZeigeZeilen(0);
     Canvas.Beenden();
     ZumAnsehen(Bild, "pythagoras.png");
 
-    ASSERT_EQ(BildschirmZeilen().size(), 1u);
-    const TListenFolie& Zeile = *BildschirmZeilen()[0];
+    ASSERT_EQ(K.Zeilen.size(), 1u);
+    const TListenFolie& Zeile = *K.Zeilen[0];
     ASSERT_EQ(Zeile.Kinder.size(), 8u);
     EXPECT_EQ(dynamic_cast<const TAFolie&>(*Zeile.Kinder[6]).Text, "5");
     // the whole line fits the picture, and the root reaches above the letters
@@ -76,9 +76,6 @@ TEST(PythagorasZeile, WirdWieImSchulbuchGesetzt)
     const int X0 = 10 + Wurzel.Box.Links;
     EXPECT_GT(SchwarzePixel(Bild, X0, X0 + Wurzel.Box.Breite, Grundlinie - Wurzel.Box.Oben, Grundlinie), 40);
     EXPECT_EQ(SchwarzePixel(Bild, 0, Bild.width(), Grundlinie + Zeile.Box.Unten + 3, Bild.height()), 0);
-
-    AusgabeZuruecksetzen();
-    AusgabeCanvas = &GeraeteloserCanvas();
 }
 
 } // namespace

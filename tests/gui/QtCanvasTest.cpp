@@ -28,13 +28,8 @@ protected:
         C->SetzeFontSize(10);
         if (QFontInfo(QFont(C->Familie())).family() != "Liberation Sans")
             GTEST_SKIP() << "Liberation Sans is not installed";
-        AusgabeCanvas = C.get();
     }
-    void TearDown() override
-    {
-        AusgabeCanvas = &GeraeteloserCanvas();
-        C.reset();
-    }
+    void TearDown() override { C.reset(); }
 
     // Colours that occur in the rectangle [X1, X2) x [Y1, Y2).
     std::set<TFarbe> Farben(int X1, int Y1, int X2, int Y2) const
@@ -57,7 +52,7 @@ protected:
 TEST_F(QtCanvas, MetrikUndSchrift)
 {
     EXPECT_EQ(C->PixelsPerInch(), 96);
-    EXPECT_EQ(PunkteInPixel(7), 9);
+    EXPECT_EQ(PunkteInPixel(*C, 7), 9);
     EXPECT_EQ(C->FontName(), "Liberation Sans");
     const int H = C->TextHeight();
     EXPECT_GE(H, 13);
@@ -83,12 +78,12 @@ TEST_F(QtCanvas, SymbolGesichtWirdGriechisch)
     EXPECT_GT(Alpha, 0);
 
     // The same byte drawn in both faces gives different glyphs.
-    TZeichen A(1097, 10), Latein(97, 10);
+    TZeichen A(*C, 1097, 10), Latein(*C, 97, 10);
     C->MoveTo(10, 40);
-    A.Darstellen();
+    A.Darstellen(*C);
     EXPECT_EQ(C->FontName(), "Liberation Sans");
     C->MoveTo(40, 40);
-    Latein.Darstellen();
+    Latein.Darstellen(*C);
     int Unterschiede = 0, TintePixel = 0;
     for (int Y = 20; Y < 50; ++Y)
         for (int X = 0; X < 20; ++X) {
@@ -128,24 +123,24 @@ TEST_F(QtCanvas, LinienOhneGrauUndBogenGegenDenUhrzeigersinn)
 
 TEST_F(QtCanvas, FormelnHabenTinteWoStricheSind)
 {
-    auto B = Bruch(TextFolie("1", 10), TextFolie("23", 10));
-    auto W = Wurzel(TextFolie("x", 10), 3);
+    auto B = Bruch(*C, TextFolie(*C, "1", 10), TextFolie(*C, "23", 10));
+    auto W = Wurzel(*C, TextFolie(*C, "x", 10), 3);
     // Drawn brackets around what is taller than a line; the font's own around one line.
-    auto K = Klammern(Bruch(TextFolie("a", 10), TextFolie("b", 10)), false, 10);
-    auto Textklammern = Klammern(TextFolie("a+b", 10), false, 10);
-    TZeichen Alpha(1097, 10);
+    auto K = Klammern(*C, Bruch(*C, TextFolie(*C, "a", 10), TextFolie(*C, "b", 10)), false, 10);
+    auto Textklammern = Klammern(*C, TextFolie(*C, "a+b", 10), false, 10);
+    TZeichen Alpha(*C, 1097, 10);
 
     const int Y0 = 60;
     C->MoveTo(20, Y0);
-    B->Darstellen();
+    B->Darstellen(*C);
     C->MoveTo(80, Y0);
-    W->Darstellen();
+    W->Darstellen(*C);
     C->MoveTo(140, Y0);
-    K->Darstellen();
+    K->Darstellen(*C);
     C->MoveTo(240, Y0);
-    Alpha.Darstellen();
+    Alpha.Darstellen(*C);
     C->MoveTo(270, Y0);
-    Textklammern->Darstellen();
+    Textklammern->Darstellen(*C);
     ZumAnsehen(Bild, "dreiecke-qtcanvas.png");
 
     // Fraction bar: a black row at y0 - 5 across its whole length.
@@ -157,7 +152,7 @@ TEST_F(QtCanvas, FormelnHabenTinteWoStricheSind)
 
     // Root: the lowest point of the sign on the radicand's bottom edge.
     const auto& Zeichen = static_cast<const TWurzelZeichen&>(*W->Kinder[0]);
-    const int A = PunkteInPixel(3);
+    const int A = PunkteInPixel(*C, 3);
     const int X0 = 80 + W->VersatzX + Zeichen.VersatzX, Unten = Y0 + Zeichen.VersatzY;
     EXPECT_EQ(C->Pixel(X0 + 2 * A, Unten), clSchwarz);
     EXPECT_EQ(C->Pixel(X0 + 4 * A + Zeichen.Strichlaenge - 1, Unten - Zeichen.Wurzelhoehe), clSchwarz);
@@ -233,16 +228,14 @@ TEST(QtDrucker, SeitenUndAufloesung)
         EXPECT_EQ(C.PixelsPerInch(), Drucker.resolution());
         EXPECT_GT(C.Breite(), 1000);
         EXPECT_EQ(C.Pixel(0, 0), clAusserhalb);
-        AusgabeCanvas = &C;
         C.SetzeFontSize(10);
         EXPECT_GT(C.TextHeight(), 40); // printer metrics, not the screen's
-        auto B = Bruch(TextFolie("1", 10), TextFolie("2", 10));
+        auto B = Bruch(C, TextFolie(C, "1", 10), TextFolie(C, "2", 10));
         C.MoveTo(200, 200);
-        B->Darstellen();
+        B->Darstellen(C);
         C.NeueSeite();
         C.MoveTo(200, 200);
         C.TextOut(200, 200, "Seite 2");
-        AusgabeCanvas = &GeraeteloserCanvas();
         C.Beenden();
     }
     QFile F(Datei);

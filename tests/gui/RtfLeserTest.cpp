@@ -7,6 +7,7 @@
 #include <QTextFragment>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -203,4 +204,31 @@ TEST(RtfLeser, RandomInputsNeverCrash)
         LeseRtf(Eingabe, D); // must return, whatever it answers
     }
     SUCCEED();
+}
+
+// A word longer than any real one gets a place to break (a zero-width space)
+// every eighth letter from the 80th on, so that Qt need not break it anywhere,
+// which costs time in the square of its length; real words get none.
+TEST(RtfLeser, UeberlangesWortBekommtUmbruchstellen)
+{
+    const QChar Stelle(0x200B);
+    const QString Satz = Lies("{\\rtf1 Donaudampfschifffahrtsgesellschaftskapit\\'e4nsm\\'fctze und "
+                              "Grundst\\'fccksverkehrsgenehmigungszust\\'e4ndigkeits\\'fcbertragungsverordnung\\par}");
+    EXPECT_FALSE(Satz.contains(Stelle)) << Satz.toStdString();
+
+    for (const QByteArray& Buchstabe : {QByteArray("x"), QByteArray("\\u228?"), QByteArray("\\b y\\b0 ")}) {
+        SCOPED_TRACE(Buchstabe.toStdString());
+        const QString Text = Lies("{\\rtf1 vorher " + Buchstabe.repeated(1000) + " nachher}");
+        QString Ohne = Text;
+        Ohne.remove(Stelle);
+        EXPECT_EQ(Ohne.size(), 7 + 1000 + 8);
+        // The longest run without a place to break.
+        qsizetype Lauf = 0, Laengster = 0;
+        for (QChar C : Text) {
+            Lauf = C == Stelle || C == u' ' ? 0 : Lauf + 1;
+            Laengster = std::max(Laengster, Lauf);
+        }
+        EXPECT_EQ(Laengster, 80);
+        EXPECT_EQ(Text.count(Stelle), (1000 - 80 + 7) / 8);
+    }
 }

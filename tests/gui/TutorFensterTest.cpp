@@ -33,7 +33,6 @@ class TutorFenster : public ::testing::TestWithParam<TAufgabenWahl> {
 protected:
     void SetUp() override
     {
-        ModellZuruecksetzen();
         Meldung = [this](QMessageBox::Icon, const QString& Text) { Meldungen.push_back(Text.toStdString()); };
         MenueOeffnen = [](QMenu*, const QPoint&) {};
         Form = std::make_unique<THauptForm>();
@@ -44,7 +43,6 @@ protected:
     {
         EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
         Form.reset();
-        ModellZuruecksetzen();
     }
 
     void Zeichne(int Typ, int Nr)
@@ -329,7 +327,7 @@ TEST_F(TutorSeite, MusterloesungZeileFuerZeile)
     EXPECT_TRUE(Form->Aufgabe->Geloest());
     EXPECT_FALSE(Form->MusterloesungTimer->isActive());
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Schritte);
-    EXPECT_EQ(Bildschirmtexte().back(), "Alle Größen sind berechnet.");
+    EXPECT_EQ(Bildschirmtexte(*Form->Aufgabe).back(), "Alle Größen sind berechnet.");
 }
 
 // With "Ergebnis selbst ausrechnen" a chosen theorem asks for the value in a
@@ -377,7 +375,7 @@ TEST_F(TutorSeite, EigenesErgebnisImFenster)
     Form->MusterloesungButton->click();
     Form->MusterloesungButton->click();
     ASSERT_TRUE(Form->Aufgabe->Geloest());
-    const auto Texte = Bildschirmtexte();
+    const auto Texte = Bildschirmtexte(*Form->Aufgabe);
     EXPECT_EQ(Texte[Texte.size() - 2], "Alle Größen sind berechnet.");
     EXPECT_EQ(Texte.back().rfind("Wertung: 0 von ", 0), 0u) << Texte.back();
     EXPECT_NE(Texte.back().find(" 1 nach Hilfe"), std::string::npos) << Texte.back();

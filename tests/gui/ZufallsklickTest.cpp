@@ -40,7 +40,6 @@ class ZufallsklickTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ModellZuruecksetzen();
         Meldung = [this](QMessageBox::Icon, const QString& Text) { Meldungen.push_back(Text.toStdString()); };
         MenueOeffnen = [this](QMenu*, const QPoint&) { ++Geoeffnet; };
         DruckDialogZeigen = [](QPrintDialog*) { return false; };
@@ -55,7 +54,6 @@ protected:
     {
         Form.reset();
         QApplication::processEvents(); // deleteLater'd menu items
-        ModellZuruecksetzen();
     }
 
     int Zahl(int Von, int Bis) { return std::uniform_int_distribution<int>(Von, Bis)(Zufall); }
@@ -146,7 +144,7 @@ protected:
         ASSERT_TRUE(Ordner.isValid());
         const QImage Loesung = Form->Image1->Bild().copy();
         const QImage Figur = Form->Image2->Bild().copy();
-        const std::size_t Zeilen = BildschirmZeilen().size();
+        const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
         const std::vector<PFormel> Angewandt = Form->Aufgabe->AngewandteFormeln;
         QPrinter Drucker(QPrinter::HighResolution);
         Drucker.setOutputFormat(QPrinter::PdfFormat);
@@ -154,7 +152,7 @@ protected:
         EXPECT_NO_THROW(Form->Drucke(Drucker));
         EXPECT_GT(QFileInfo(Ordner.filePath(QStringLiteral("loesung.pdf"))).size(), 0);
         // The screen is untouched by the job.
-        EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
+        EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
         EXPECT_EQ(Form->Aufgabe->AngewandteFormeln, Angewandt);
         EXPECT_TRUE(Form->Image1->Bild() == Loesung);
         EXPECT_TRUE(Form->Image2->Bild() == Figur);
@@ -164,9 +162,10 @@ protected:
     {
         EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
         Meldungen.clear();
-        EXPECT_FALSE(DruckModus);
-        EXPECT_EQ(AusgabeCanvas, &Form->Image1->Canvas());
-        EXPECT_EQ(GrafikCanvas, &Form->Image2->Canvas());
+        const TAusgabe& K = Form->Aufgabe->Ausgabe();
+        EXPECT_FALSE(K.DruckModus);
+        EXPECT_EQ(&K.Canvas, &Form->Image1->Canvas());
+        EXPECT_EQ(K.Grafik, &Form->Image2->Canvas());
         EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
         for (const PFormel& F : Form->Aufgabe->AngewandteFormeln) {
             ASSERT_TRUE(F && F->Ergebnis);
@@ -239,11 +238,11 @@ TEST_F(ZufallsklickTest, RestlessPupilLeavesTheWindowConsistent)
             // A forgotten item of an earlier exercise does nothing.
             if (!Alte.empty()) {
                 const std::size_t I = static_cast<std::size_t>(Zahl(0, static_cast<int>(Alte.size()) - 1));
-                const std::size_t Zeilen = BildschirmZeilen().size();
+                const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
                 const std::size_t Angewandt = Form->Aufgabe->AngewandteFormeln.size();
                 if (QAction* A = Alte[I])
                     A->trigger();
-                EXPECT_EQ(BildschirmZeilen().size(), Zeilen);
+                EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
                 EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Angewandt);
             }
         } else if (Wahl < 95) {

@@ -1,7 +1,6 @@
 #pragma once
 // What every window test needs around it: the window's hooks saved and put
-// back (so a replaced message box or menu never leaks into the next test), and
-// the model's globals emptied before and after.
+// back, so that a replaced message box or menu never leaks into the next test.
 
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
@@ -12,12 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-inline void ModellZuruecksetzen()
-{
-    AusgabeZuruecksetzen();
-    GrafikZuruecksetzen();
-}
 
 // Saves every replaceable hook of the window and restores it when destroyed.
 class TFensterHaken {
