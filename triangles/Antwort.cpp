@@ -23,15 +23,24 @@ int Nachkommastellen(const std::string& Text, const std::string& Dezimal)
 
 } // namespace
 
-TUrteil PruefeAntwort(const std::string& Eingabe, long double Wert, const std::string& Dezimal)
+bool LiesAntwort(const std::string& Eingabe, const std::string& Dezimal, long double& Zahl, int& Eigene)
 {
     const std::string Text = Eingabeform(Eingabe, Dezimal, {"°", "cm"});
-    long double Zahl = 0;
     try {
         Zahl = TextAlsZahl(Text, Dezimal);
     } catch (const EKonvertierungsFehler&) {
-        return TUrteil::KeineZahl;
+        return false;
     }
+    Eigene = Nachkommastellen(Text, Dezimal);
+    return true;
+}
+
+TUrteil PruefeAntwort(const std::string& Eingabe, long double Wert, const std::string& Dezimal)
+{
+    long double Zahl = 0;
+    int Eigene = 0;
+    if (!LiesAntwort(Eingabe, Dezimal, Zahl, Eigene))
+        return TUrteil::KeineZahl;
     if (!std::isfinite(Wert))
         return TUrteil::Falsch;
     // A hair of slack: 8,6604 against 8,6603 is one unit, not a little more
@@ -40,7 +49,6 @@ TUrteil PruefeAntwort(const std::string& Eingabe, long double Wert, const std::s
     const long double Gezeigt = std::nearbyint(Wert / Einheit) * Einheit;
     if (std::fabs(Zahl - Gezeigt) <= Einheit + Spiel)
         return TUrteil::Richtig;
-    const int Eigene = Nachkommastellen(Text, Dezimal);
     if (Eigene < Stellen && std::fabs(Zahl - Wert) <= 0.5L * std::pow(10.0L, -Eigene) + Spiel)
         return TUrteil::Ungenau;
     return TUrteil::Falsch;

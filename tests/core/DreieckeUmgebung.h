@@ -38,7 +38,9 @@ inline void FolienText(const TFolie& F, std::string& S)
     } else if (auto T = dynamic_cast<const TAFolie*>(&F)) {
         S += T->Text;
     } else if (auto Z = dynamic_cast<const TZeichen*>(&F)) {
-        if (Z->Code > 1000) {
+        if (Z->Code == 1000 + '-') {
+            S += "−"; // the minus sign
+        } else if (Z->Code > 1000) {
             auto I = Griechisch.find(Z->Code);
             S += "{" + (I != Griechisch.end() ? I->second : std::to_string(Z->Code)) + "}";
         } else if (Z->Code < 128) {
