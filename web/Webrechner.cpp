@@ -94,9 +94,9 @@ std::vector<std::string> TWebRechner::EinheitWechseln(const std::vector<std::str
         return Ergebnis;
     const TWinkelmass Alt = Einheit;
     Einheit = Neu;
-    std::array<std::string, 3> Zellen{Ergebnis[3], Ergebnis[4], Ergebnis[5]};
-    WinkelZellenUmrechnen(Zellen, Fuellung, Geschrieben, GenaueWerte, Alt, Neu, Dezimal);
+    std::array<std::string, 3> Winkelzellen{Ergebnis[3], Ergebnis[4], Ergebnis[5]};
+    WinkelZellenUmrechnen(Winkelzellen, Fuellung, Geschrieben, GenaueWerte, Alt, Neu, Dezimal);
     for (std::size_t K = 0; K < 3; ++K)
-        Ergebnis[3 + K] = Zellen[K];
+        Ergebnis[3 + K] = Winkelzellen[K];
     return Ergebnis;
 }
