@@ -19,4 +19,8 @@ else
 fi
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-exec build-bench/bench/dreiecke_bench "$@"
+build-bench/bench/dreiecke_bench "$@"
+# The web page's budgets, in headless Chromium (only in the full run).
+if [ $# -eq 0 ]; then
+    scripts/web.sh messen | grep '^|' || echo "Die Messungen der Webseite sind ausgefallen."
+fi

@@ -13,6 +13,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDREIECKE_TESTS=ON
 cmake --build build -j"$JOBS"
 (cd build && ctest --output-on-failure -j"$JOBS")
 
+# The web page: built with emscripten and tested in headless Chromium against
+# the desktop's texts (skipped with a note where neither can be installed).
+scripts/web.sh testen
+
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDREIECKE_TESTS=ON -DDREIECKE_SANITIZE=ON
 cmake --build build-asan -j"$JOBS"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"

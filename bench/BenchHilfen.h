@@ -3,11 +3,13 @@
 // pictures for the label search and a reference search, reading the window's
 // menu, the process's memory figures and starting other programs.
 
+#include "calculator/ReelleDreiecke.h"
 #include "output/Grafik.h"
 #include "triangles/Groessen.h"
 
 #include <QImage>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +90,20 @@ int Starte(const std::string& Programm, const std::vector<std::string>& Argument
 // Runs Programm and gives what it wrote to stdout.
 std::string Ausgabe(const std::string& Programm, const std::vector<std::string>& Argumente);
 
+// The calculator benchmark's grids: six cell texts (three of them filled,
+// seven decimals, the comma) and the unit.
+struct TRechnerGitter {
+    TTabellenTexte Texte;
+    TWinkelmass Einheit;
+};
+const std::vector<TRechnerGitter>& RechnerGitter();
+// What one press computes: the six cells written and the seven values below
+// the grid as texts (Texte is the grid afterwards); false if refused.
+bool RechnerDruck(const TRechnerGitter& G, std::array<std::string, 7>& Unten, TTabellenTexte& Texte);
+
 // Solves per second of the independent npm solver (trigonometry-calculator,
 // installed by bench.sh into build-bench/npm) on the calculator benchmark's
-// grids; 0 with the reason in Grund where Node.js or the package is missing.
+// grids, each the same work as RechnerDruck: parse the six cell texts, solve,
+// write the six values and the seven below the grid with seven decimals; 0
+// with the reason in Grund where Node.js or the package is missing.
 double NpmLoesungenProSekunde(std::string& Grund);

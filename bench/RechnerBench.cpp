@@ -1,7 +1,9 @@
-// The missing-quantities calculator: filling random solvable grids, and the
-// same grids solved by an independent solver from npm for comparison.
+// The missing-quantities calculator: what one press computes (six cell texts
+// to six shown texts and the values below the grid) on random solvable grids,
+// and the same work done by an independent solver from npm for comparison.
 #include "bench/BenchHilfen.h"
 #include "calculator/ReelleDreiecke.h"
+#include "platform/ZahlText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,42 +80,62 @@ const std::vector<TGitter>& Gitter()
     return Liste;
 }
 
-// Every pass until one fills nothing, as "fehlende Felder ausfüllen" does.
-bool Fuelle(TDreieckWerte& W, TWinkelmass Einheit)
+} // namespace
+
+// The grids as a pupil sees them typed: three cells of seven decimals, the comma.
+const std::vector<TRechnerGitter>& RechnerGitter()
 {
-    try {
-        for (int Durchgang = 0; Durchgang < 50 && Ergaenze(W, Einheit); ++Durchgang) {
+    static const std::vector<TRechnerGitter> Liste = [] {
+        std::vector<TRechnerGitter> L;
+        L.reserve(Gitter().size());
+        for (const TGitter& G : Gitter()) {
+            TRechnerGitter R{{}, G.Einheit};
+            SchreibeTabelle(G.Werte, ",", R.Texte);
+            L.push_back(R);
         }
-    } catch (const EGleitkommaFehler&) {
+        return L;
+    }();
+    return Liste;
+}
+
+bool RechnerDruck(const TRechnerGitter& G, std::array<std::string, 7>& Unten, TTabellenTexte& Texte)
+{
+    Texte = G.Texte;
+    try {
+        const TFuellung F = FehlendeFelderAusfuellen(Texte, G.Einheit, ",");
+        const TKenngroessen K = Kenngroessen(F.Loesungen[0].Dreieck, G.Einheit);
+        const long double Werte[7] = {K.Umfang, K.Flaeche, K.Hoehe[0], K.Hoehe[1], K.Hoehe[2], K.Inkreisradius,
+                                      K.Umkreisradius};
+        for (int I = 0; I < 7; ++I)
+            Unten[static_cast<std::size_t>(I)] = ZahlAlsText(Werte[I], ",");
+    } catch (const ERechnerFehler&) {
         return false;
     }
-    for (int K = 0; K < 3; ++K)
-        if (W.Seiten[K] == 0 || W.Winkel[K] == 0)
-            return false;
     return true;
 }
 
+namespace {
+
 void BM_Rechner(benchmark::State& State)
 {
-    const std::vector<TGitter>& Liste = Gitter();
-    // Every grid must come out complete, or the figure would time the wrong thing.
+    const std::vector<TRechnerGitter>& Liste = RechnerGitter();
+    std::array<std::string, 7> Unten;
+    TTabellenTexte Texte;
+    // Every grid must be filled, or the figure would time the wrong thing.
     static const bool Geprueft = [&] {
-        int Unvollstaendig = 0;
-        for (const TGitter& G : Liste) {
-            TDreieckWerte W = G.Werte;
-            Unvollstaendig += !Fuelle(W, G.Einheit);
-        }
-        if (Unvollstaendig)
-            std::fprintf(stderr, "Rechner: %d von %d Gittern nicht vollständig gefüllt\n", Unvollstaendig,
-                         GitterAnzahl);
-        return Unvollstaendig == 0;
+        int Abgelehnt = 0;
+        for (const TRechnerGitter& G : Liste)
+            Abgelehnt += !RechnerDruck(G, Unten, Texte);
+        if (Abgelehnt)
+            std::fprintf(stderr, "Rechner: %d von %d Gittern abgelehnt\n", Abgelehnt, GitterAnzahl);
+        return Abgelehnt == 0;
     }();
     if (!Geprueft)
         State.SkipWithError("nicht jedes Gitter lässt sich füllen");
     for (auto _ : State) {
-        for (const TGitter& G : Liste) {
-            TDreieckWerte W = G.Werte;
-            benchmark::DoNotOptimize(Fuelle(W, G.Einheit));
+        for (const TRechnerGitter& G : Liste) {
+            benchmark::DoNotOptimize(RechnerDruck(G, Unten, Texte));
+            benchmark::DoNotOptimize(Unten[0].data());
         }
     }
     State.SetItemsProcessed(State.iterations() * GitterAnzahl);
@@ -153,18 +175,19 @@ double NpmLoesungenProSekunde(std::string& Grund)
         Grund = "trigonometry-calculator ist nicht installiert (bench.sh installiert es mit npm)";
         return 0;
     }
-    // The same grids, in degrees: that solver knows no gon.
+    // The same grids as cell texts, the angles in degrees: that solver knows no gon.
     QTemporaryDir Ordner;
     const std::string Datei = Ordner.filePath(QStringLiteral("gitter.txt")).toStdString();
     {
         std::ofstream Aus(Datei);
-        Aus.precision(17);
         for (const TGitter& G : Gitter()) {
-            for (long double S : G.Werte.Seiten)
-                Aus << static_cast<double>(S) << ' ';
-            for (int K = 0; K < 3; ++K)
-                Aus << static_cast<double>(WinkelUmrechnen(G.Werte.Winkel[K], G.Einheit, TWinkelmass::Grad))
-                    << (K < 2 ? ' ' : '\n');
+            TDreieckWerte Grad = G.Werte;
+            for (long double& W : Grad.Winkel)
+                W = WinkelUmrechnen(W, G.Einheit, TWinkelmass::Grad);
+            TTabellenTexte Texte;
+            SchreibeTabelle(Grad, ",", Texte);
+            for (int Z = 0; Z < 6; ++Z)
+                Aus << Texte[static_cast<std::size_t>(Z / 3)][static_cast<std::size_t>(Z % 3)] << (Z < 5 ? '\t' : '\n');
         }
     }
     try {

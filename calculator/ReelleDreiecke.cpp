@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -365,12 +366,39 @@ const TZelle AlleZellen[6] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}};
 // Half a unit of the seventh decimal: what the grid cannot show.
 const long double HalbeSiebteStelle = 5e-8L;
 const long double Relativ = 1e-9L;
+// The longest side the calculator takes: its square, and the area, stay
+// within the range of long double (about 1E+4932).
+const long double GroessteSeite = 1e2400L;
+const char* const GroessteSeiteText = "1E+2400";
 
 // How far a value may lie from another and still count as equal.
 long double Unschaerfe(long double X)
 {
     return Relativ * std::fabs(X) + HalbeSiebteStelle;
 }
+
+// Up to six cells without allocating: the lists the normal path of a press works with.
+class TZellen {
+public:
+    TZellen() = default;
+    TZellen(std::initializer_list<TZelle> L)
+    {
+        for (TZelle Z : L)
+            push_back(Z);
+    }
+    void push_back(TZelle Z) { Z_[N++] = Z; }
+    std::size_t size() const { return N; }
+    bool empty() const { return N == 0; }
+    const TZelle* begin() const { return Z_.data(); }
+    const TZelle* end() const { return Z_.data() + N; }
+    TZelle operator[](std::size_t I) const { return Z_[I]; }
+    bool Enthaelt(TZelle Z) const { return std::find(begin(), end(), Z) != end(); }
+    std::vector<TZelle> Liste() const { return {begin(), end()}; }
+
+private:
+    std::array<TZelle, 6> Z_{};
+    std::size_t N = 0;
+};
 
 long double& Wert(TDreieckWerte& W, TZelle Z)
 {
@@ -400,7 +428,7 @@ std::string Aufzaehlung(const std::vector<std::string>& Teile)
     return T;
 }
 
-std::string Namen(const std::vector<TZelle>& Zellen)
+std::string Namen(const TZellen& Zellen)
 {
     std::vector<std::string> Teile;
     for (TZelle Z : Zellen)
@@ -408,7 +436,7 @@ std::string Namen(const std::vector<TZelle>& Zellen)
     return Aufzaehlung(Teile);
 }
 
-std::string ZellenText(const std::vector<TZelle>& Zellen)
+std::string ZellenText(const TZellen& Zellen)
 {
     return (Zellen.size() == 1 ? "Zelle " : "Zellen ") + Namen(Zellen);
 }
@@ -428,12 +456,10 @@ std::string Kurz(long double X, const std::string& Dezimal)
     return T.substr(0, Ende);
 }
 
-// Three significant digits and an exponent, for values too small for the grid: "1,75E-9".
+// Three significant digits and an exponent, for values too small or too large for the grid: "1,75E-9".
 std::string Wissenschaftlich(long double X, const std::string& Dezimal)
 {
-    char Puffer[64];
-    const auto R = std::to_chars(Puffer, Puffer + sizeof Puffer, X, std::chars_format::scientific, 2);
-    std::string T(Puffer, R.ptr);
+    const std::string T = CZahl(X, true, 2);
     const std::size_t E = T.find('e');
     std::string Mantisse = T.substr(0, E);
     while (Mantisse.back() == '0')
@@ -443,7 +469,9 @@ std::string Wissenschaftlich(long double X, const std::string& Dezimal)
     const std::size_t Punkt = Mantisse.find('.');
     if (Punkt != std::string::npos)
         Mantisse.replace(Punkt, 1, Dezimal);
-    return Mantisse + "E" + std::to_string(std::stoi(T.substr(E + 1)));
+    const int Exponent = std::stoi(T.substr(E + 1));
+    // The grid's own form of an exponent: "1E+2400", "1,75E-9".
+    return Mantisse + (Exponent >= 0 ? "E+" : "E") + std::to_string(Exponent);
 }
 
 std::string Einheitszeichen(TWinkelmass Einheit)
@@ -464,7 +492,7 @@ struct TSprache {
         return ZahlAlsText(X, Dezimal) + (Z.Zeile == 1 ? Einheitszeichen(Einheit) : "");
     }
     std::string Gleichung(TZelle Z, long double X) const { return Name(Z) + " = " + Zahl(Z, X); }
-    std::string Gleichungen(const TDreieckWerte& W, const std::vector<TZelle>& Zellen) const
+    std::string Gleichungen(const TDreieckWerte& W, const TZellen& Zellen) const
     {
         std::vector<std::string> Teile;
         for (TZelle Z : Zellen)
@@ -473,9 +501,9 @@ struct TSprache {
     }
 };
 
-[[noreturn]] void Ablehnen(const std::string& Meldung, std::vector<TZelle> Zellen)
+[[noreturn]] void Ablehnen(const std::string& Meldung, const TZellen& Zellen)
 {
-    throw ERechnerFehler(Meldung, std::move(Zellen));
+    throw ERechnerFehler(Meldung, Zellen.Liste());
 }
 
 bool IstLeer(const std::string& Text)
@@ -486,63 +514,84 @@ bool IstLeer(const std::string& Text)
     return true;
 }
 
-std::string KeineZahl(const std::string& Text, TZelle Z, const std::string& Dezimal)
-{
-    std::string M = "„" + Text + "“ ist keine Zahl (Zelle " + Name(Z) + ").";
-    // The other usual separator, typed from habit: 4.5 under a comma, 4,5 under a point.
-    const std::string Anderer = Dezimal == "," ? "." : Dezimal == "." ? "," : "";
-    if (Anderer.empty() || Text.find(Anderer) == std::string::npos)
-        return M;
-    std::string Vorschlag = Text;
-    for (std::size_t P = Vorschlag.find(Anderer); P != std::string::npos; P = Vorschlag.find(Anderer, P + 1))
-        Vorschlag.replace(P, 1, Dezimal);
-    try {
-        TextAlsZahl(Vorschlag, Dezimal);
-    } catch (const EKonvertierungsFehler&) {
-        return M;
-    }
-    const std::size_t Anfang = Vorschlag.find_first_not_of(" \t");
-    const std::size_t Ende = Vorschlag.find_last_not_of(" \t");
-    return M + " Das Dezimaltrennzeichen ist hier " + (Dezimal == "," ? "das Komma" : "der Punkt") +
-           ": gemeint ist wohl " + Vorschlag.substr(Anfang, Ende - Anfang + 1) + ".";
-}
-
 struct TAngaben {
     TDreieckWerte Werte;
-    std::vector<TZelle> Gegeben; // cells holding a text, in grid order
+    // How far each typed value may lie from the triangle's: half a unit of
+    // its last typed decimal, at most half a unit of the seventh (what the
+    // grid shows), plus the relative 1e-9 that all values share.
+    TDreieckWerte Toleranz;
+    TZellen Gegeben; // cells holding a text, in grid order
 };
 
-TAngaben LeseAngaben(const TTabellenTexte& Texte, const std::string& Dezimal)
+// Half a unit of the last decimal of a number text in the reader's form, at most HalbeSiebteStelle.
+long double Rundung(const std::string& Text, const std::string& Dezimal)
+{
+    const std::size_t Ort = Text.find(Dezimal);
+    std::size_t E = 0;
+    while (E < Text.size() && Text[E] != 'e' && Text[E] != 'E')
+        ++E;
+    int Stellen = 0;
+    if (Ort != std::string::npos)
+        Stellen = static_cast<int>(E - Ort - Dezimal.size());
+    if (E < Text.size()) {
+        // The exponent moves the last digit: "5e-9" has nine decimals. Beyond a
+        // few hundred the answer is the same.
+        const std::string Exponent = Text.substr(E + 1);
+        const long Wert = Exponent.size() > 6 ? (Exponent[0] == '-' ? -999999 : 999999) : std::stol(Exponent);
+        Stellen -= static_cast<int>(Wert);
+    }
+    if (Stellen <= 7)
+        return HalbeSiebteStelle;
+    return Stellen > 4000 ? 0 : 0.5L * std::pow(10.0L, -Stellen);
+}
+
+TAngaben LeseAngaben(const TTabellenTexte& Texte, const TSprache& S)
 {
     TAngaben A;
     for (TZelle Z : AlleZellen) {
         const std::string& T = Texte[Z.Zeile][Z.Spalte];
         if (IstLeer(T))
             continue;
+        // Read as the exercise page reads a pupil's value: either separator, a unit after it.
+        const std::string Gelesen = Z.Zeile == 0 ? Eingabeform(T, S.Dezimal, {"cm"})
+                                    : S.Einheit == TWinkelmass::Grad ? Eingabeform(T, S.Dezimal, {"°"})
+                                                                     : Eingabeform(T, S.Dezimal, {"gon"});
+        long double X = 0;
         try {
-            Wert(A.Werte, Z) = TextAlsZahl(T, Dezimal);
+            X = TextAlsZahl(Gelesen, S.Dezimal);
+        } catch (const EZahlZuGross&) {
+            Ablehnen("„" + T + "“ ist zu groß für den Rechner (Zelle " + Name(Z) + ").", {Z});
         } catch (const EKonvertierungsFehler&) {
-            Ablehnen(KeineZahl(T, Z, Dezimal), {Z});
+            std::string M = "„" + T + "“ ist keine Zahl (Zelle " + Name(Z) + ").";
+            const std::string Anderes = S.Einheit == TWinkelmass::Grad ? "gon" : "°";
+            if (Z.Zeile == 1 && Gelesen.size() > Anderes.size() &&
+                Gelesen.compare(Gelesen.size() - Anderes.size(), Anderes.size(), Anderes) == 0)
+                M += std::string(" Gewählt ist ") + (S.Einheit == TWinkelmass::Grad ? "Grad" : "gon") +
+                     ": der Winkel wird ohne Einheit oder in " + (S.Einheit == TWinkelmass::Grad ? "°" : "gon") +
+                     " eingetragen.";
+            Ablehnen(M, {Z});
         }
+        Wert(A.Werte, Z) = X;
+        Wert(A.Toleranz, Z) = Relativ * std::fabs(X) + Rundung(Gelesen, S.Dezimal);
         A.Gegeben.push_back(Z);
     }
     return A;
 }
 
-std::vector<TZelle> Auswahl(const std::vector<TZelle>& Zellen, int Zeile)
+TZellen Auswahl(const TZellen& Zellen, int Zeile)
 {
-    std::vector<TZelle> Ergebnis;
+    TZellen Ergebnis;
     for (TZelle Z : Zellen)
         if (Z.Zeile == Zeile)
             Ergebnis.push_back(Z);
     return Ergebnis;
 }
 
-std::vector<TZelle> Leere(const std::vector<TZelle>& Gegeben)
+TZellen Leere(const TZellen& Gegeben)
 {
-    std::vector<TZelle> Ergebnis;
+    TZellen Ergebnis;
     for (TZelle Z : AlleZellen)
-        if (std::find(Gegeben.begin(), Gegeben.end(), Z) == Gegeben.end())
+        if (!Gegeben.Enthaelt(Z))
             Ergebnis.push_back(Z);
     return Ergebnis;
 }
@@ -551,7 +600,7 @@ std::vector<TZelle> Leere(const std::vector<TZelle>& Gegeben)
 void PruefeAngaben(const TAngaben& A, const TSprache& S)
 {
     const long double H = HalbeDrehung(S.Einheit);
-    std::vector<TZelle> Falsch;
+    TZellen Falsch;
     for (TZelle Z : Auswahl(A.Gegeben, 0))
         if (!(Wert(A.Werte, Z) > 0))
             Falsch.push_back(Z);
@@ -572,8 +621,15 @@ void PruefeAngaben(const TAngaben& A, const TSprache& S)
         Ablehnen("Ein Wert unter 0" + S.Dezimal + "00000005 lässt sich mit sieben Nachkommastellen nicht zeigen (" +
                    ZellenText(Falsch) + ").",
                Falsch);
+    for (TZelle Z : Auswahl(A.Gegeben, 0))
+        if (Wert(A.Werte, Z) > GroessteSeite)
+            Falsch.push_back(Z);
+    if (!Falsch.empty())
+        Ablehnen(std::string("Eine Seite über ") + GroessteSeiteText + " ist zu groß für den Rechner (" +
+                     ZellenText(Falsch) + ").",
+                 Falsch);
 
-    const std::vector<TZelle> Seiten = Auswahl(A.Gegeben, 0), Winkel = Auswahl(A.Gegeben, 1);
+    const TZellen Seiten = Auswahl(A.Gegeben, 0), Winkel = Auswahl(A.Gegeben, 1);
     if (A.Gegeben.size() < 3) {
         std::string M = "Es werden drei Angaben gebraucht, darunter mindestens eine Seite.";
         if (!A.Gegeben.empty())
@@ -589,7 +645,7 @@ void PruefeAngaben(const TAngaben& A, const TSprache& S)
         long double Summe = 0, Spielraum = 0;
         for (TZelle Z : Winkel) {
             Summe += Wert(A.Werte, Z);
-            Spielraum += Unschaerfe(Wert(A.Werte, Z));
+            Spielraum += Wert(A.Toleranz, Z);
         }
         if (std::fabs(Summe - H) > Spielraum)
             Ablehnen("Die Winkel α, β und γ ergeben zusammen " + Kurz(Summe, S.Dezimal) + Einheitszeichen(S.Einheit) +
@@ -619,6 +675,31 @@ void PruefeAngaben(const TAngaben& A, const TSprache& S)
     }
 }
 
+// cos of an angle in the unit, brought to at most half a right angle first
+// (as TRechnung::CosVon), so that the library does not reduce the argument.
+long double CosImMass(long double X, TWinkelmass Einheit)
+{
+    const long double H = HalbeDrehung(Einheit), R = H / 2, Pi = std::numbers::pi_v<long double>;
+    if (!(X >= 0 && X <= H))
+        return std::cos(X * Pi / H);
+    const bool Stumpf = X > R;
+    if (Stumpf)
+        X = H - X;
+    const long double C = X > R / 2 ? std::sin((R - X) * Pi / H) : std::cos(X * Pi / H);
+    return Stumpf ? -C : C;
+}
+
+// sin of an angle in the unit, the same way.
+long double SinImMass(long double X, TWinkelmass Einheit)
+{
+    const long double H = HalbeDrehung(Einheit), R = H / 2, Pi = std::numbers::pi_v<long double>;
+    if (!(X >= 0 && X <= H))
+        return std::sin(X * Pi / H);
+    if (X > R)
+        X = H - X;
+    return X > R / 2 ? std::cos((R - X) * Pi / H) : std::sin(X * Pi / H);
+}
+
 // All six values positive and finite, the angles below the half turn and
 // adding up to it, the law of cosines at every vertex; all within 1e-9.
 bool IstDreieck(const TDreieckWerte& D, TWinkelmass Einheit)
@@ -637,8 +718,8 @@ bool IstDreieck(const TDreieckWerte& D, TWinkelmass Einheit)
         // Scaled to the longest side, so that no square overflows.
         const long double A = D.Seiten[(K + 1) % 3] / Groesste, B = D.Seiten[(K + 2) % 3] / Groesste,
                           C = D.Seiten[K] / Groesste;
-        const long double Gamma = D.Winkel[K] * std::numbers::pi_v<long double> / H;
-        if (!(std::fabs(C * C - (A * A + B * B - 2 * A * B * std::cos(Gamma))) <= Relativ * (A * A + B * B + C * C)))
+        if (!(std::fabs(C * C - (A * A + B * B - 2 * A * B * CosImMass(D.Winkel[K], Einheit))) <=
+              Relativ * (A * A + B * B + C * C)))
             return false;
     }
     return true;
@@ -648,7 +729,8 @@ bool IstDreieck(const TDreieckWerte& D, TWinkelmass Einheit)
 // sides and a non-included angle; none with the reason why, or with the
 // floating-point fault where the numbers overflow.
 struct TBasisLoesungen {
-    std::vector<TDreieckWerte> Dreiecke;
+    std::array<TDreieckWerte, 2> Dreiecke;
+    std::size_t Anzahl = 0;
     std::string Fehler;
     const char* Gleitkommafehler = nullptr;
 };
@@ -665,27 +747,40 @@ bool Ausrechnen(TDreieckWerte W, TWinkelmass Einheit, TBasisLoesungen& E)
         E.Gleitkommafehler = R.Fehler();
         return false;
     }
-    E.Dreiecke.push_back(W);
+    E.Dreiecke[E.Anzahl++] = W;
     return true;
 }
 
-TBasisLoesungen LoeseBasis(const TDreieckWerte& Basis, const std::vector<TZelle>& Zellen, const TSprache& S)
+// A base and its kind: 0 three sides, 1 two sides and the angle between, 2
+// one side and two angles, 3 two sides and another angle.
+struct TBasis {
+    TZellen Zellen;
+    int Rang = 0;
+};
+
+int Rang(const TZellen& B)
+{
+    const TZellen Seiten = Auswahl(B, 0), Winkel = Auswahl(B, 1);
+    if (Seiten.size() == 2)
+        return Winkel[0].Spalte == Seiten[0].Spalte || Winkel[0].Spalte == Seiten[1].Spalte ? 3 : 1;
+    return Seiten.size() == 1 ? 2 : 0;
+}
+
+TBasisLoesungen LoeseBasis(const TDreieckWerte& Basis, const TBasis& B, const TSprache& S)
 {
     TBasisLoesungen E;
-    const std::vector<TZelle> Seiten = Auswahl(Zellen, 0), Winkel = Auswahl(Zellen, 1);
-    const bool SSW = Seiten.size() == 2 && Winkel.size() == 1 &&
-                     (Winkel[0].Spalte == Seiten[0].Spalte || Winkel[0].Spalte == Seiten[1].Spalte);
-    if (!SSW) {
+    if (B.Rang != 3) {
         Ausrechnen(Basis, S.Einheit, E);
         return E;
     }
+    const TZellen Seiten = Auswahl(B.Zellen, 0), Winkel = Auswahl(B.Zellen, 1);
     // The angle phi lies opposite side k; m is the other side, psi its opposite angle.
     const int K = Winkel[0].Spalte, M = Seiten[0].Spalte == K ? Seiten[1].Spalte : Seiten[0].Spalte;
     const long double H = HalbeDrehung(S.Einheit), Phi = Basis.Winkel[K];
-    const std::string Mit = "Mit " + S.Gleichungen(Basis, Zellen) + " gibt es kein Dreieck: ";
+    const auto Mit = [&] { return "Mit " + S.Gleichungen(Basis, B.Zellen) + " gibt es kein Dreieck: "; };
     if (Phi >= H / 2) {
         if (Basis.Seiten[K] <= Basis.Seiten[M]) {
-            E.Fehler = Mit + "dem " + (Phi == H / 2 ? "rechten" : "stumpfen") + " Winkel " + Name({1, K}) +
+            E.Fehler = Mit() + "dem " + (Phi == H / 2 ? "rechten" : "stumpfen") + " Winkel " + Name({1, K}) +
                        " muss die längste Seite gegenüberliegen, " + Name({0, K}) + " ist aber nicht länger als " +
                        Name({0, M}) + ".";
             return E;
@@ -693,9 +788,9 @@ TBasisLoesungen LoeseBasis(const TDreieckWerte& Basis, const std::vector<TZelle>
         Ausrechnen(Basis, S.Einheit, E);
         return E;
     }
-    const long double Sinus = Basis.Seiten[M] * std::sin(ImBogenmass(Phi, S.Einheit)) / Basis.Seiten[K];
+    const long double Sinus = Basis.Seiten[M] * SinImMass(Phi, S.Einheit) / Basis.Seiten[K];
     if (Sinus > 1 + Relativ) {
-        E.Fehler = Mit + "sin " + Name({1, M}) + " müsste " + Kurz(Sinus, S.Dezimal) +
+        E.Fehler = Mit() + "sin " + Name({1, M}) + " müsste " + Kurz(Sinus, S.Dezimal) +
                    " sein, ein Sinus ist aber höchstens 1.";
         return E;
     }
@@ -715,35 +810,48 @@ TBasisLoesungen LoeseBasis(const TDreieckWerte& Basis, const std::vector<TZelle>
     return E;
 }
 
-// Every choice of three typed values with at least one side, those that
-// leave least to chance first: three sides, two sides and the angle between,
-// one side and two angles, two sides and another angle.
-std::vector<std::vector<TZelle>> Basen(const std::vector<TZelle>& Gegeben)
+// Every choice of three of the cells in Maske (bit 3 * Zeile + Spalte) with
+// at least one side, those that leave least to chance first: three sides,
+// two sides and the angle between, one side and two angles, two sides and
+// another angle. Made once for all 64 masks.
+struct TBasenListe {
+    std::array<TBasis, 20> Basen;
+    std::size_t Anzahl = 0;
+    const TBasis* begin() const { return Basen.data(); }
+    const TBasis* end() const { return Basen.data() + Anzahl; }
+};
+
+const TBasenListe& Basen(const TZellen& Gegeben)
 {
-    std::vector<std::pair<int, std::vector<TZelle>>> Liste;
-    const std::size_t N = Gegeben.size();
-    for (std::size_t I = 0; I < N; ++I)
-        for (std::size_t J = I + 1; J < N; ++J)
-            for (std::size_t K = J + 1; K < N; ++K) {
-                const std::vector<TZelle> B = {Gegeben[I], Gegeben[J], Gegeben[K]};
-                const std::vector<TZelle> Seiten = Auswahl(B, 0), Winkel = Auswahl(B, 1);
-                int Rang = 0;
-                if (Seiten.empty())
-                    continue;
-                if (Seiten.size() == 2)
-                    Rang = Winkel[0].Spalte == Seiten[0].Spalte || Winkel[0].Spalte == Seiten[1].Spalte ? 3 : 1;
-                else if (Seiten.size() == 1)
-                    Rang = 2;
-                Liste.push_back({Rang, B});
-            }
-    std::stable_sort(Liste.begin(), Liste.end(), [](const auto& L, const auto& R) { return L.first < R.first; });
-    std::vector<std::vector<TZelle>> Ergebnis;
-    for (auto& [Rang, B] : Liste)
-        Ergebnis.push_back(std::move(B));
-    return Ergebnis;
+    static const std::array<TBasenListe, 64> Tabelle = [] {
+        std::array<TBasenListe, 64> T{};
+        for (unsigned Maske = 0; Maske < 64; ++Maske) {
+            TZellen Zellen;
+            for (TZelle Z : AlleZellen)
+                if (Maske & (1u << (3 * Z.Zeile + Z.Spalte)))
+                    Zellen.push_back(Z);
+            TBasenListe& L = T[Maske];
+            const std::size_t N = Zellen.size();
+            for (std::size_t I = 0; I < N; ++I)
+                for (std::size_t J = I + 1; J < N; ++J)
+                    for (std::size_t K = J + 1; K < N; ++K) {
+                        const TZellen B = {Zellen[I], Zellen[J], Zellen[K]};
+                        if (Auswahl(B, 0).empty())
+                            continue;
+                        L.Basen[L.Anzahl++] = TBasis{B, Rang(B)};
+                    }
+            std::stable_sort(L.Basen.begin(), L.Basen.begin() + static_cast<std::ptrdiff_t>(L.Anzahl),
+                             [](const TBasis& X, const TBasis& Y) { return X.Rang < Y.Rang; });
+        }
+        return T;
+    }();
+    unsigned Maske = 0;
+    for (TZelle Z : Gegeben)
+        Maske |= 1u << (3 * Z.Zeile + Z.Spalte);
+    return Tabelle[Maske];
 }
 
-TDreieckWerte NurBasis(const TDreieckWerte& W, const std::vector<TZelle>& Zellen)
+TDreieckWerte NurBasis(const TDreieckWerte& W, const TZellen& Zellen)
 {
     TDreieckWerte B;
     for (TZelle Z : Zellen)
@@ -751,43 +859,162 @@ TDreieckWerte NurBasis(const TDreieckWerte& W, const std::vector<TZelle>& Zellen
     return B;
 }
 
-// How far each of the six values of triangle Nr can move when every base
-// value moves by its uncertainty: the largest change per base value, summed.
-// False where a nudged base gives no such triangle (the base is on an edge).
-bool Spielraum(const TDreieckWerte& Basis, const std::vector<TZelle>& Zellen, std::size_t Nr,
-               const TDreieckWerte& Loesung, const TSprache& S, TDreieckWerte& Ergebnis)
+// The largest misfit of the typed values to the triangle, in units of their tolerance.
+long double Abweichung(const TAngaben& A, const TDreieckWerte& D)
 {
-    Ergebnis = TDreieckWerte{};
-    for (TZelle Z : Zellen) {
-        TDreieckWerte Groesste;
-        bool Irgendeine = false;
-        for (const long double Richtung : {1.0L, -1.0L}) {
-            TDreieckWerte Verschoben = Basis;
-            Wert(Verschoben, Z) += Richtung * Unschaerfe(Wert(Basis, Z));
-            const TBasisLoesungen L = LoeseBasis(Verschoben, Zellen, S);
-            if (L.Gleitkommafehler || L.Dreiecke.size() <= Nr || !IstDreieck(L.Dreiecke[Nr], S.Einheit))
-                continue;
-            for (TZelle C : AlleZellen)
-                Wert(Groesste, C) = std::max(Wert(Groesste, C), std::fabs(Wert(L.Dreiecke[Nr], C) - Wert(Loesung, C)));
-            Irgendeine = true;
-        }
-        if (!Irgendeine)
-            return false;
-        for (TZelle C : AlleZellen)
-            Wert(Ergebnis, C) += Wert(Groesste, C);
+    long double Groesste = 0;
+    for (TZelle Z : A.Gegeben)
+        Groesste = std::max(Groesste, std::fabs(Wert(D, Z) - Wert(A.Werte, Z)) / Wert(A.Toleranz, Z));
+    return Groesste;
+}
+
+// sin and cos of 0 to pi (radians), from at most a quarter of pi, where the
+// library does not reduce the argument.
+void SinCos(long double X, long double& S, long double& C)
+{
+    const long double Pi = std::numbers::pi_v<long double>;
+    const bool Stumpf = X > Pi / 2;
+    if (Stumpf)
+        X = Pi - X;
+    if (X > Pi / 4) {
+        S = std::cos(Pi / 2 - X);
+        C = std::sin(Pi / 2 - X);
+    } else {
+        S = std::sin(X);
+        C = std::cos(X);
     }
+    if (Stumpf)
+        C = -C;
+}
+
+// The triangle of the angles Alpha and Beta (radians) and the circumdiameter
+// e^U, with the derivatives of its six values by Alpha, Beta and U.
+void Dreieck(const long double P[3], long double H, TDreieckWerte& D, long double Ableitung[6][3])
+{
+    const long double Pi = std::numbers::pi_v<long double>, F = H / Pi, S = std::exp(P[2]);
+    long double SinA, CosA, SinB, CosB;
+    SinCos(P[0], SinA, CosA);
+    SinCos(P[1], SinB, CosB);
+    const long double SinG = SinA * CosB + CosA * SinB, CosAB = CosA * CosB - SinA * SinB;
+    D.Seiten[0] = S * SinA, D.Seiten[1] = S * SinB, D.Seiten[2] = S * SinG;
+    D.Winkel[0] = P[0] * F, D.Winkel[1] = P[1] * F, D.Winkel[2] = H - D.Winkel[0] - D.Winkel[1];
+    const long double Zeilen[6][3] = {{S * CosA, 0, D.Seiten[0]},     {0, S * CosB, D.Seiten[1]},
+                                      {S * CosAB, S * CosAB, D.Seiten[2]}, {F, 0, 0},
+                                      {0, F, 0},                        {-F, -F, 0}};
+    std::memcpy(Ableitung, Zeilen, sizeof Zeilen);
+}
+
+// Solves the 3x3 system M x = b by elimination with pivoting; false if singular.
+bool Loese3(long double M[3][3], long double B[3], long double X[3])
+{
+    for (int Spalte = 0; Spalte < 3; ++Spalte) {
+        int Pivot = Spalte;
+        for (int Z = Spalte + 1; Z < 3; ++Z)
+            if (std::fabs(M[Z][Spalte]) > std::fabs(M[Pivot][Spalte]))
+                Pivot = Z;
+        if (!(std::fabs(M[Pivot][Spalte]) > 0))
+            return false;
+        std::swap(M[Pivot], M[Spalte]);
+        std::swap(B[Pivot], B[Spalte]);
+        for (int Z = Spalte + 1; Z < 3; ++Z) {
+            const long double F = M[Z][Spalte] / M[Spalte][Spalte];
+            for (int K = Spalte; K < 3; ++K)
+                M[Z][K] -= F * M[Spalte][K];
+            B[Z] -= F * B[Spalte];
+        }
+    }
+    for (int Z = 2; Z >= 0; --Z) {
+        long double Summe = B[Z];
+        for (int K = Z + 1; K < 3; ++K)
+            Summe -= M[Z][K] * X[K];
+        X[Z] = Summe / M[Z][Z];
+    }
+    return std::isfinite(X[0]) && std::isfinite(X[1]) && std::isfinite(X[2]);
+}
+
+// More typed values than a triangle needs, rounded as the grid rounds: the
+// triangle nearest to all of them, where the largest misfit (in units of each
+// value's tolerance) is least, starting from D, a triangle of three of them.
+// The misfits are nearly linear at this scale, so a few Gauss-Newton rounds
+// with Lawson's reweighting (which tends to the least largest misfit) find it.
+// True with D replaced where every typed value then fits.
+bool Anpassen(const TAngaben& A, TWinkelmass Einheit, TDreieckWerte& D)
+{
+    const long double H = HalbeDrehung(Einheit), Pi = std::numbers::pi_v<long double>;
+    int L = 0;
+    for (int K = 1; K < 3; ++K)
+        if (D.Seiten[K] > D.Seiten[L])
+            L = K;
+    long double P[3] = {D.Winkel[0] * Pi / H, D.Winkel[1] * Pi / H,
+                        std::log(D.Seiten[L] / std::sin(D.Winkel[L] * Pi / H))};
+    const std::size_t N = A.Gegeben.size();
+    for (int Runde = 0; Runde < 4; ++Runde) {
+        TDreieckWerte T;
+        long double J[6][3];
+        Dreieck(P, H, T, J);
+        if (!IstDreieck(T, Einheit))
+            return false;
+        if (Runde > 0 && Abweichung(A, T) <= 1) {
+            D = T;
+            return true;
+        }
+        // Misfit r and its gradient g per typed value, in units of its tolerance.
+        long double R[6], G[6][3], Gewicht[6];
+        for (std::size_t I = 0; I < N; ++I) {
+            const TZelle Z = A.Gegeben[I];
+            const int Zeile = 3 * Z.Zeile + Z.Spalte;
+            const long double Tol = Wert(A.Toleranz, Z);
+            R[I] = (Wert(T, Z) - Wert(A.Werte, Z)) / Tol;
+            for (int K = 0; K < 3; ++K)
+                G[I][K] = J[Zeile][K] / Tol;
+            Gewicht[I] = 1.0L / static_cast<long double>(N);
+        }
+        long double Schritt[3] = {0, 0, 0};
+        for (int Lawson = 0; Lawson < 60; ++Lawson) {
+            long double M[3][3] = {}, B[3] = {};
+            for (std::size_t I = 0; I < N; ++I)
+                for (int X = 0; X < 3; ++X) {
+                    B[X] -= Gewicht[I] * G[I][X] * R[I];
+                    for (int Y = 0; Y < 3; ++Y)
+                        M[X][Y] += Gewicht[I] * G[I][X] * G[I][Y];
+                }
+            long double Neu[3];
+            if (!Loese3(M, B, Neu))
+                break;
+            std::copy(Neu, Neu + 3, Schritt);
+            long double Groesste = 0, Summe = 0, E[6];
+            for (std::size_t I = 0; I < N; ++I) {
+                E[I] = std::fabs(R[I] + G[I][0] * Neu[0] + G[I][1] * Neu[1] + G[I][2] * Neu[2]);
+                Groesste = std::max(Groesste, E[I]);
+                Summe += Gewicht[I] * E[I];
+            }
+            // Fits with room to spare, or no better to be had.
+            if (Groesste <= 0.5L || !(Summe > 0) || Groesste - Summe <= 1e-3L * Groesste)
+                break;
+            for (std::size_t I = 0; I < N; ++I)
+                Gewicht[I] *= E[I] / Summe;
+        }
+        for (int K = 0; K < 3; ++K)
+            P[K] += Schritt[K];
+        if (!(P[0] > 0 && P[1] > 0 && P[0] + P[1] < Pi))
+            return false;
+    }
+    TDreieckWerte T;
+    long double J[6][3];
+    Dreieck(P, H, T, J);
+    if (!IstDreieck(T, Einheit) || !(Abweichung(A, T) <= 1))
+        return false;
+    D = T;
     return true;
 }
 
 // The first typed value outside the base that does not fit the triangle, or none.
-std::optional<TZelle> PasstNicht(const TAngaben& A, const std::vector<TZelle>& Basis, const TDreieckWerte& Dreieck,
-                                 const TDreieckWerte& Spiel)
+std::optional<TZelle> PasstNicht(const TAngaben& A, const TZellen& Basis, const TDreieckWerte& Dreieck)
 {
     for (TZelle Z : A.Gegeben) {
-        if (std::find(Basis.begin(), Basis.end(), Z) != Basis.end())
+        if (Basis.Enthaelt(Z))
             continue;
-        const long double G = Wert(A.Werte, Z);
-        if (!(std::fabs(G - Wert(Dreieck, Z)) <= Unschaerfe(G) + Wert(Spiel, Z)))
+        if (!(std::fabs(Wert(A.Werte, Z) - Wert(Dreieck, Z)) <= Wert(A.Toleranz, Z)))
             return Z;
     }
     return std::nullopt;
@@ -797,7 +1024,7 @@ std::optional<TZelle> PasstNicht(const TAngaben& A, const std::vector<TZelle>& B
 ERechnerFehler NichtDarstellbar(const TDreieckWerte& Dreieck, const TAngaben& A, const TSprache& S)
 {
     for (TZelle Z : AlleZellen) {
-        if (std::find(A.Gegeben.begin(), A.Gegeben.end(), Z) != A.Gegeben.end())
+        if (A.Gegeben.Enthaelt(Z))
             continue;
         const long double X = Wert(Dreieck, Z);
         if (!(X >= HalbeSiebteStelle))
@@ -806,112 +1033,193 @@ ERechnerFehler NichtDarstellbar(const TDreieckWerte& Dreieck, const TAngaben& A,
                                       " und lässt sich mit sieben Nachkommastellen nicht zeigen: das Dreieck ist "
                                       "zu klein oder zu flach.",
                                   {Z});
+        if (Z.Zeile == 0 && X > GroessteSeite)
+            return ERechnerFehler(Name(Z) + " wäre " + Wissenschaftlich(X, S.Dezimal) + " und ist zu groß für den " +
+                                      "Rechner: er nimmt Seiten bis " + GroessteSeiteText + ".",
+                                  {Z});
     }
     return ERechnerFehler("Das Dreieck ist zu flach: auf sieben Nachkommastellen gerundet passen seine Werte nicht "
                           "mehr zusammen.",
-                          A.Gegeben);
+                          A.Gegeben.Liste());
 }
 
-std::string ZweiLoesungenHinweis(const std::vector<TZelle>& Basis,
-                                 const std::vector<TDreieckWerte>& Dreiecke, const TSprache& S)
+// Every computed side within what the calculator takes.
+bool SeitenInReichweite(const TDreieckWerte& D)
 {
-    const std::vector<TZelle> Seiten = Auswahl(Basis, 0), Winkel = Auswahl(Basis, 1);
-    const int K = Winkel[0].Spalte, M = Seiten[0].Spalte == K ? Seiten[1].Spalte : Seiten[0].Spalte;
+    return D.Seiten[0] <= GroessteSeite && D.Seiten[1] <= GroessteSeite && D.Seiten[2] <= GroessteSeite;
+}
+
+std::string Hinweistext(int K, int M, const TLoesung& Erste, const TLoesung& Zweite, const TSprache& S)
+{
     const TZelle Psi{1, M};
     return "Zwei Dreiecke passen: " + Name({0, K}) + " ist kürzer als " + Name({0, M}) + " und " + Name({1, K}) +
-           " ist spitz, darum kann " + Name(Psi) + " = " + S.Genau(Psi, Wert(Dreiecke[0], Psi)) + " oder " +
-           Name(Psi) + " = " + S.Genau(Psi, Wert(Dreiecke[1], Psi)) + " sein (beide haben denselben Sinus).";
+           " ist spitz, darum kann " + Name(Psi) + " = " + S.Genau(Psi, Wert(Erste.Dreieck, Psi)) + " oder " +
+           Name(Psi) + " = " + S.Genau(Psi, Wert(Zweite.Dreieck, Psi)) + " sein (beide haben denselben Sinus).";
 }
 
-// The triangles for the grid, before the check of a second press.
-TFuellung Loese(const TAngaben& A, const TSprache& S)
+// The one triangle that base B gives and every typed value fits as it stands, or none.
+std::optional<TDreieckWerte> PasstGenau(const TAngaben& A, const TBasis& B, const TSprache& S)
 {
+    const TBasisLoesungen L = LoeseBasis(NurBasis(A.Werte, B.Zellen), B, S);
+    if (L.Gleitkommafehler || !L.Fehler.empty() || L.Anzahl != 1)
+        return std::nullopt;
+    const TDreieckWerte& D = L.Dreiecke[0];
+    if (!IstDreieck(D, S.Einheit) || !SeitenInReichweite(D) || !(Abweichung(A, D) <= 1))
+        return std::nullopt;
+    return D;
+}
+
+// The triangles for the grid, before the check of a second press. Zuerst: a
+// base to try first (not two sides and another angle, which may give two).
+TFuellung Loese(const TAngaben& A, const TSprache& S, const TBasis* Zuerst, TBasis* Gefunden)
+{
+    if (Zuerst && Zuerst->Rang != 3)
+        if (const std::optional<TDreieckWerte> D = PasstGenau(A, *Zuerst, S)) {
+            TLoesung Loesung{*D, *D};
+            for (TZelle Z : A.Gegeben)
+                Wert(Loesung.Tabelle, Z) = Wert(A.Werte, Z);
+            return TFuellung{{Loesung}, {}};
+        }
     std::optional<ERechnerFehler> ErsterFehler;
     const auto Merke = [&](ERechnerFehler F) {
         if (!ErsterFehler)
             ErsterFehler = std::move(F);
     };
-    for (const std::vector<TZelle>& Basis : Basen(A.Gegeben)) {
-        const TDreieckWerte B = NurBasis(A.Werte, Basis);
-        const TBasisLoesungen L = LoeseBasis(B, Basis, S);
-        if (L.Gleitkommafehler) {
-            Merke(ERechnerFehler(std::string("Mit diesen Werten lässt sich nicht rechnen: ") + L.Gleitkommafehler + ".",
-                                 A.Gegeben));
-            continue;
-        }
-        if (!L.Fehler.empty()) {
-            Merke(ERechnerFehler(L.Fehler, Basis));
-            continue;
-        }
-        TFuellung Ergebnis;
-        for (std::size_t Nr = 0; Nr < L.Dreiecke.size(); ++Nr) {
-            const TDreieckWerte& D = L.Dreiecke[Nr];
-            if (!IstDreieck(D, S.Einheit)) {
-                Merke(NichtDarstellbar(D, A, S));
-                continue;
-            }
-            std::optional<TZelle> Falsch = PasstNicht(A, Basis, D, TDreieckWerte{});
-            if (Falsch) {
-                // Within what the base's own uncertainty carries through?
-                TDreieckWerte Spiel;
-                if (Spielraum(B, Basis, Nr, D, S, Spiel))
-                    Falsch = PasstNicht(A, Basis, D, Spiel);
-            }
-            if (Falsch) {
-                Merke(ERechnerFehler(S.Gleichung(*Falsch, Wert(A.Werte, *Falsch)) + " passt nicht zu " +
-                                         Namen(Basis) + ": daraus folgt " + Name(*Falsch) + " = " +
-                                         S.Genau(*Falsch, Wert(D, *Falsch)) + ".",
-                                     {*Falsch}));
-                continue;
-            }
+    // The grid of the triangles D of Basis (one, or two of an ambiguous base).
+    const auto Ergebnis = [&](const TBasis& Basis, const std::vector<TDreieckWerte>& Dreiecke) {
+        TFuellung F;
+        for (const TDreieckWerte& D : Dreiecke) {
             TLoesung Loesung{D, D};
             for (TZelle Z : A.Gegeben)
                 Wert(Loesung.Tabelle, Z) = Wert(A.Werte, Z);
-            Ergebnis.Loesungen.push_back(Loesung);
+            F.Loesungen.push_back(Loesung);
         }
-        if (Ergebnis.Loesungen.empty())
+        if (F.Loesungen.size() == 2) {
+            const TZellen Seiten = Auswahl(Basis.Zellen, 0), Winkel = Auswahl(Basis.Zellen, 1);
+            F.Gegenseite = Winkel[0].Spalte;
+            F.AndereSeite = Seiten[0].Spalte == F.Gegenseite ? Seiten[1].Spalte : Seiten[0].Spalte;
+            F.Hinweis = Hinweistext(F.Gegenseite, F.AndereSeite, F.Loesungen[0], F.Loesungen[1], S);
+        }
+        if (Gefunden)
+            *Gefunden = Basis;
+        return F;
+    };
+
+    // With more than three values, of the bases whose triangle every typed
+    // value fits as it stands the one it fits best: the cells it fills follow
+    // from typed values by the rules (two typed angles give the third to the
+    // last digit), as on paper. Three values: the one base.
+    std::optional<std::pair<TBasis, std::vector<TDreieckWerte>>> Beste, Erste;
+    long double BesteAbweichung = 0;
+    for (const TBasis& Basis : Basen(A.Gegeben)) {
+        const TBasisLoesungen L = LoeseBasis(NurBasis(A.Werte, Basis.Zellen), Basis, S);
+        if (L.Gleitkommafehler) {
+            Merke(ERechnerFehler("Mit diesen Werten wird eine Zahl zu groß oder zu klein für den Rechner.",
+                                 A.Gegeben.Liste()));
             continue;
-        if (Ergebnis.Loesungen.size() == 2)
-            Ergebnis.Hinweis = ZweiLoesungenHinweis(Basis, L.Dreiecke, S);
-        return Ergebnis;
+        }
+        if (!L.Fehler.empty()) {
+            Merke(ERechnerFehler(L.Fehler, Basis.Zellen.Liste()));
+            continue;
+        }
+        std::vector<TDreieckWerte> Gueltig, Passend;
+        long double Abw = 0;
+        for (std::size_t Nr = 0; Nr < L.Anzahl; ++Nr) {
+            const TDreieckWerte& D = L.Dreiecke[Nr];
+            if (!IstDreieck(D, S.Einheit) || !SeitenInReichweite(D)) {
+                Merke(NichtDarstellbar(D, A, S));
+                continue;
+            }
+            Gueltig.push_back(D);
+            const long double M = Abweichung(A, D);
+            if (M <= 1) {
+                Passend.push_back(D);
+                Abw = std::max(Abw, M);
+            }
+        }
+        if (Gueltig.empty())
+            continue;
+        if (A.Gegeben.size() == 3)
+            return Ergebnis(Basis, Gueltig);
+        if (!Erste)
+            Erste = {Basis, Gueltig};
+        // One triangle before two (a full grid names one), then the better fit.
+        if (!Passend.empty() &&
+            (!Beste || Passend.size() < Beste->second.size() ||
+             (Passend.size() == Beste->second.size() && Abw < BesteAbweichung))) {
+            Beste = {Basis, Passend};
+            BesteAbweichung = Abw;
+        }
     }
-    throw *ErsterFehler;
+    if (Beste)
+        return Ergebnis(Beste->first, Beste->second);
+    if (!Erste)
+        throw *ErsterFehler;
+
+    // No three of them give a triangle that all the others fit as they stand:
+    // the triangle nearest to all, if every value fits it within its rounding.
+    const TBasis& Basis = Erste->first;
+    std::vector<TDreieckWerte> Angepasst;
+    for (TDreieckWerte D : Erste->second)
+        if (Anpassen(A, S.Einheit, D) && SeitenInReichweite(D))
+            Angepasst.push_back(D);
+    if (!Angepasst.empty())
+        return Ergebnis(Basis, Angepasst);
+    const TDreieckWerte& D = Erste->second[0];
+    const TZelle Falsch = PasstNicht(A, Basis.Zellen, D).value_or(A.Gegeben[0]);
+    throw ERechnerFehler(S.Gleichung(Falsch, Wert(A.Werte, Falsch)) + " passt nicht zu " + Namen(Basis.Zellen) +
+                             ": daraus folgt " + Name(Falsch) + " = " + S.Genau(Falsch, Wert(D, Falsch)) + ".",
+                         {Falsch});
 }
 
-TFuellung Fuelle(const TTabellenTexte& Texte, TWinkelmass Einheit, const std::string& Dezimal, bool ZweitenDruckPruefen)
+// One press on the texts as they stand: read, check, solve.
+TFuellung Druck(const TTabellenTexte& Texte, const TSprache& S, const TBasis* Zuerst = nullptr,
+                TBasis* Gefunden = nullptr)
+{
+    const TAngaben A = LeseAngaben(Texte, S);
+    PruefeAngaben(A, S);
+    return Loese(A, S, Zuerst, Gefunden);
+}
+
+// The press, and only what a second press would leave as it is; the first
+// solution's texts go to Geschrieben.
+TFuellung Fuelle(const TTabellenTexte& Texte, TWinkelmass Einheit, const std::string& Dezimal,
+                 TTabellenTexte& Geschrieben)
 {
     const TSprache S{Einheit, Dezimal};
-    const TAngaben A = LeseAngaben(Texte, Dezimal);
-    PruefeAngaben(A, S);
-    TFuellung F = Loese(A, S);
-    if (!ZweitenDruckPruefen)
-        return F;
+    TBasis Basis;
+    TFuellung F = Druck(Texte, S, nullptr, &Basis);
 
     // A triangle goes into the grid only if a second press would leave it as
     // it is: a value too small for seven decimals, or so flat a triangle that
-    // its rounded values no longer fit together, is refused now.
+    // its rounded values no longer fit together, is refused now. The second
+    // press reads six written values and so writes them back as they are; it
+    // tries the base of the first first, which a full grid always holds.
     std::optional<ERechnerFehler> Fehler;
     TFuellung Bestaendig;
     for (const TLoesung& L : F.Loesungen) {
-        TTabellenTexte Geschrieben;
-        SchreibeTabelle(L.Tabelle, Dezimal, Geschrieben);
+        TTabellenTexte Text;
+        SchreibeTabelle(L.Tabelle, Dezimal, Text);
         bool Bleibt = false;
         try {
-            const TFuellung Zweite = Fuelle(Geschrieben, Einheit, Dezimal, false);
-            TTabellenTexte Wieder;
-            SchreibeTabelle(Zweite.Loesungen[0].Tabelle, Dezimal, Wieder);
-            Bleibt = Zweite.Loesungen.size() == 1 && Wieder == Geschrieben;
+            Bleibt = Druck(Text, S, &Basis).Loesungen.size() == 1;
         } catch (const ERechnerFehler&) {
         }
-        if (Bleibt)
+        if (Bleibt) {
+            if (Bestaendig.Loesungen.empty())
+                Geschrieben = std::move(Text);
             Bestaendig.Loesungen.push_back(L);
-        else if (!Fehler)
-            Fehler = NichtDarstellbar(L.Dreieck, A, S);
+        } else if (!Fehler) {
+            Fehler = NichtDarstellbar(L.Dreieck, LeseAngaben(Texte, S), S);
+        }
     }
     if (Bestaendig.Loesungen.empty())
         throw *Fehler;
-    if (Bestaendig.Loesungen.size() == F.Loesungen.size())
+    if (Bestaendig.Loesungen.size() == F.Loesungen.size()) {
         Bestaendig.Hinweis = F.Hinweis;
+        Bestaendig.Gegenseite = F.Gegenseite;
+        Bestaendig.AndereSeite = F.AndereSeite;
+    }
     return Bestaendig;
 }
 
@@ -920,11 +1228,17 @@ TFuellung Fuelle(const TTabellenTexte& Texte, TWinkelmass Einheit, const std::st
 TFuellung FehlendeFelderAusfuellen(TTabellenTexte& Texte, TWinkelmass Einheit, const std::string& Dezimal)
 {
     // Work on copies and write at the end: a refused grid stays as typed.
-    TFuellung F = Fuelle(Texte, Einheit, Dezimal, true);
     TTabellenTexte Neu;
-    SchreibeTabelle(F.Loesungen[0].Tabelle, Dezimal, Neu);
+    TFuellung F = Fuelle(Texte, Einheit, Dezimal, Neu);
     Texte.swap(Neu);
     return F;
+}
+
+std::string ZweiLoesungenHinweis(const TFuellung& F, TWinkelmass Einheit, const std::string& Dezimal)
+{
+    if (F.Loesungen.size() != 2 || F.Gegenseite < 0)
+        return F.Hinweis;
+    return Hinweistext(F.Gegenseite, F.AndereSeite, F.Loesungen[0], F.Loesungen[1], TSprache{Einheit, Dezimal});
 }
 
 long double WinkelUmrechnen(long double Winkel, TWinkelmass Von, TWinkelmass Nach)
@@ -934,28 +1248,72 @@ long double WinkelUmrechnen(long double Winkel, TWinkelmass Von, TWinkelmass Nac
     return Winkel * HalbeDrehung(Nach) / HalbeDrehung(Von);
 }
 
+std::array<bool, 3> WinkelZellenUmrechnen(std::array<std::string, 3>& Zellen, TFuellung& Fuellung,
+                                          TTabellenTexte& Geschrieben, TDreieckWerte& Genau, TWinkelmass Alt,
+                                          TWinkelmass Neu, const std::string& Dezimal)
+{
+    std::array<bool, 3> NeuGeschrieben{};
+    if (Alt == Neu)
+        return NeuGeschrieben;
+    for (TLoesung& L : Fuellung.Loesungen)
+        for (int K = 0; K < 3; ++K) {
+            L.Tabelle.Winkel[K] = WinkelUmrechnen(L.Tabelle.Winkel[K], Alt, Neu);
+            L.Dreieck.Winkel[K] = WinkelUmrechnen(L.Dreieck.Winkel[K], Alt, Neu);
+        }
+    for (std::size_t K = 0; K < 3; ++K) {
+        const std::string& Zelle = Zellen[K];
+        long double Wert = 0;
+        if (!Zelle.empty() && Zelle == Geschrieben[1][K]) {
+            Wert = Genau.Winkel[K];
+        } else {
+            try {
+                Wert = TextAlsZahl(Zelle, Dezimal);
+            } catch (const EKonvertierungsFehler&) {
+                continue;
+            }
+        }
+        const long double Umgerechnet = WinkelUmrechnen(Wert, Alt, Neu);
+        if (Wert == 0 || !std::isfinite(Umgerechnet))
+            continue;
+        Genau.Winkel[K] = Umgerechnet;
+        Geschrieben[1][K] = ZahlAlsText(Umgerechnet, Dezimal);
+        Zellen[K] = Geschrieben[1][K];
+        NeuGeschrieben[K] = true;
+    }
+    return NeuGeschrieben;
+}
+
 TKenngroessen Kenngroessen(const TDreieckWerte& W, TWinkelmass Einheit)
 {
     TKenngroessen K;
     const long double* S = W.Seiten;
-    long double L[3] = {S[0], S[1], S[2]};
+    // Computed on the sides scaled to the longest by a power of two (exact),
+    // so that no product of sides overflows; area and the rest scaled back.
+    int Exponent = 0;
+    std::frexp(std::max({S[0], S[1], S[2]}), &Exponent);
+    long double L[3] = {std::ldexp(S[0], -Exponent), std::ldexp(S[1], -Exponent), std::ldexp(S[2], -Exponent)};
+    const long double Seite[3] = {L[0], L[1], L[2]};
     std::sort(L, L + 3, std::greater<long double>());
     // Heron's formula in the order that keeps slivers accurate (x >= y >= z).
     const long double X = L[0], Y = L[1], Z = L[2];
-    K.Flaeche = std::sqrt((X + (Y + Z)) * (Z - (X - Y)) * (Z + (X - Y)) * (X + (Y - Z))) / 4;
-    K.Umfang = S[0] + S[1] + S[2];
+    const long double Flaeche = std::sqrt((X + (Y + Z)) * (Z - (X - Y)) * (Z + (X - Y)) * (X + (Y - Z))) / 4;
+    const long double Umfang = Seite[0] + Seite[1] + Seite[2];
+    K.Flaeche = std::ldexp(Flaeche, 2 * Exponent);
+    K.Umfang = std::ldexp(Umfang, Exponent);
     for (int I = 0; I < 3; ++I)
-        K.Hoehe[I] = 2 * K.Flaeche / S[I];
-    K.Inkreisradius = 2 * K.Flaeche / K.Umfang;
-    K.Umkreisradius = S[0] * S[1] * S[2] / (4 * K.Flaeche);
+        K.Hoehe[I] = std::ldexp(2 * Flaeche / Seite[I], Exponent);
+    K.Inkreisradius = std::ldexp(2 * Flaeche / Umfang, Exponent);
+    K.Umkreisradius = std::ldexp(Seite[0] * Seite[1] * Seite[2] / (4 * Flaeche), Exponent);
 
+    // The kind as the grid shows it: values equal to seven decimals count as equal.
+    const auto Gleich = [](long double A, long double B) { return std::fabs(A - B) <= Unschaerfe(std::max(A, B)); };
     const long double Groesster = std::max({W.Winkel[0], W.Winkel[1], W.Winkel[2]});
     const long double Rechter = HalbeDrehung(Einheit) / 2;
-    K.Art = Groesster == Rechter ? "rechtwinklig" : Groesster > Rechter ? "stumpfwinklig" : "spitzwinklig";
-    const int Gleiche = (S[0] == S[1]) + (S[1] == S[2]) + (S[0] == S[2]);
+    K.Art = Gleich(Groesster, Rechter) ? "rechtwinklig" : Groesster > Rechter ? "stumpfwinklig" : "spitzwinklig";
+    const int Gleiche = Gleich(S[0], S[1]) + Gleich(S[1], S[2]) + Gleich(S[0], S[2]);
     if (Gleiche == 3)
         K.Art += ", gleichseitig";
-    else if (Gleiche == 1)
+    else if (Gleiche >= 1)
         K.Art += ", gleichschenklig";
     return K;
 }

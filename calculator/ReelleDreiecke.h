@@ -74,8 +74,10 @@ struct ERechnerFehler : std::runtime_error {
 struct TLoesung {
     // The values behind the written grid: the typed ones as typed, the others computed.
     TDreieckWerte Tabelle;
-    // The triangle as computed from three of the typed values: all six values
-    // positive, the angles add up to the half turn, the law of cosines holds.
+    // The unrounded triangle: computed from three of the typed values, or,
+    // where more are typed, the one that fits them all within their rounding.
+    // All six values positive, the angles add up to the half turn, the law of
+    // cosines holds. The values below the grid come from it.
     TDreieckWerte Dreieck;
 };
 
@@ -85,20 +87,40 @@ struct TFuellung {
     std::vector<TLoesung> Loesungen;
     // Why there are two; empty for one.
     std::string Hinweis;
+    // For two: the side opposite the typed angle and the other typed side
+    // (indexes 0..2), from which the hint is written again in another unit.
+    int Gegenseite = -1;
+    int AndereSeite = -1;
 };
+
+// The hint of two solutions in the unit the angles of F now have.
+std::string ZweiLoesungenHinweis(const TFuellung& F, TWinkelmass Einheit, const std::string& Dezimal);
 
 // The press of "fehlende Felder ausfüllen": read and check the grid, fill it
 // with the rules until a pass fills nothing, check the result, write.
-// Values that fit within 1e-9 relative plus half a unit of the seventh
-// decimal (carried through the computation) count as equal. A grid is only
-// written if a second press would leave it as it is.
+// A cell is read as the exercise page reads a value: either separator, a
+// unit after it ("cm"; "°" or "gon" as chosen). A typed value fits the
+// triangle within 1e-9 relative plus half a unit of its last typed decimal,
+// at most of the seventh (what the grid shows): a grid of more than three
+// values is taken where one triangle fits them all so. Sides above 1E+2400
+// are too large (the area would leave the range of long double). A grid is
+// only written if a second press would leave it as it is.
 // Throws ERechnerFehler and leaves Texte as it was on any refused grid.
 TFuellung FehlendeFelderAusfuellen(TTabellenTexte& Texte, TWinkelmass Einheit, const std::string& Dezimal);
 
 // An angle in the other unit.
 long double WinkelUmrechnen(long double Winkel, TWinkelmass Von, TWinkelmass Nach);
 
-// What a pupil looks up about a filled triangle, from the values in the grid.
+// A switch of the angle unit from Alt to Neu: the fill's solutions and the
+// angle cells (a text the program wrote stands for its exact value; sides, and
+// cells that are no number, stay as typed). Geschrieben and Genau follow the
+// cells written. Returns which angle cells were written anew.
+std::array<bool, 3> WinkelZellenUmrechnen(std::array<std::string, 3>& Zellen, TFuellung& Fuellung,
+                                          TTabellenTexte& Geschrieben, TDreieckWerte& Genau, TWinkelmass Alt,
+                                          TWinkelmass Neu, const std::string& Dezimal);
+
+// What a pupil looks up about a filled triangle, from the unrounded triangle
+// (TLoesung::Dreieck); the kind as the grid shows it (equal to seven decimals).
 struct TKenngroessen {
     long double Umfang = 0;
     long double Flaeche = 0;

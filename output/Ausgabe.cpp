@@ -102,9 +102,10 @@ namespace {
 // The bottom edge of screen line Z placed below a line whose bottom edge is at Y.
 int UnterkanteNach(const TCanvas& C, int Y, const TListenFolie& Z)
 {
+    // A line a little taller than the text (a root, an exponent) keeps the
+    // lead too: the least step alone left its root bar touching the line above.
     const int H = Z.Box.Oben + Z.Box.Unten;
-    return Y + (H >= Pixel96(C, MindestZeilenabstand) ? H + Pixel96(C, BildschirmDurchschuss)
-                                                        : Pixel96(C, MindestZeilenabstand));
+    return Y + std::max(H + Pixel96(C, BildschirmDurchschuss), Pixel96(C, MindestZeilenabstand));
 }
 
 } // namespace
@@ -164,7 +165,8 @@ void TAusgabe::DruckeZeilen()
     for (auto& Zeile : Zeilen) {
         TListenFolie& Z = *Zeile;
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(Canvas, DruckDurchschuss) : Zeilenhoehe;
+        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(Canvas, DruckDurchschuss)
+                                    : std::max(Zeilenhoehe, H + Pixel96(Canvas, BildschirmDurchschuss));
         if (ZeilenY > Seitenhoehe) {
             Canvas.NeueSeite();
             ZeilenY = Pixel96(Canvas, SeitenanfangAbstand);

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 inline int Runde(long double X)
 {
@@ -11,12 +12,18 @@ inline int Runde(long double X)
         return 0;
     // Pixel coordinates are rounded by the thousand per figure, and nearbyintl
     // saves and restores the floating-point environment each time. Where the
-    // 64-bit significand of long double has no fraction bits left (at 1.5 *
-    // 2^63), adding and taking away that number rounds the same way: to
-    // nearest, ties to even. Enough for every value that can become an int.
-    constexpr long double Schieber = 0x1.8p63L;
+    // significand of long double has no fraction bits left (at 1.5 * 2^63 for
+    // x87's 64 bits, 1.5 * 2^112 for the 113 bits of WebAssembly's), adding
+    // and taking away that number rounds the same way: to nearest, ties to
+    // even. Enough for every value that can become an int.
+    constexpr long double Schieber = [] {
+        long double S = 1.5L;
+        for (int I = 1; I < std::numeric_limits<long double>::digits; ++I)
+            S *= 2;
+        return S;
+    }();
     long double R;
-    if (std::fabs(X) < 0x1p62L) {
+    if (std::fabs(X) < Schieber / 4) {
         R = (X + Schieber) - Schieber;
     } else {
         R = std::nearbyintl(X); // default mode: to nearest, ties to even

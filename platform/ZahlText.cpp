@@ -3,13 +3,16 @@
 #include "platform/Anbindung.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace {
@@ -25,9 +28,12 @@ bool IstLeer(char Z)
     return static_cast<unsigned char>(Z) <= ' ';
 }
 
-[[noreturn]] void Ungueltig(const std::string& Text)
+[[noreturn]] void Ungueltig(const std::string& Text, bool ZuGross = false)
 {
-    throw EKonvertierungsFehler("„" + Text + "“ ist kein gültiger Gleitkommawert");
+    const std::string Meldung = "„" + Text + "“ ist kein gültiger Gleitkommawert";
+    if (ZuGross)
+        throw EZahlZuGross(Meldung);
+    throw EKonvertierungsFehler(Meldung);
 }
 
 // The decimal digits of |X| rounded half away from zero to Stellen decimals,
@@ -59,6 +65,121 @@ std::string FestkommaBetrag(long double Betrag, int Stellen)
     return Alles.substr(0, GanzLaenge) + "." + Alles.substr(GanzLaenge);
 }
 
+// Clinger's fast path for a number in C form: with few enough significant
+// digits to be held exactly and a power of ten that long double holds exactly,
+// one multiplication or division rounds once, to the value strtold gives.
+// False where it does not apply.
+bool SchnellGelesen(const std::string& Normal, long double& Wert)
+{
+    constexpr int Ziffern = std::min(19, std::numeric_limits<long double>::digits10);
+    // 10^k is exact while 5^k fits the significand: k <= 27 for 64 bits, 22 for 53.
+    constexpr int GroessteZehnerpotenz = std::numeric_limits<long double>::digits >= 64 ? 27 : 22;
+    static constexpr auto Zehnerpotenzen = [] {
+        std::array<long double, 28> P{};
+        P[0] = 1;
+        for (std::size_t K = 1; K < P.size(); ++K)
+            P[K] = P[K - 1] * 10;
+        return P;
+    }();
+    std::size_t I = 0;
+    const bool Negativ = !Normal.empty() && Normal[0] == '-';
+    if (Negativ)
+        ++I;
+    std::uint64_t Mantisse = 0;
+    int Stellen = 0, Exponent = 0;
+    bool Nachkomma = false;
+    for (; I < Normal.size() && Normal[I] != 'e'; ++I) {
+        if (Normal[I] == '.') {
+            Nachkomma = true;
+            continue;
+        }
+        const int Ziffer = Normal[I] - '0';
+        if (Nachkomma)
+            --Exponent;
+        if (Mantisse == 0 && Ziffer == 0)
+            continue;
+        if (++Stellen > Ziffern)
+            return false;
+        Mantisse = Mantisse * 10 + static_cast<std::uint64_t>(Ziffer);
+    }
+    if (I < Normal.size()) {
+        ++I;
+        bool Minus = false;
+        if (Normal[I] == '+' || Normal[I] == '-')
+            Minus = Normal[I++] == '-';
+        int E = 0;
+        for (; I < Normal.size(); ++I)
+            if (E < 100000)
+                E = E * 10 + (Normal[I] - '0');
+        Exponent += Minus ? -E : E;
+    }
+    if (Mantisse == 0) {
+        Wert = Negativ ? -0.0L : 0.0L;
+        return true;
+    }
+    if (Exponent < -GroessteZehnerpotenz || Exponent > GroessteZehnerpotenz)
+        return false;
+    const long double M = static_cast<long double>(Mantisse);
+    const long double X = Exponent < 0 ? M / Zehnerpotenzen[static_cast<std::size_t>(-Exponent)]
+                                       : M * Zehnerpotenzen[static_cast<std::size_t>(Exponent)];
+    Wert = Negativ ? -X : X;
+    return true;
+}
+
+// Seven decimals of a value below 9.9e6 (no rounding to 15 significant digits
+// can reach the eighth digit before the separator there) as to_chars writes
+// them, from the exact binary value with integer arithmetic: M * 10^7 * 2^-s,
+// rounded to nearest, ties to even. Only where long double is the 80-bit type
+// (the WebAssembly build has 128 bits and takes the general path). False
+// where it does not apply.
+bool SchnellGeschrieben(long double X, const std::string& Dezimal, std::string& Text)
+{
+#if defined(__SIZEOF_INT128__)
+    if constexpr (std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384) {
+        const long double Betrag = std::fabs(X);
+        if (!(Betrag < 9.9e6L))
+            return false;
+        unsigned char Bytes[sizeof(long double)];
+        std::memcpy(Bytes, &Betrag, sizeof Bytes);
+        std::uint64_t M;
+        std::uint16_t Hoch;
+        std::memcpy(&M, Bytes, 8);
+        std::memcpy(&Hoch, Bytes + 8, 2);
+        const int E = Hoch & 0x7FFF;
+        // Betrag = M * 2^(E - 16383 - 63); a subnormal (E = 0) has the exponent of E = 1.
+        const int Schub = 16383 + 63 - (E == 0 ? 1 : E);
+        const unsigned __int128 P = static_cast<unsigned __int128>(M) * 10000000u;
+        std::uint64_t N = 0;
+        if (Schub < 128) {
+            N = static_cast<std::uint64_t>(P >> Schub);
+            const unsigned __int128 Rest = P & ((static_cast<unsigned __int128>(1) << Schub) - 1);
+            const unsigned __int128 Haelfte = static_cast<unsigned __int128>(1) << (Schub - 1);
+            if (Rest > Haelfte || (Rest == Haelfte && (N & 1)))
+                ++N;
+        }
+        char Puffer[64];
+        char* Z = Puffer;
+        if (X < 0 && N != 0)
+            *Z++ = '-';
+        Z = std::to_chars(Z, Puffer + 24, N / 10000000u).ptr;
+        if (Dezimal.size() > 16)
+            return false;
+        Z = std::copy(Dezimal.begin(), Dezimal.end(), Z);
+        std::uint64_t Rest = N % 10000000u;
+        for (int K = 6; K >= 0; --K) {
+            Z[K] = static_cast<char>('0' + Rest % 10);
+            Rest /= 10;
+        }
+        Text.assign(Puffer, Z + 7);
+        return true;
+    }
+#endif
+    (void)X;
+    (void)Dezimal;
+    (void)Text;
+    return false;
+}
+
 bool ErsetzeTrenner(std::string& T, const std::string& Von, const std::string& Nach)
 {
     const std::size_t P = T.find(Von);
@@ -69,6 +190,21 @@ bool ErsetzeTrenner(std::string& T, const std::string& Von, const std::string& N
 }
 
 } // namespace
+
+std::string CZahl(long double X, bool Wissenschaftlich, int Stellen)
+{
+    char Puffer[128];
+#if defined(__cpp_lib_to_chars)
+    const auto R = std::to_chars(Puffer, Puffer + sizeof Puffer, X,
+                                 Wissenschaftlich ? std::chars_format::scientific : std::chars_format::fixed, Stellen);
+    return std::string(Puffer, R.ptr);
+#else
+    const TCZahlenformat C;
+    const int N = std::snprintf(Puffer, sizeof Puffer, Wissenschaftlich ? "%.*Le" : "%.*Lf", Stellen, X);
+    return N > 0 && static_cast<std::size_t>(N) < sizeof Puffer ? std::string(Puffer, static_cast<std::size_t>(N))
+                                                                : std::string();
+#endif
+}
 
 locale_t CGebietsschema()
 {
@@ -125,15 +261,46 @@ long double TextAlsZahl(const std::string& Text, const std::string& Dezimal)
     if (I != Ende)
         Ungueltig(Text);
 
+    long double Wert = 0;
+    if (SchnellGelesen(Normal, Wert))
+        return Wert;
     const locale_t C = CGebietsschema();
     if (C == static_cast<locale_t>(nullptr))
         Ungueltig(Text);
     char* Rest = nullptr;
     errno = 0;
-    const long double Wert = strtold_l(Normal.c_str(), &Rest, C);
-    if (Rest != Normal.c_str() + Normal.size() || std::isinf(Wert) || std::isnan(Wert))
+    Wert = strtold_l(Normal.c_str(), &Rest, C);
+    if (Rest != Normal.c_str() + Normal.size() || std::isnan(Wert))
         Ungueltig(Text);
+    if (std::isinf(Wert))
+        Ungueltig(Text, true);
     return Wert;
+}
+
+std::string Eingabeform(const std::string& Text, const std::string& Dezimal,
+                        std::initializer_list<const char*> Einheiten)
+{
+    const auto OhneRaender = [](const std::string& T) {
+        std::size_t Anfang = 0, Ende = T.size();
+        while (Anfang < Ende && IstLeer(T[Anfang]))
+            ++Anfang;
+        while (Ende > Anfang && IstLeer(T[Ende - 1]))
+            --Ende;
+        return T.substr(Anfang, Ende - Anfang);
+    };
+    std::string T = OhneRaender(Text);
+    for (const std::string Einheit : Einheiten)
+        if (T.size() > Einheit.size() && T.compare(T.size() - Einheit.size(), Einheit.size(), Einheit) == 0) {
+            T = OhneRaender(T.substr(0, T.size() - Einheit.size()));
+            break;
+        }
+    const std::string Anderer = Dezimal == "," ? "." : Dezimal == "." ? "," : "";
+    if (Anderer.empty() || T.find(Dezimal) != std::string::npos)
+        return T;
+    const std::size_t Ort = T.find(Anderer);
+    if (Ort != std::string::npos && T.find(Anderer, Ort + 1) == std::string::npos)
+        T.replace(Ort, Anderer.size(), Dezimal);
+    return T;
 }
 
 std::string ZahlText(long double X)
@@ -198,11 +365,12 @@ std::string ZahlAlsText(long double X, const std::string& Dezimal)
         return "NAN";
     if (std::isinf(X))
         return X < 0 ? "-INF" : "INF";
+    std::string Schnell;
+    if (SchnellGeschrieben(X, Dezimal, Schnell))
+        return Schnell;
 
     // 15 significant digits tell how many digits stand before the separator.
-    char Puffer[64];
-    auto R = std::to_chars(Puffer, Puffer + sizeof Puffer, X, std::chars_format::scientific, 14);
-    const std::string Wissenschaftlich(Puffer, R.ptr);
+    const std::string Wissenschaftlich = CZahl(X, true, 14);
     const bool Negativ = Wissenschaftlich[0] == '-';
     std::string Ziffern; // the 15 significant digits
     std::size_t I = Negativ ? 1 : 0;
@@ -227,8 +395,7 @@ std::string ZahlAlsText(long double X, const std::string& Dezimal)
         return Vorzeichen + Ziffern.substr(0, Exponent + 1) + Dezimal + Nachkomma;
     }
 
-    R = std::to_chars(Puffer, Puffer + sizeof Puffer, X, std::chars_format::fixed, 7);
-    std::string Fest(Puffer, R.ptr);
+    std::string Fest = CZahl(X, false, 7);
     if (Fest.find_first_of("123456789") == std::string::npos && Fest[0] == '-')
         Fest.erase(0, 1); // a tiny negative number rounds to a plain 0
     const std::size_t Punkt = Fest.find('.');

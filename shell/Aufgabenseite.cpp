@@ -10,6 +10,7 @@
 #include "shell/Druck.h"
 #include "output/Ausgabe.h"
 #include "triangles/Aufgabe.h"
+#include "triangles/Notation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QWheelEvent>
 
 #include <cstdint>
-#include <map>
 #include <random>
 
 #include <exception>
@@ -34,17 +34,10 @@
 
 namespace {
 
-// A quantity's name as the pupil reads it: Greek names as their letters.
+// A quantity's name as the pupil reads it, the same letters as the lines.
 QString Lesbar(const std::string& Name)
 {
-    static const std::map<std::string, QString> Griechisch{
-        {"alpha", QStringLiteral("α")}, {"beta", QStringLiteral("β")},    {"gamma", QStringLiteral("γ")},
-        {"delta", QStringLiteral("δ")}, {"epsilon", QStringLiteral("ε")}, {"eta", QStringLiteral("η")},
-        {"kappa", QStringLiteral("κ")}, {"rho", QStringLiteral("ρ")},     {"sigma", QStringLiteral("σ")},
-        {"phi", QStringLiteral("φ")},
-    };
-    const auto I = Griechisch.find(Name);
-    return I != Griechisch.end() ? I->second : QString::fromStdString(Name);
+    return QString::fromStdString(LesbarerName(Name));
 }
 
 // "a, b und c".
@@ -241,12 +234,16 @@ void THauptForm::AntwortFeldEnter()
     case TUrteil::Richtig:
         Hinweis(QStringLiteral("Richtig!"));
         break;
-    case TUrteil::Falsch:
+    case TUrteil::Falsch: {
+        // The mistake the value comes from, where the model recognises one.
+        const QString Ursache =
+            Antwort.Diagnose ? QString::fromStdString(Antwort.Diagnose->Text) + QLatin1Char(' ') : QString();
         if (Antwort.Geschrieben)
-            Hinweis(QStringLiteral("Noch nicht richtig. Die Zeile zeigt den richtigen Wert von %1.").arg(Name));
+            Hinweis(QStringLiteral("Noch nicht richtig. %1Die Zeile zeigt den richtigen Wert von %2.").arg(Ursache, Name));
         else
-            Text = QStringLiteral("Noch nicht richtig. Zweiter Versuch:");
+            Text = QStringLiteral("Noch nicht richtig. %1Zweiter Versuch:").arg(Ursache);
         break;
+    }
     case TUrteil::Ungenau:
         Text = QStringLiteral("Richtig gerundet; bitte auf vier Stellen nach dem Komma.");
         break;

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -93,6 +94,11 @@ TRechnerseite::TRechnerseite(THauptForm& F, QWidget* S) : QObject(&F), Form(F), 
                     Ausfuellen();
             });
     Form.StringGrid1->installEventFilter(this);
+    // Not on a click into a selected cell: Qt then waits a double-click time
+    // before it opens the editor and drops every key typed meanwhile (the
+    // current cell is selected after "löschen" and after a message).
+    Form.StringGrid1->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                                      QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 }
 
 TWinkelmass TRechnerseite::GewaehlteEinheit() const
@@ -156,8 +162,15 @@ void TRechnerseite::Ausfuellen()
 {
     TTabellenTexte Texte = LiesTabelle();
     const TWinkelmass E = GewaehlteEinheit();
+    // A press on the grid as the program wrote it keeps the triangle behind
+    // it, so that the values below the grid stay as they are.
+    std::optional<TDreieckWerte> Bisher;
+    if (!Fuellung.Loesungen.empty() && Texte == GeschriebeneTexte && E == Einheit)
+        Bisher = Fuellung.Loesungen[GezeigteLoesung].Dreieck;
     try {
         Fuellung = FehlendeFelderAusfuellen(Texte, E, DezimalTrennzeichen());
+        if (Bisher && Fuellung.Loesungen.size() == 1)
+            Fuellung.Loesungen[0].Dreieck = *Bisher;
     } catch (const ERechnerFehler& Fehler) {
         QTableWidget* G = Form.StringGrid1;
         G->clearSelection();
@@ -186,12 +199,12 @@ void TRechnerseite::Ausfuellen()
 
 void TRechnerseite::ZeigeLoesung(std::size_t Nr)
 {
+    GezeigteLoesung = Nr;
     SchreibeTabelle(Fuellung.Loesungen[Nr].Tabelle);
-    // What the grid shows, read back, so a second press shows the same.
-    TDreieckWerte Gezeigt;
-    ::LeseTabelle(GeschriebeneTexte, DezimalTrennzeichen(), Gezeigt);
-    KenngroessenLabel->setText(KenngroessenText(Kenngroessen(Gezeigt, Einheit)));
-    Form.Image5->setPixmap(QPixmap::fromImage(ZeichneDreieck(Gezeigt)));
+    // From the unrounded triangle, not from the rounded grid.
+    const TDreieckWerte& Dreieck = Fuellung.Loesungen[Nr].Dreieck;
+    KenngroessenLabel->setText(KenngroessenText(Kenngroessen(Dreieck, Einheit)));
+    Form.Image5->setPixmap(QPixmap::fromImage(ZeichneDreieck(Dreieck)));
 }
 
 void TRechnerseite::Veraltet()
@@ -211,36 +224,17 @@ void TRechnerseite::EinheitGewechselt(TWinkelmass Neu)
         return;
     const TWinkelmass Alt = Einheit;
     Einheit = Neu;
-    for (TLoesung& L : Fuellung.Loesungen)
-        for (int K = 0; K < 3; ++K) {
-            L.Tabelle.Winkel[K] = WinkelUmrechnen(L.Tabelle.Winkel[K], Alt, Neu);
-            L.Dreieck.Winkel[K] = WinkelUmrechnen(L.Dreieck.Winkel[K], Alt, Neu);
-        }
-    // Sides stay; every angle that is a number is converted, anything else is left as typed.
     const std::string& D = DezimalTrennzeichen();
-    const TTabellenTexte Texte = LiesTabelle();
+    std::array<std::string, 3> Zellen = LiesTabelle()[1];
+    const std::array<bool, 3> Geschrieben =
+        WinkelZellenUmrechnen(Zellen, Fuellung, GeschriebeneTexte, GenaueWerte, Alt, Neu, D);
     Schreibt = true;
-    for (int K = 0; K < 3; ++K) {
-        const std::string& Zelle = Texte[1][K];
-        long double Wert = 0;
-        if (!Zelle.empty() && Zelle == GeschriebeneTexte[1][K]) {
-            // A text the program wrote stands for its exact value.
-            Wert = GenaueWerte.Winkel[K];
-        } else {
-            try {
-                Wert = TextAlsZahl(Zelle, D);
-            } catch (const EKonvertierungsFehler&) {
-                continue;
-            }
-        }
-        const long double Umgerechnet = WinkelUmrechnen(Wert, Alt, Neu);
-        if (Wert == 0 || !std::isfinite(Umgerechnet))
-            continue;
-        GenaueWerte.Winkel[K] = Umgerechnet;
-        GeschriebeneTexte[1][K] = ZahlAlsText(Umgerechnet, D);
-        Form.StringGrid1->item(ZeileWinkel, K + 1)->setText(QString::fromStdString(GeschriebeneTexte[1][K]));
-    }
+    for (int K = 0; K < 3; ++K)
+        if (Geschrieben[static_cast<std::size_t>(K)])
+            Form.StringGrid1->item(ZeileWinkel, K + 1)->setText(QString::fromStdString(Zellen[static_cast<std::size_t>(K)]));
     Schreibt = false;
+    if (Fuellung.Loesungen.size() == 2)
+        LoesungHinweis->setText(Text(ZweiLoesungenHinweis(Fuellung, Neu, D)));
 }
 
 // --- the handlers of the page's buttons ----------------------------------------

@@ -47,6 +47,7 @@ private:
 
     THauptForm& Form;
     TFuellung Fuellung; // empty when the grid shows no fill
+    std::size_t GezeigteLoesung = 0;
     TWinkelmass Einheit; // the unit of the angles in the grid
     // What the program wrote last and the exact values behind it, so that
     // switching the unit there and back gives the same texts.

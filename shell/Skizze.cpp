@@ -1,6 +1,8 @@
 #include "shell/Skizze.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -96,13 +98,60 @@ QImage ZeichneDreieckSkizze()
     return BeschriftetesDreieck(QPointF(40, 295), QPointF(315, 295), QPointF(130, 55), Radius, Abstand);
 }
 
-QImage ZeichneDreieck(const TDreieckWerte& W)
+namespace {
+
+QFont Beschriftung()
 {
+    QFont Schrift(QStringLiteral("Liberation Serif"));
+    Schrift.setPixelSize(24);
+    Schrift.setItalic(true);
+    return Schrift;
+}
+
+// Does the segment P-Q touch the box? Exactly: an end inside, or a crossing of an edge.
+bool Beruehrt(const QRectF& Kasten, QPointF P, QPointF Q)
+{
+    if (Kasten.contains(P) || Kasten.contains(Q))
+        return true;
+    const QLineF Strecke(P, Q);
+    const QLineF Kanten[4] = {{Kasten.topLeft(), Kasten.topRight()},
+                              {Kasten.topRight(), Kasten.bottomRight()},
+                              {Kasten.bottomRight(), Kasten.bottomLeft()},
+                              {Kasten.bottomLeft(), Kasten.topLeft()}};
+    for (const QLineF& Kante : Kanten)
+        if (Strecke.intersects(Kante, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// Does the box touch the arc of the inner angle at Ecke between the rays to P and Q?
+bool BeruehrtBogen(const QRectF& Kasten, QPointF Ecke, QPointF P, QPointF Q, double Radius)
+{
+    const QPointF U = Normiert(P - Ecke), V = Normiert(Q - Ecke);
+    for (int K = 0; K <= 90; ++K) {
+        const QPointF R = Normiert(U * (90 - K) + V * K);
+        if (Kasten.contains(Ecke + R * Radius))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TSkizzenGeometrie SkizzenGeometrie(const TDreieckWerte& W)
+{
+    TSkizzenGeometrie G;
     // c along the bottom from A to B, C above it; alpha from the three sides,
-    // so that the figure is the triangle of the sides as shown.
-    const double A = static_cast<double>(W.Seiten[0]), B = static_cast<double>(W.Seiten[1]),
-                 C = static_cast<double>(W.Seiten[2]);
-    const double CosAlpha = std::clamp((B * B + C * C - A * A) / (2 * B * C), -1.0, 1.0);
+    // so that the figure is the triangle of the sides as shown. The sides are
+    // divided by the longest first (in long double): any finite side, and no
+    // square overflows.
+    const long double Laengste = std::max({W.Seiten[0], W.Seiten[1], W.Seiten[2]});
+    const double A = static_cast<double>(W.Seiten[0] / Laengste), B = static_cast<double>(W.Seiten[1] / Laengste),
+                 C = static_cast<double>(W.Seiten[2] / Laengste);
+    double CosAlpha = (B * B + C * C - A * A) / (2 * B * C);
+    if (!std::isfinite(CosAlpha))
+        CosAlpha = 1;
+    CosAlpha = std::clamp(CosAlpha, -1.0, 1.0);
     const QPointF Welt[3] = {{0, 0}, {C, 0}, {B * CosAlpha, B * std::sqrt(1 - CosAlpha * CosAlpha)}};
     double Links = 0, Rechts = 0, Oben = 0;
     for (const QPointF& P : Welt) {
@@ -115,21 +164,95 @@ QImage ZeichneDreieck(const TDreieckWerte& W)
     const double Faktor = Platz / std::max(Rechts - Links, Oben);
     const double X0 = Rand + (Platz - (Rechts - Links) * Faktor) / 2 - Links * Faktor;
     const double Y0 = SkizzenGroesse - Rand - (Platz - Oben * Faktor) / 2;
-    QPointF Ecke[3];
     for (int K = 0; K < 3; ++K)
-        Ecke[K] = QPointF(X0 + Welt[K].x() * Faktor, Y0 - Welt[K].y() * Faktor);
+        G.Ecke[K] = QPointF(X0 + Welt[K].x() * Faktor, Y0 - Welt[K].y() * Faktor);
 
     const double Seite[3] = {A * Faktor, B * Faktor, C * Faktor};
-    double Radius[3], Abstand[3];
     for (int K = 0; K < 3; ++K) {
-        // The arc stays inside the shorter of the two sides at the vertex; a
-        // narrow angle gets its name outside the arc, where there is room.
+        // The arc stays inside the shorter of the two sides at the vertex.
         const double Kuerzere = std::min(Seite[(K + 1) % 3], Seite[(K + 2) % 3]);
-        Radius[K] = std::clamp(0.3 * Kuerzere, 10.0, 50.0);
-        const double Winkel = static_cast<double>(W.Winkel[K]) / (W.Winkel[0] + W.Winkel[1] + W.Winkel[2]) * 180;
-        Abstand[K] = Winkel < 40 ? Radius[K] + 16 : Radius[K] * 0.6;
+        G.Radius[K] = std::clamp(0.3 * Kuerzere, 10.0, 50.0);
     }
-    return BeschriftetesDreieck(Ecke[0], Ecke[1], Ecke[2], Radius, Abstand);
+
+    // A label may touch no side, no arc, no label placed before it, and must
+    // stay in the picture; each tries its places from the nearest on.
+    const QFontMetricsF Masse(Beschriftung());
+    const QRectF Bild(2, 2, SkizzenGroesse - 4, SkizzenGroesse - 4);
+    const auto Frei = [&](const QRectF& Kasten) {
+        if (!Bild.contains(Kasten))
+            return false;
+        for (int K = 0; K < 3; ++K) {
+            const QPointF E = G.Ecke[K], P = G.Ecke[(K + 1) % 3], Q = G.Ecke[(K + 2) % 3];
+            if (Beruehrt(Kasten, P, Q) || BeruehrtBogen(Kasten, E, P, Q, G.Radius[K]))
+                return false;
+        }
+        for (const TSkizzenMarke& M : G.Marken)
+            if (Kasten.intersects(M.Kasten))
+                return false;
+        return true;
+    };
+    const auto Kasten = [&](QPointF Mitte, const QString& Text) {
+        // The text's line box and two pixels around it: the ink of an italic letter stays inside.
+        const double Breite = Masse.horizontalAdvance(Text) + 4, Hoehe = Masse.height() + 4;
+        return QRectF(Mitte.x() - Breite / 2, Mitte.y() - Hoehe / 2, Breite, Hoehe);
+    };
+    const QString Griechisch[3] = {QString::fromUtf8("α"), QString::fromUtf8("β"), QString::fromUtf8("γ")};
+    for (int K = 0; K < 3; ++K) {
+        // Along the bisector: inside the arc, beyond it, or behind the vertex
+        // (where neither side goes), each farther out until it is free.
+        const QPointF E = G.Ecke[K];
+        const QPointF H = Normiert(Normiert(G.Ecke[(K + 1) % 3] - E) + Normiert(G.Ecke[(K + 2) % 3] - E));
+        std::vector<double> Orte;
+        for (double D = 6; D <= G.Radius[K] + 40; D += 2)
+            Orte.push_back(D);
+        for (double D = 6; D <= 140; D += 2)
+            Orte.push_back(-D);
+        for (double D = G.Radius[K] + 42; D <= 240; D += 2)
+            Orte.push_back(D);
+        QRectF Gefunden = Kasten(E - H * 30, Griechisch[K]);
+        for (const double D : Orte)
+            if (const QRectF R = Kasten(E + H * D, Griechisch[K]); Frei(R)) {
+                Gefunden = R;
+                break;
+            }
+        G.Marken.push_back({Griechisch[K], Gefunden});
+    }
+    const QString Namen[3] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    for (int K = 0; K < 3; ++K) {
+        // Beside the middle of the side, away from the opposite corner.
+        const QPointF P = G.Ecke[(K + 1) % 3], Q = G.Ecke[(K + 2) % 3];
+        const QPointF M = (P + Q) / 2;
+        QPointF N = Normiert(QPointF(-(Q.y() - P.y()), Q.x() - P.x()));
+        const QPointF ZuInnen = G.Ecke[K] - M;
+        if (N.x() * ZuInnen.x() + N.y() * ZuInnen.y() > 0)
+            N = -N;
+        QRectF Gefunden = Kasten(M + N * 20, Namen[K]);
+        for (double D = 10; D <= 120; D += 2)
+            if (const QRectF R = Kasten(M + N * D, Namen[K]); Frei(R)) {
+                Gefunden = R;
+                break;
+            }
+        G.Marken.push_back({Namen[K], Gefunden});
+    }
+    return G;
+}
+
+QImage ZeichneDreieck(const TDreieckWerte& W)
+{
+    const TSkizzenGeometrie G = SkizzenGeometrie(W);
+    QImage Bild(SkizzenGroesse, SkizzenGroesse, QImage::Format_RGB32);
+    Bild.fill(Qt::white);
+    QPainter Maler(&Bild);
+    Maler.setRenderHint(QPainter::Antialiasing);
+    Maler.setPen(QPen(Qt::black, 2));
+    Maler.drawPolygon(QPolygonF({G.Ecke[0], G.Ecke[1], G.Ecke[2]}));
+    Maler.setPen(QPen(Qt::black, 1.5));
+    for (int K = 0; K < 3; ++K)
+        Winkelbogen(Maler, G.Ecke[K], G.Ecke[(K + 1) % 3], G.Ecke[(K + 2) % 3], G.Radius[K]);
+    Maler.setFont(Beschriftung());
+    for (const TSkizzenMarke& M : G.Marken)
+        Maler.drawText(M.Kasten, Qt::AlignCenter, M.Text);
+    return Bild;
 }
 
 void TSkizzenbild::paintEvent(QPaintEvent*)

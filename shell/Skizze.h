@@ -6,6 +6,10 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
 
 constexpr int SkizzenGroesse = 350;
 
@@ -15,8 +19,22 @@ constexpr int SkizzenGroesse = 350;
 QImage ZeichneDreieckSkizze();
 
 // The triangle of the grid's values, scaled into the same picture and
-// labelled in the same places: c at the bottom, α left, β right.
+// labelled in the same places: c at the bottom, α left, β right. Any finite
+// sides: they are scaled to the longest before anything is squared.
 QImage ZeichneDreieck(const TDreieckWerte& W);
+
+// Where ZeichneDreieck draws: the corners A, B, C, the radius of each arc and
+// every label's box. No box crosses a side, an arc or another box.
+struct TSkizzenMarke {
+    QString Text;
+    QRectF Kasten;
+};
+struct TSkizzenGeometrie {
+    QPointF Ecke[3];
+    double Radius[3];
+    std::vector<TSkizzenMarke> Marken; // α, β, γ, a, b, c
+};
+TSkizzenGeometrie SkizzenGeometrie(const TDreieckWerte& W);
 
 // Image5: shows its picture as large as its place allows without distorting
 // the triangle, centred.

@@ -6,7 +6,19 @@
 
 namespace {
 
-std::unique_ptr<TFolie> Text(TCanvas& C, const std::string& T, float S) { return std::make_unique<TAFolie>(C, T, S); }
+// The minus sign (U+2212), not the hyphen: byte "-" of the Symbol encoding.
+constexpr std::uint16_t Minuszeichen = 1000 + '-';
+
+// A number's text with a minus sign in place of its leading hyphen.
+std::string MitMinuszeichen(const std::string& T)
+{
+    return !T.empty() && T[0] == '-' ? "\u2212" + T.substr(1) : T;
+}
+
+std::unique_ptr<TFolie> Text(TCanvas& C, const std::string& T, float S)
+{
+    return std::make_unique<TAFolie>(C, MitMinuszeichen(T), S);
+}
 
 // Gap between the pieces of a formula.
 int Luecke(const TCanvas& C, float S) { return PunkteInPixel(C, 0.2 * S); }
@@ -53,9 +65,9 @@ std::unique_ptr<TFolie> OperatorFolie(TCanvas& C, const TOperatorTerm& T, float 
     auto Ergebnis = std::make_unique<TSammelFolie>(S);
     // -1 * t is shown as -t
     if (Produkt && Links->Gleich(KonstMinusEins)) {
-        auto Minuszeichen = std::make_unique<TZeichen>(C, 45, S);
-        R->SetzeRechtsNeben(*Minuszeichen, G);
-        Ergebnis->Hinzufuegen(std::move(Minuszeichen));
+        auto Vorzeichen = std::make_unique<TZeichen>(C, Minuszeichen, S);
+        R->SetzeRechtsNeben(*Vorzeichen, G);
+        Ergebnis->Hinzufuegen(std::move(Vorzeichen));
         Ergebnis->Hinzufuegen(std::move(R));
         return Ergebnis;
     }
@@ -68,7 +80,7 @@ std::unique_ptr<TFolie> OperatorFolie(TCanvas& C, const TOperatorTerm& T, float 
         Code = 43;
         break;
     case '-':
-        Code = 45;
+        Code = Minuszeichen;
         break;
     default:
         return nullptr;
@@ -134,13 +146,15 @@ std::unique_ptr<TFolie> FunktionsFolie(TCanvas& C, const TStandardFunktion& F, f
     const auto* Zahl = dynamic_cast<const TReelleKonstante*>(Argument.get());
     // a value under sin, cos or tan is an angle in degrees
     if (Zahl && (Kennung == "sin" || Kennung == "cos" || Kennung == "tan"))
-        A = std::make_unique<TAFolie>(C, MitGradzeichen(Zahl->Termtext()), S);
+        A = Text(C, MitGradzeichen(Zahl->Termtext()), S);
     else
         A = AlsFolie(C, *Argument, S);
     if (!A)
         return nullptr;
-    std::unique_ptr<TFolie> K = Klammern(C, std::move(A), false, S);
-    K->SetzeRechtsNeben(*Name, PunkteInPixel(C, S / 8.0));
+    std::unique_ptr<TSammelFolie> K = Klammern(C, std::move(A), false, S);
+    // The font's bracket follows the name at once: "sin(α)", not "sin (α)".
+    const auto* Auf = K->Kinder.size() > 1 ? dynamic_cast<const TKlammer*>(K->Kinder[1].get()) : nullptr;
+    K->SetzeRechtsNeben(*Name, Auf && Auf->Glyphe ? 0 : PunkteInPixel(C, S / 8.0));
     K->ZentriereVertikalZu(*Name);
     auto Ergebnis = std::make_unique<TSammelFolie>(S);
     Ergebnis->Hinzufuegen(std::move(Name));
@@ -177,7 +191,8 @@ std::unique_ptr<TFolie> AlsFolie(TCanvas& C, const PTerm& T, float S)
 std::unique_ptr<TFolie> Hochgestellt(TCanvas& C, std::unique_ptr<TFolie> Basis, std::unique_ptr<TFolie> Hoch, float S)
 {
     Hoch->SetzeOberhalb(*Basis, -PunkteInPixel(C, 0.7 * S));
-    Hoch->SetzeRechtsNeben(*Basis, PunkteInPixel(C, 0.2 * S));
+    // Close to its base: "c²", not "c ²".
+    Hoch->SetzeRechtsNeben(*Basis, PunkteInPixel(C, 0.05 * S));
     auto Ergebnis = std::make_unique<TSammelFolie>(S);
     Ergebnis->Hinzufuegen(std::move(Basis));
     Ergebnis->Hinzufuegen(std::move(Hoch));

@@ -17,3 +17,7 @@ enum class TUrteil {
 // "." is read as a separator too where the text holds only that one. A
 // trailing "°" or "cm" is allowed.
 TUrteil PruefeAntwort(const std::string& Text, long double Wert, const std::string& Dezimal);
+
+// The number in Text read the same way, and the decimals typed; false when
+// it is no number.
+bool LiesAntwort(const std::string& Text, const std::string& Dezimal, long double& Zahl, int& Nachkommastellen);

@@ -35,6 +35,17 @@ std::string WertungsText(const TAufgabe::TWertung& W)
     return T + ".";
 }
 
+// "Häufigster Fehler: zu früh gerundet (2-mal)."; empty when none was recognised.
+std::string FehlerText(const TAufgabe::TWertung& W)
+{
+    // The first kind on a tie.
+    const auto Haeufigster = std::max_element(W.Fehler.begin(), W.Fehler.end());
+    if (*Haeufigster == 0)
+        return {};
+    return "Häufigster Fehler: " + FehlerName(static_cast<TFehlerArt>(Haeufigster - W.Fehler.begin())) + " ("
+           + std::to_string(*Haeufigster) + "-mal).";
+}
+
 // Pixels between a label and the frame that points at it.
 constexpr int RahmenAbstand = 3;
 
@@ -196,6 +207,7 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     Offen.reset();
     Versuche = 0;
     Arten.clear();
+    Fehler = {};
     Gerahmt.reset();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
         // A copy first: undo passes the one kept here.
@@ -345,8 +357,11 @@ void TAufgabe::ZeigeSchritt(const TLoesungsschritt& S)
     S.Groesse->ZeichneMarke(Bildschirm, false);
     if (Geloest()) {
         Bildschirm.SchreibeZeile(std::string(GeloestText));
-        if (SelbstRechnen)
+        if (SelbstRechnen) {
             Bildschirm.SchreibeZeile(WertungsText(Wertung()));
+            if (const std::string T = FehlerText(Wertung()); !T.empty())
+                Bildschirm.SchreibeZeile(T);
+        }
     }
 }
 
@@ -398,15 +413,68 @@ TAufgabe::TAntwort TAufgabe::Antworte(const std::string& Text)
     bool Ok = false;
     const long double Wert = Offen->Ergebniswert(Ok);
     const TUrteil Urteil = PruefeAntwort(Text, Wert, DezimalTrennzeichen());
-    if (Urteil == TUrteil::Falsch)
+    std::optional<TDiagnose> Diagnose;
+    if (Urteil == TUrteil::Falsch) {
         ++Versuche;
+        long double Zahl = 0;
+        int Stellen = 0;
+        if (LiesAntwort(Text, DezimalTrennzeichen(), Zahl, Stellen))
+            Diagnose = DiagnoseFuer(DiagnoseSchritt(*Offen, Nachkommastellen), Zahl, Stellen);
+        if (Diagnose)
+            ++Fehler[static_cast<std::size_t>(Diagnose->Art)];
+    }
     if (Urteil != TUrteil::Richtig && !(Urteil == TUrteil::Falsch && Versuche >= 2))
-        return {Urteil, false};
+        return {Urteil, false, Diagnose};
     const PFormel F = Offen;
     const TSchritt Art = Urteil == TUrteil::Richtig && Versuche == 0 ? TSchritt::ErsterVersuch : TSchritt::NachHilfe;
     FrageVerwerfen();
     Anwenden(F, Art);
-    return {Urteil, true};
+    return {Urteil, true, Diagnose};
+}
+
+TDiagnoseSchritt TAufgabe::DiagnoseSchritt(const TFormel& F, int Stellen) const
+{
+    TDiagnoseSchritt S;
+    S.Term = F.Term;
+    for (int I = 0; I < F.Anzahl; ++I) {
+        const TGroesse& E = *F.Eingaben[static_cast<std::size_t>(I)];
+        // The right angle's mark stands in the term as 90°.
+        if (E.Name != ".")
+            S.Eingaben.push_back({E.Name, E.BekannterWert(), E.IstWinkel(), E.Gegeben});
+    }
+    bool Ok = false;
+    S.Wert = const_cast<TFormel&>(F).Ergebniswert(Ok);
+    S.ErgebnisWinkel = F.Ergebnis->IstWinkel();
+    S.Winkelfunktion = F.Rang == 2;
+    S.Stellen = Stellen;
+    // The sides of the triangle the application belongs to; every other known
+    // side of the figure is one of another triangle.
+    std::set<const TGroesse*> Eigene;
+    const auto Pruefe = [&](const TDreieck& D) {
+        const auto& L = D.FormelListe();
+        if (std::find_if(L.begin(), L.end(), [&](const PFormel& P) { return P.get() == &F; }) == L.end())
+            return;
+        for (const PGroesse& G : D.Stuecke)
+            if (G)
+                Eigene.insert(G.get());
+        if (const auto* H = dynamic_cast<const TDreieckMitHoehe*>(&D))
+            for (const PGroesse& G : {H->Hoehe, H->AbschnittP, H->AbschnittQ})
+                Eigene.insert(G.get());
+    };
+    for (int I = 0; I < Dreiecke.Count(); ++I) {
+        Pruefe(Dreiecke[I]);
+        if (const auto* H = dynamic_cast<const TDreieckMitHoehe*>(&Dreiecke[I])) {
+            if (H->Teildreieck1)
+                Pruefe(*H->Teildreieck1);
+            if (H->Teildreieck2)
+                Pruefe(*H->Teildreieck2);
+        }
+    }
+    if (!Eigene.empty())
+        for (const PGroesse& G : Groessen())
+            if (G->Bekannt && !G->IstWinkel() && G->Name != "." && !Eigene.count(G.get()))
+                S.Fremde.push_back({G->Name, G->Wert, false, G->Gegeben});
+    return S;
 }
 
 void TAufgabe::FrageVerwerfen()
@@ -422,6 +490,7 @@ void TAufgabe::FrageVerwerfen()
 TAufgabe::TWertung TAufgabe::Wertung() const
 {
     TWertung W;
+    W.Fehler = Fehler;
     for (TSchritt S : Arten)
         ++(S == TSchritt::ErsterVersuch ? W.ErsterVersuch
            : S == TSchritt::NachHilfe   ? W.NachHilfe
@@ -491,6 +560,8 @@ bool TAufgabe::Rueckgaengig()
     if (Loesung.empty())
         return false;
     const std::vector<TSchritt> Bisher(Arten.begin(), Arten.end() - 1);
+    // Mistakes made stay made.
+    const auto BisherFehler = Fehler;
     // The steps to keep, as places in the application list: a rebuilt
     // exercise has new applications in the same order.
     const std::vector<PFormel> Alle = Formeln();
@@ -518,6 +589,7 @@ bool TAufgabe::Rueckgaengig()
     for (std::size_t I = 0; I < Behalten.size(); ++I)
         if (Behalten[I] < Neu.size())
             Anwenden(Neu[Behalten[I]], Bisher[I]);
+    Fehler = BisherFehler;
     return true;
 }
 

@@ -10,11 +10,13 @@
 #include "output/Grafik.h"
 #include "triangles/Antwort.h"
 #include "triangles/Beispiele.h"
+#include "triangles/Diagnose.h"
 #include "triangles/Dreiecke.h"
 #include "triangles/Formeln.h"
 #include "triangles/Groessen.h"
 #include "triangles/Loesungsschritt.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -85,6 +87,8 @@ public:
     // The switch "Ergebnis selbst ausrechnen": a chosen theorem first asks
     // for the pupil's value.
     bool SelbstRechnen = false;
+    // The decimals every solution line shows.
+    int Nachkommastellen = 4;
 
     enum class TWahl { Angewandt, Frage, Nichts };
     // A chosen offer: applied at once (Anwenden), or with SelbstRechnen its
@@ -100,6 +104,8 @@ public:
         TUrteil Urteil;
         // The line was written: right, or wrong a second time and shown.
         bool Geschrieben;
+        // For a wrong value: the typical mistake that gives it, if one does.
+        std::optional<TDiagnose> Diagnose;
     };
     // The pupil's value for the waiting application. A right one writes the
     // line; a wrong one leaves a second try, and after that the line is
@@ -115,8 +121,13 @@ public:
         int ErsterVersuch = 0;
         int NachHilfe = 0;
         int OhneEigeneRechnung = 0;
+        // Wrong values whose mistake was recognised, by kind (TFehlerArt).
+        std::array<int, FehlerArten> Fehler{};
     };
     TWertung Wertung() const;
+    // What the mistake diagnosis needs of the waiting application; its
+    // value shown with Stellen decimals.
+    TDiagnoseSchritt DiagnoseSchritt(const TFormel& F, int Stellen) const;
 
     // Every quantity of the exercise once, in triangle order (right-angle
     // marks too), with its state.
@@ -235,6 +246,8 @@ private:
     // and the number of screen lines before its unfinished line.
     PFormel Offen;
     int Versuche = 0;
+    // Recognised mistakes of the exercise so far, by kind.
+    std::array<int, FehlerArten> Fehler{};
     std::size_t ZeilenVorFrage = 0;
 
     TCanvas& Loesungsbild;

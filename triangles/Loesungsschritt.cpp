@@ -38,15 +38,19 @@ void SchreibeZweitesDreieck(TAusgabe& K, const TLoesungsschritt& S)
     const long double Sinus = Gegenseite * std::sin(Winkel * Pi / 180) / Seite;
     if (!(Sinus > 0 && Sinus < 1))
         return;
-    const long double Spitz = std::asin(Sinus) * 180 / Pi;
-    const long double Anderer = S.Wert > 90 ? Spitz : 180 - Spitz;
+    // The two angles of this sine add up to 180°: the other one is exact
+    // where the chosen one is.
+    const long double Anderer = 180 - S.Wert;
     // The other angle fits when it leaves room for a third one; near 90° the
     // two are one and the same triangle.
     if (!(Winkel + Anderer < 180 - 1e-9L) || std::fabs(Anderer - S.Wert) < 1e-6L)
         return;
     K.Schreibe("Auch ");
     K.Schreibe(LesbarerName(S.Groesse->Name));
-    K.Schreibe(" ≈ " + WertText(std::nearbyint(Anderer * 100) / 100) + "° passt zu diesen Werten; die Figur entscheidet.");
+    // "=" or "≈" by the same rule as the lines.
+    bool Genau = false;
+    const std::string Text = WertText(Anderer, Genau);
+    K.Schreibe((Genau ? " = " : " ≈ ") + Text + "° passt zu diesen Werten; die Figur entscheidet.");
     K.NeueZeile();
 }
 

@@ -36,9 +36,14 @@ bool AllesImRahmen(const std::vector<PGroesse>& Groessen)
     for (const PGroesse& G : Groessen) {
         if (G->Name == ".")
             continue;
-        if (!G->Figurwert || !ImRahmen(*G->Figurwert, *G, G->Gegeben))
+        if (!G->Figurwert)
             return false;
-        if (G->Gegeben && !(ImRahmen(G->Wert, *G, true) && std::fabs(*G->Figurwert - G->Wert) <= 1e-9L))
+        // A given value is checked as given: rounded, it often sits on a
+        // bound, and its figure's value, equal to it but for rounding noise,
+        // falls on either side of the bound with the width of long double
+        // (80 bits here, 128 in WebAssembly).
+        if (G->Gegeben ? !(ImRahmen(G->Wert, *G, true) && std::fabs(*G->Figurwert - G->Wert) <= 1e-9L)
+                       : !ImRahmen(*G->Figurwert, *G, false))
             return false;
     }
     return true;

@@ -48,12 +48,13 @@ struct TGriechisch {
     std::uint16_t Code;
 };
 
-// 1000 + the byte of the letter in the Symbol encoding.
+// 1000 + the byte of the letter in the Symbol encoding. Phi is "f" (φ, the
+// letter), not "j" (ϕ, the symbol variant): menus and hints write φ too.
 constexpr TGriechisch GriechischeNamen[] = {
     {"alpha", 1097},   {"beta", 1098},  {"gamma", 1103}, {"delta", 1100},   {"epsilon", 1101}, {"zeta", 1122},
     {"eta", 1104},     {"theta", 1113}, {"iota", 1105},  {"kappa", 1107},   {"lamda", 1108},   {"mü", 1109},
     {"nü", 1110},      {"xi", 1120},    {"omicron", 1111}, {"pi", 1112},    {"rho", 1114},     {"sigma", 1115},
-    {"tau", 1116},     {"upsilon", 1117}, {"phi", 1106}, {"chi", 1099},     {"psi", 1121},     {"omega", 1119},
+    {"tau", 1116},     {"upsilon", 1117}, {"phi", 1102}, {"chi", 1099},     {"psi", 1121},     {"omega", 1119},
 };
 
 } // namespace
@@ -267,9 +268,32 @@ TKlammer::TKlammer(const TCanvas& C, int Klammerhoehe, bool Oeffnend, bool Eckig
     Box = TBox(Klammerhoehe + A, A, A, 0, 0, 0, 0, 0, Klammerhoehe);
 }
 
+namespace {
+const char* KlammerText(bool Oeffnend, bool Eckig)
+{
+    return Eckig ? (Oeffnend ? "[" : "]") : (Oeffnend ? "(" : ")");
+}
+} // namespace
+
+TKlammer::TKlammer(TCanvas& C, bool Oeffnend, bool Eckig, float Schriftgroesse)
+    : TFolie(Schriftgroesse), Klammerhoehe(0), Oeffnend(Oeffnend), Eckig(Eckig), Glyphe(true)
+{
+    GroesseSetzen(C);
+    Box = ZeichenBox(C, std::string(KlammerText(Oeffnend, Eckig)));
+    Klammerhoehe = Box.Unten;
+    Versetze(0, -Runde(0.8L * Box.Unten));
+}
+
 void TKlammer::Darstellen(TCanvas& C)
 {
     ZeichnenBeginnen(C);
+    if (Glyphe) {
+        const TPixelPunkt P = C.PenPos();
+        GroesseSetzen(C);
+        C.TextOut(P.X, P.Y, KlammerText(Oeffnend, Eckig));
+        ZeichnenBeenden(C);
+        return;
+    }
     int A = Px(C, 0.2L * Schriftgroesse);
     if (!Oeffnend)
         A = -A;
@@ -504,12 +528,22 @@ std::unique_ptr<TSammelFolie> Klammern(TCanvas& C, std::unique_ptr<TFolie> F, bo
     F = OderLeer(std::move(F), S);
     auto G = std::make_unique<TSammelFolie>(S);
     const int H = F->Box.Oben + F->Box.Unten;
-    auto K1 = std::make_unique<TKlammer>(C, H, true, Eckig, S);
-    auto K2 = std::make_unique<TKlammer>(C, H, false, Eckig, S);
-    K1->ZentriereVertikalZu(*F);
-    K1->SetzeLinksNeben(*F, Px(C, 0.2L * S));
-    K2->ZentriereVertikalZu(*F);
-    K2->SetzeRechtsNeben(*F, Px(C, 0.2L * S));
+    auto Auf = std::make_unique<TKlammer>(C, true, Eckig, S);
+    std::unique_ptr<TKlammer> K1, K2;
+    // One line of text keeps the font's brackets, tight and on its baseline.
+    if (H <= Auf->Box.Oben + Auf->Box.Unten && F->Box.Oben <= Auf->Box.Oben) {
+        K1 = std::move(Auf);
+        K2 = std::make_unique<TKlammer>(C, false, Eckig, S);
+        K1->SetzeLinksNeben(*F, 0);
+        K2->SetzeRechtsNeben(*F, 0);
+    } else {
+        K1 = std::make_unique<TKlammer>(C, H, true, Eckig, S);
+        K2 = std::make_unique<TKlammer>(C, H, false, Eckig, S);
+        K1->ZentriereVertikalZu(*F);
+        K1->SetzeLinksNeben(*F, Px(C, 0.2L * S));
+        K2->ZentriereVertikalZu(*F);
+        K2->SetzeRechtsNeben(*F, Px(C, 0.2L * S));
+    }
     G->Hinzufuegen(std::move(F));
     G->Hinzufuegen(std::move(K1));
     G->Hinzufuegen(std::move(K2));
@@ -601,7 +635,8 @@ void Baum(std::ostringstream& S, const TFolie& F, int Tiefe)
     else if (auto* L = dynamic_cast<const TLinie*>(&F))
         S << "TLinie " << L->DX << ',' << L->DY;
     else if (auto* K = dynamic_cast<const TKlammer*>(&F))
-        S << "TKlammer " << K->Klammerhoehe << (K->Oeffnend ? " auf" : " zu") << (K->Eckig ? " eckig" : "");
+        S << "TKlammer " << K->Klammerhoehe << (K->Oeffnend ? " auf" : " zu") << (K->Eckig ? " eckig" : "")
+          << (K->Glyphe ? " Glyphe" : "");
     else if (auto* W = dynamic_cast<const TWurzelZeichen*>(&F))
         S << "TWurzelZeichen " << W->Wurzelhoehe << ',' << W->Strichlaenge;
     else if (auto* G = dynamic_cast<const TSammelFolie*>(&F))

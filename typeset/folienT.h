@@ -141,13 +141,18 @@ public:
 };
 
 // A bracket: a vertical stroke from the baseline up by Klammerhoehe with ends
-// bent towards the content (slanted, or square when Eckig).
+// bent towards the content (slanted, or square when Eckig). Around content no
+// taller than a line of text it is the font's own bracket instead (Glyphe),
+// on the text's baseline: a drawn one was taller than the letter it held.
 class TKlammer : public TFolie {
 public:
     int Klammerhoehe;
     bool Oeffnend;
     bool Eckig;
+    bool Glyphe = false;
     TKlammer(const TCanvas& C, int Klammerhoehe, bool Oeffnend, bool Eckig, float Schriftgroesse);
+    // The font's "(" or ")" ("[" "]" when Eckig), measured on C like a text.
+    TKlammer(TCanvas& C, bool Oeffnend, bool Eckig, float Schriftgroesse);
     void Darstellen(TCanvas& C) override;
 };
 

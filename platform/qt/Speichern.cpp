@@ -402,6 +402,18 @@ int Benannt(TNeu& N)
     return Fuellen(N.Fd, Modus(N), N.Quelle->Inhalt);
 }
 
+// Device and inode of the open new file, by which it is known after renames;
+// 0 or the error number.
+int MerkeKennung(TNeu& N)
+{
+    struct stat Info {};
+    if (fstat(N.Fd, &Info) != 0)
+        return errno;
+    N.Geraet = Info.st_dev;
+    N.Knoten = Info.st_ino;
+    return 0;
+}
+
 // The new file, written in full and flushed, still open. Without a name
 // where the file system allows it, so that nothing stays behind if the
 // program is killed meanwhile; 0 or the error number.
@@ -419,12 +431,7 @@ int Schreiben(TNeu& N)
     }
     if (Fehler)
         return Fehler;
-    struct stat Info {};
-    if (fstat(N.Fd, &Info) != 0)
-        return errno;
-    N.Geraet = Info.st_dev;
-    N.Knoten = Info.st_ino;
-    return 0;
+    return MerkeKennung(N);
 }
 
 // Gives the complete new file its name beside the target and closes it; 0 or
@@ -446,11 +453,8 @@ int Benennen(TNeu& N)
             N.Fd = -1;
             if (const int Fehler = Benannt(N))
                 return Fehler;
-            struct stat Info {};
-            if (fstat(N.Fd, &Info) != 0)
-                return errno;
-            N.Geraet = Info.st_dev;
-            N.Knoten = Info.st_ino;
+            if (const int Fehler = MerkeKennung(N))
+                return Fehler;
         }
     }
     const int Fd = N.Fd;

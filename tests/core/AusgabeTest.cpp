@@ -105,7 +105,7 @@ TEST_F(AusgabeTest, GriechischerCodeKenntGenauDieVierundzwanzigNamen)
         {"alpha", 1097}, {"beta", 1098},  {"gamma", 1103},   {"delta", 1100}, {"epsilon", 1101}, {"zeta", 1122},
         {"eta", 1104},   {"theta", 1113}, {"iota", 1105},    {"kappa", 1107}, {"lamda", 1108},   {"mü", 1109},
         {"nü", 1110},    {"xi", 1120},    {"omicron", 1111}, {"pi", 1112},    {"rho", 1114},     {"sigma", 1115},
-        {"tau", 1116},   {"upsilon", 1117}, {"phi", 1106},   {"chi", 1099},   {"psi", 1121},     {"omega", 1119},
+        {"tau", 1116},   {"upsilon", 1117}, {"phi", 1102},   {"chi", 1099},   {"psi", 1121},     {"omega", 1119},
     };
     for (const auto& [Name, Code] : Tabelle)
         EXPECT_EQ(GriechischerCode(Name), Code) << Name;

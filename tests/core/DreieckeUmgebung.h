@@ -32,7 +32,9 @@ inline void FolienText(const TFolie& F, std::string& S)
     } else if (auto T = dynamic_cast<const TAFolie*>(&F)) {
         S += T->Text;
     } else if (auto Z = dynamic_cast<const TZeichen*>(&F)) {
-        if (Z->Code > 1000) {
+        if (Z->Code == 1000 + '-') {
+            S += "−"; // the minus sign
+        } else if (Z->Code > 1000) {
             const std::string Name = GriechischerName(Z->Code);
             S += "{" + (Name.empty() ? std::to_string(Z->Code) : Name) + "}";
         } else if (Z->Code < 128) {

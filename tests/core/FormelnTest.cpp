@@ -125,7 +125,7 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     EXPECT_TRUE(Aufgabe.Anwenden({"", F}));
 
     ASSERT_EQ(Aufgabe.Zeilen().size(), 1u);
-    EXPECT_EQ(Bildschirmtexte(Aufgabe)[0], "{gamma} = 180°-{alpha}-{beta} = 180°-30°-60° = 90°  (Winkelsumme 180°)");
+    EXPECT_EQ(Bildschirmtexte(Aufgabe)[0], "{gamma} = 180°−{alpha}−{beta} = 180°−30°−60° = 90°  (Winkelsumme 180°)");
     EXPECT_TRUE(gamma->Bekannt);
     EXPECT_FALSE(gamma->Gegeben);
     EXPECT_EQ(gamma->Wert, 90);

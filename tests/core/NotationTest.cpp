@@ -63,22 +63,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 8,66 as given, not 8,6600; the rounded result after ≈, with its unit.
         TZeilenFall{"GegebenerWertWieGegeben", 0, 1, "a", "Satz",
-                    {"a = sqrtc2-b2 = sqrt102-8,662 ≈ 5,0004 cm  (Satz des Pythagoras)",
+                    {"a = sqrtc2−b2 = sqrt102−8,662 ≈ 5,0004 cm  (Satz des Pythagoras)",
                      "Alle Größen sind berechnet."}},
         TZeilenFall{"RechterWinkelAls90Grad", 1, 3, "beta", "Winkelsumme",
-                    {"{beta} = 180°-{alpha}-90° = 180°-30°-90° = 60°  (Winkelsumme 180°)"}},
+                    {"{beta} = 180°−{alpha}−90° = 180°−30°−90° = 60°  (Winkelsumme 180°)"}},
         TZeilenFall{"StumpferWinkelAusDemSinussatz", 4, 3, "phi", "Sinussatz",
-                    {"{phi} = 180°-arcsinsin{delta}()u·v() = 180°-arcsinsin20°()5·12() ≈ 124,8302°  (Sinussatz)",
-                     "Auch ϕ ≈ 55,17° passt zu diesen Werten; die Figur entscheidet."}},
+                    {"{phi} = 180°−arcsinsin{delta}()u·v() = 180°−arcsinsin20°()5·12() ≈ 124,8302°  (Sinussatz)",
+                     "Auch φ ≈ 55,1698° passt zu diesen Werten; die Figur entscheidet."}},
         TZeilenFall{"ZweitesDreieckPasstAuch", 3, 1, "beta", "Sinussatz",
                     {"{beta} = arcsinsin{alpha}()a·b() = arcsinsin30°()3·4() ≈ 41,8103°  (Sinussatz)",
-                     "Auch β ≈ 138,19° passt zu diesen Werten; die Figur entscheidet."}},
+                     "Auch β ≈ 138,1897° passt zu diesen Werten; die Figur entscheidet."}},
         // alpha opposite the shorter side a = 3 < b: its supplement leaves no room.
         TZeilenFall{"NurEinDreieckPasst", 3, 2, "alpha", "Sinussatz",
                     {"{alpha} = arcsinsin{beta}()b·a() = arcsinsin60°()3,9686·3() ≈ 40,8934°  (Sinussatz)"}},
         TZeilenFall{"GanzeGradOhneRundungsrest", 4, 1, "sigma", "Sinussatz",
                     {"{sigma} = arcsinsin{epsilon}()a·w() = arcsinsin40°()10·15,5572() = 90°  (Sinussatz)",
                      "Alle Größen sind berechnet."}},
+        // The other angle of an exact one is exact: "=" as in the lines.
+        TZeilenFall{"ZweitesDreieckExakt", 4, 1, "alpha", "Sinussatz",
+                    {"{alpha} = arcsinsin{gamma}()c·a() = arcsinsin50°()8,8455·10() = 60°  (Sinussatz)",
+                     "Auch α = 120° passt zu diesen Werten; die Figur entscheidet."}},
         TZeilenFall{"ExakterWertMitGleichheitszeichen", 1, 3, "c", "Sinus",
                     {"c = asin{alpha}() = 5sin30°() = 10 cm  (Sinusfunktion)"}}),
     [](const ::testing::TestParamInfo<TZeilenFall>& Info) { return std::string(Info.param.Name); });

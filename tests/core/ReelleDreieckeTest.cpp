@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -83,7 +84,8 @@ TEST(ReelleDreiecke, BenutztDasUebergebeneDezimaltrennzeichen)
     FehlendeFelderAusfuellen(T, Grad, ".");
     EXPECT_EQ(T[0][0], "3.5000000");
 
-    T = {{{"3.5", "4", "5"}, {"", "", ""}}};
+    // Both kinds of separator in one text: no reading is sure.
+    T = {{{"1.234,5", "4", "5"}, {"", "", ""}}};
     EXPECT_THROW(FehlendeFelderAusfuellen(T, Grad, ","), ERechnerFehler);
 }
 
@@ -414,9 +416,11 @@ INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, Abgelehnt, ::testing::Values(
         "γ = 100 gon passt nicht zu a, b und c: daraus folgt γ = 130,3106808 gon.", {Gamma}},
     TAbgelehnt{"KeineZahl", Grad, {{{"3", "abc", ""}, {"", "", "90"}}},
         "„abc“ ist keine Zahl (Zelle b).", {B}},
-    TAbgelehnt{"PunktStattKomma", Grad, {{{"3", " 4.5 ", ""}, {"", "", "90"}}},
-        "„ 4.5 “ ist keine Zahl (Zelle b). Das Dezimaltrennzeichen ist hier das Komma: gemeint ist wohl 4,5.",
-        {B}},
+    TAbgelehnt{"ZweiTrennzeichen", Grad, {{{"3", "4.5.1", ""}, {"", "", "90"}}},
+        "„4.5.1“ ist keine Zahl (Zelle b).", {B}},
+    TAbgelehnt{"AndereWinkeleinheit", Gon, {{{"3", "4", ""}, {"", "", "90°"}}},
+        "„90°“ ist keine Zahl (Zelle γ). Gewählt ist gon: der Winkel wird ohne Einheit oder in gon eingetragen.",
+        {Gamma}},
     // Too small for seven decimals: a second press would read c as nothing.
     TAbgelehnt{"ErgebnisZuKlein", Grad, {{{"", "", "1"}, {"0,0000001", "90", ""}}},
         "a wäre 1,75E-9 und lässt sich mit sieben Nachkommastellen nicht zeigen: das Dreieck ist zu klein oder "
@@ -426,21 +430,61 @@ INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, Abgelehnt, ::testing::Values(
         {{{"7,04057833856470909918", "7,04068576926438582974", "0,000107430699787308150615"}, {"", "", ""}}},
         "γ wäre 3,27E-8° und lässt sich mit sieben Nachkommastellen nicht zeigen: das Dreieck ist zu klein oder "
         "zu flach.", {Gamma}},
-    TAbgelehnt{"Ueberlauf", Grad, {{{"1e3000", "1e3000", ""}, {"", "", "20"}}},
-        "Mit diesen Werten lässt sich nicht rechnen: Gleitkommaüberlauf.", {A, B, Gamma}}),
+    // Too large: said so, never a raw floating-point message.
+    TAbgelehnt{"SeitenZuGross", Grad, {{{"1e3000", "1e3000", ""}, {"", "", "20"}}},
+        "Eine Seite über 1E+2400 ist zu groß für den Rechner (Zellen a und b).", {A, B}},
+    TAbgelehnt{"JenseitsVonLongDouble", Grad, {{{"1e5000", "4", "5"}, {"", "", ""}}},
+        "„1e5000“ ist zu groß für den Rechner (Zelle a).", {A}},
+    // a = c / sin 0,0000001° = 5,73E+2408.
+    TAbgelehnt{"BerechneteSeiteZuGross", Grad, {{{"", "", "1e2400"}, {"90", "89,9999999", ""}}},
+        "a wäre 5,73E+2408 und ist zu groß für den Rechner: er nimmt Seiten bis 1E+2400.", {A}},
+    TAbgelehnt{"SeiteZuKlein", Grad, {{{"1e-300", "1e-300", "1e-300"}, {"", "", ""}}},
+        "Ein Wert unter 0,00000005 lässt sich mit sieben Nachkommastellen nicht zeigen (Zellen a, b und c).",
+        {A, B, C}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST(ReelleDreiecke, KommaStattPunktWirdVorgeschlagen)
+namespace {
+
+// A cell reads as the exercise page reads a pupil's value: either separator
+// where the text holds one kind, a unit after the number.
+struct TGelesen {
+    const char* Name;
+    const char* Dezimal;
+    TWinkelmass Einheit;
+    TTabellenTexte Eingabe;
+    TTabellenTexte Erwartet;
+};
+
+void PrintTo(const TGelesen& F, std::ostream* Aus)
 {
-    TTabellenTexte T = {{{"3", "4,5", ""}, {"", "", "90"}}};
-    try {
-        FehlendeFelderAusfuellen(T, Grad, ".");
-        ADD_FAILURE();
-    } catch (const ERechnerFehler& E) {
-        EXPECT_EQ(std::string(E.what()),
-                  "„4,5“ ist keine Zahl (Zelle b). Das Dezimaltrennzeichen ist hier der Punkt: gemeint ist wohl 4.5.");
-    }
+    *Aus << F.Name;
 }
+
+class Gelesen : public ::testing::TestWithParam<TGelesen> {};
+
+} // namespace
+
+TEST_P(Gelesen, WieAufDerAufgabenseite)
+{
+    const TGelesen& F = GetParam();
+    TTabellenTexte T = F.Eingabe;
+    FehlendeFelderAusfuellen(T, F.Einheit, F.Dezimal);
+    EXPECT_EQ(T, F.Erwartet) << Zeige(T);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, Gelesen, ::testing::Values(
+    TGelesen{"PunktUnterKomma", ",", Grad, {{{"3", " 4.5 ", ""}, {"", "", "90"}}},
+        {{{"3,0000000", "4,5000000", "5,4083269"}, {"33,6900675", "56,3099325", "90,0000000"}}}},
+    TGelesen{"KommaUnterPunkt", ".", Grad, {{{"3", "4,5", ""}, {"", "", "90"}}},
+        {{{"3.0000000", "4.5000000", "5.4083269"}, {"33.6900675", "56.3099325", "90.0000000"}}}},
+    // Read as 3,5 and written so: the grid shows how it was read, nobody is told "3,500".
+    TGelesen{"DreiNachkommastellenMitPunkt", ",", Grad, {{{"3.500", "4", "5"}, {"", "", ""}}},
+        {{{"3,5000000", "4,0000000", "5,0000000"}, {"44,0486257", "52,6168016", "83,3345727"}}}},
+    TGelesen{"ZentimeterUndGrad", ",", Grad, {{{"3 cm", "4cm", ""}, {"", "", "90 °"}}},
+        {{{"3,0000000", "4,0000000", "5,0000000"}, {"36,8698976", "53,1301024", "90,0000000"}}}},
+    TGelesen{"Gon", ",", Gon, {{{"3", "4", ""}, {"", "", "100 gon"}}},
+        {{{"3,0000000", "4,0000000", "5,0000000"}, {"40,9665529", "59,0334471", "100,0000000"}}}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- random solvable triangles against the triangle that made them -------------
 
@@ -678,3 +722,234 @@ TEST(ReelleDreiecke, WinkelmassHinUndZurueck)
     FehlendeFelderAusfuellen(Nochmal, Gon, ",");
     EXPECT_EQ(Nochmal, InGon);
 }
+
+// --- its own shown values typed back -----------------------------------------------
+
+namespace {
+
+struct TZurueck {
+    const char* Name;
+    int Art; // 0 SSS, 1 SWS, 2 WSW, 3 SWW, 4 SSW
+    TWinkelmass Einheit;
+};
+
+void PrintTo(const TZurueck& F, std::ostream* Aus)
+{
+    *Aus << F.Name;
+}
+
+class ZurueckGetippt : public ::testing::TestWithParam<TZurueck> {};
+
+// Two decimals, as a pupil types a given value.
+std::string Kurztext(long double X)
+{
+    char Puffer[64];
+    std::snprintf(Puffer, sizeof Puffer, "%.2Lf", X);
+    std::string T = Puffer;
+    T[T.find('.')] = ',';
+    return T;
+}
+
+} // namespace
+
+// A grid filled from three values, then four or five of its shown values
+// typed back into an empty grid: every such grid agrees with one triangle
+// within what seven decimals allow, so it is filled, keeps what was typed,
+// writes the rest near the shown values (as near as the typed rounding
+// allows: seven decimals of angles fix a side of 100 only to a few units of
+// the seventh decimal, of sides of about 1 the angles to a few units of the
+// sixth) and a second press changes nothing.
+TEST_P(ZurueckGetippt, VierOderFuenfGezeigteWerteWerdenAngenommen)
+{
+    const TZurueck& F = GetParam();
+    std::mt19937 Zufall(77 + F.Art * 2 + (F.Einheit == Gon));
+    int Gefuellt = 0, Geprueft = 0;
+    for (int Fall = 0; Fall < 40; ++Fall) {
+        const TZufallsdreieck D = Zufallsdreieck(Zufall, F.Einheit);
+        const int E = std::uniform_int_distribution<int>(0, 2)(Zufall);
+        const int I = E, J = (E + 1) % 3, K = (E + 2) % 3;
+        TTabellenTexte T;
+        const auto Seite = [&](int X) { T[0][X] = Kurztext(D.Seiten[X]); };
+        const auto Winkel = [&](int X) { T[1][X] = Kurztext(D.Winkel[X]); };
+        switch (F.Art) {
+        case 0: Seite(I), Seite(J), Seite(K); break;
+        case 1: Seite(I), Seite(J), Winkel(K); break;
+        case 2: Winkel(I), Winkel(J), Seite(K); break;
+        case 3: Winkel(I), Winkel(J), Seite(I); break;
+        default: Seite(I), Seite(J), Winkel(I); break;
+        }
+        try {
+            FehlendeFelderAusfuellen(T, F.Einheit, ",");
+        } catch (const ERechnerFehler&) {
+            continue; // rounded to two decimals, some draws give no triangle
+        }
+        ++Gefuellt;
+        const TTabellenTexte Gezeigt = T;
+        const long double Kuerzeste = std::min({D.Seiten[0], D.Seiten[1], D.Seiten[2], 1.0L});
+        for (unsigned Maske = 0; Maske < 64; ++Maske) {
+            const int Anzahl = __builtin_popcount(Maske);
+            if ((Anzahl != 4 && Anzahl != 5) || (Maske & 7) == 0)
+                continue;
+            TTabellenTexte Eingabe;
+            for (int Z = 0; Z < 6; ++Z)
+                if (Maske & (1u << Z))
+                    Eingabe[Z / 3][Z % 3] = Gezeigt[Z / 3][Z % 3];
+            TTabellenTexte Neu = Eingabe;
+            ++Geprueft;
+            try {
+                FehlendeFelderAusfuellen(Neu, F.Einheit, ",");
+            } catch (const ERechnerFehler& Fehler) {
+                ADD_FAILURE() << Fehler.what() << "\n" << Zeige(Eingabe);
+                continue;
+            }
+            for (int Z = 0; Z < 6; ++Z) {
+                const std::string& Zelle = Neu[Z / 3][Z % 3];
+                if (Maske & (1u << Z))
+                    EXPECT_EQ(Zelle, Gezeigt[Z / 3][Z % 3]) << Zeige(Eingabe);
+                else
+                    EXPECT_NEAR(double(TextAlsZahl(Zelle, ",")), double(TextAlsZahl(Gezeigt[Z / 3][Z % 3], ",")),
+                                1e-5 * std::max(1.0, double(TextAlsZahl(Gezeigt[Z / 3][Z % 3], ","))) /
+                                    double(Kuerzeste))
+                        << Zeige(Eingabe) << Zeige(Neu);
+            }
+            TTabellenTexte Zweiter = Neu;
+            FehlendeFelderAusfuellen(Zweiter, F.Einheit, ",");
+            EXPECT_EQ(Zweiter, Neu);
+        }
+    }
+    EXPECT_GT(Gefuellt, 30);
+    EXPECT_GT(Geprueft, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, ZurueckGetippt, ::testing::Values(
+    TZurueck{"SSS_Grad", 0, Grad}, TZurueck{"SSS_Gon", 0, Gon},
+    TZurueck{"SWS_Grad", 1, Grad}, TZurueck{"SWS_Gon", 1, Gon},
+    TZurueck{"WSW_Grad", 2, Grad}, TZurueck{"WSW_Gon", 2, Gon},
+    TZurueck{"SWW_Grad", 3, Grad}, TZurueck{"SWW_Gon", 3, Gon},
+    TZurueck{"SSW_Grad", 4, Grad}, TZurueck{"SSW_Gon", 4, Gon}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ReelleDreiecke, DasBeispielZurueckGetippterWerte)
+{
+    // Shown for a = 2, c = 2,14, β = 12,46° and typed back without β.
+    TTabellenTexte T = {{{"2", "0,4703347", "2,14"}, {"66,5583404", "", "100,9816596"}}};
+    const TFuellung F = FehlendeFelderAusfuellen(T, Grad, ",");
+    EXPECT_EQ(T[1][1], "12,4600000");
+}
+
+// --- the values below the grid, from the unrounded triangle --------------------------
+
+// Against the generating triangle (angles and circumradius R), by formulas
+// other than the program's Heron: A = 2 R² sin α sin β sin γ, h_a = b sin γ,
+// ρ = 4 R sin(α/2) sin(β/2) sin(γ/2). Values from the rounded grid miss these
+// in the seventh decimal in about a quarter of the cases.
+TEST(ReelleDreiecke, KenngroessenAusDemUngerundetenDreieck)
+{
+    std::mt19937 Zufall(31);
+    const long double Pi = std::numbers::pi_v<long double>;
+    for (int Fall = 0; Fall < 1000; ++Fall) {
+        const TWinkelmass Einheit = Fall % 2 ? Grad : Gon;
+        const int Art = Fall / 2 % 5;
+        std::uniform_real_distribution<double> Erster(5, 170), Umkreis(0.01, 20);
+        const long double W0 = Erster(Zufall);
+        const long double W1 = std::uniform_real_distribution<double>(5, 175 - static_cast<double>(W0))(Zufall);
+        const long double Rad[3] = {W0 * Pi / 180, W1 * Pi / 180, (180 - W0 - W1) * Pi / 180};
+        const long double R = Umkreis(Zufall);
+        long double Seiten[3], Winkel[3];
+        for (int K = 0; K < 3; ++K) {
+            Seiten[K] = 2 * R * std::sin(Rad[K]);
+            Winkel[K] = Rad[K] * (Einheit == Gon ? 200 : 180) / Pi;
+        }
+        TTabellenTexte T;
+        const auto Seite = [&](int X) { T[0][X] = Volltext(Seiten[X]); };
+        const auto Wink = [&](int X) { T[1][X] = Volltext(Winkel[X]); };
+        switch (Art) {
+        case 0: Seite(0), Seite(1), Seite(2); break;
+        case 1: Seite(1), Seite(2), Wink(0); break;
+        case 2: Wink(0), Wink(1), Seite(2); break;
+        case 3: Wink(0), Wink(1), Seite(0); break;
+        default: Seite(0), Seite(1), Wink(0); break;
+        }
+        TFuellung F;
+        try {
+            F = FehlendeFelderAusfuellen(T, Einheit, ",");
+        } catch (const ERechnerFehler& E) {
+            ADD_FAILURE() << E.what();
+            continue;
+        }
+        // The generating triangle is the solution whose angle beta is nearest.
+        const TLoesung* L = &F.Loesungen[0];
+        for (const TLoesung& X : F.Loesungen)
+            if (std::fabs(X.Dreieck.Winkel[1] - Winkel[1]) < std::fabs(L->Dreieck.Winkel[1] - Winkel[1]))
+                L = &X;
+        const TKenngroessen K = Kenngroessen(L->Dreieck, Einheit);
+        const long double Flaeche = 2 * R * R * std::sin(Rad[0]) * std::sin(Rad[1]) * std::sin(Rad[2]);
+        const long double Erwartet[7] = {Seiten[0] + Seiten[1] + Seiten[2], Flaeche,
+                                         Seiten[1] * std::sin(Rad[2]), Seiten[2] * std::sin(Rad[0]),
+                                         Seiten[0] * std::sin(Rad[1]),
+                                         4 * R * std::sin(Rad[0] / 2) * std::sin(Rad[1] / 2) * std::sin(Rad[2] / 2), R};
+        const long double Berechnet[7] = {K.Umfang, K.Flaeche, K.Hoehe[0], K.Hoehe[1], K.Hoehe[2], K.Inkreisradius,
+                                          K.Umkreisradius};
+        for (int I = 0; I < 7; ++I)
+            EXPECT_NEAR(double(Berechnet[I]), double(Erwartet[I]), 1e-11 * std::max(1.0, double(Erwartet[I])))
+                << "Wert " << I << "\n" << Zeige(T);
+    }
+}
+
+TEST(ReelleDreiecke, KenngroessenDerBeispiele)
+{
+    // Two sides and the angle opposite the longer, a sliver: r = c / (2 sin γ) = 1,6241224.
+    TTabellenTexte T = {{{"0,03", "", "0,17"}, {"", "", "3"}}};
+    TFuellung F = FehlendeFelderAusfuellen(T, Grad, ",");
+    EXPECT_EQ(ZahlAlsText(Kenngroessen(F.Loesungen[0].Dreieck, Grad).Umkreisradius, ","), "1,6241224");
+
+    // a = 3, b = 4, α = 30°: both triangles have h_c = b sin α = 2 and r = a / (2 sin α) = 3.
+    T = {{{"3", "4", ""}, {"30", "", ""}}};
+    F = FehlendeFelderAusfuellen(T, Grad, ",");
+    ASSERT_EQ(F.Loesungen.size(), 2u);
+    for (const TLoesung& L : F.Loesungen) {
+        const TKenngroessen K = Kenngroessen(L.Dreieck, Grad);
+        EXPECT_EQ(ZahlAlsText(K.Hoehe[2], ","), "2,0000000");
+        EXPECT_EQ(ZahlAlsText(K.Umkreisradius, ","), "3,0000000");
+    }
+}
+
+// --- sides of any size ----------------------------------------------------------------
+
+namespace {
+
+class Groessenordnung : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+// 3, 4 and the right angle at every scale from 1e-300 to 1e2400: filled with
+// 5 and the same angles, or refused with a German reason that says the value
+// is too small or too large; never a floating-point message.
+TEST_P(Groessenordnung, RechtwinkligesDreieck)
+{
+    const int E = GetParam();
+    const std::string Hoch = "e" + std::to_string(E);
+    TTabellenTexte T = {{{"3" + Hoch, "4" + Hoch, ""}, {"", "", "90"}}};
+    try {
+        const TFuellung F = FehlendeFelderAusfuellen(T, Grad, ",");
+        EXPECT_GE(E, -7);
+        EXPECT_EQ(T[0][2], ZahlAlsText(TextAlsZahl("5" + Hoch, ","), ","));
+        EXPECT_EQ(T[1][0], "36,8698976");
+        EXPECT_EQ(T[1][1], "53,1301024");
+        const TKenngroessen K = Kenngroessen(F.Loesungen[0].Dreieck, Grad);
+        const long double Flaeche = 6 * std::pow(10.0L, 2 * E);
+        EXPECT_NEAR(double(K.Flaeche / Flaeche), 1.0, 1e-15);
+        EXPECT_NEAR(double(K.Umkreisradius / (2.5L * std::pow(10.0L, E))), 1.0, 1e-15);
+    } catch (const ERechnerFehler& Fehler) {
+        const std::string M = Fehler.what();
+        EXPECT_TRUE(E < -7 || E >= 2400) << M;
+        EXPECT_TRUE(M.find("nicht zeigen") != std::string::npos || M.find("zu groß") != std::string::npos) << M;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReelleDreiecke, Groessenordnung,
+                         ::testing::Values(-300, -100, -20, -8, -7, -3, 0, 3, 7, 15, 100, 154, 155, 200, 300, 1000,
+                                           2399, 2400, 3000, 5000),
+                         [](const auto& Info) {
+                             return (Info.param < 0 ? "Minus" : "") + std::to_string(std::abs(Info.param));
+                         });

@@ -229,7 +229,14 @@ TEST_P(SelbstRechnen, WertungUndWerteDerFigur)
     EXPECT_EQ(W.ErsterVersuch, Soll.ErsterVersuch);
     EXPECT_EQ(W.NachHilfe, Soll.NachHilfe);
     EXPECT_EQ(W.OhneEigeneRechnung, 0);
-    const auto Texte = Bildschirmtexte(Aufgabe);
+    auto Texte = Bildschirmtexte(Aufgabe);
+    // A recognised mistake (a wrong try may be one) is named on a line of its own.
+    const bool MitFehler = std::any_of(W.Fehler.begin(), W.Fehler.end(), [](int N) { return N > 0; });
+    if (MitFehler) {
+        ASSERT_FALSE(Texte.empty());
+        EXPECT_EQ(Texte.back().rfind("Häufigster Fehler: ", 0), 0u) << Texte.back();
+        Texte.pop_back();
+    }
     ASSERT_GE(Texte.size(), 2u);
     EXPECT_EQ(Texte[Texte.size() - 2], "Alle Größen sind berechnet.");
     const int Alle = Soll.ErsterVersuch + Soll.NachHilfe;

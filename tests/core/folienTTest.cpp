@@ -486,23 +486,40 @@ TEST_F(Folien, BruchBeiZehnPunkt)
 
 TEST_F(Folien, KlammernUndBetrag)
 {
+    // Around one line of text: the font's own brackets, tight and on the
+    // text's baseline, not drawn strokes taller than the letter.
     auto K = Klammern(C, TextFolie(C, "x", 10), false, 10);
     ASSERT_EQ(K->Kinder.size(), 3u);
     EXPECT_EQ(K->VersatzX, 18); // F's start anchor at x = 2 * px(7)
     const TFolie& F = *K->Kinder[0];
-    const TFolie& Auf = *K->Kinder[1];
-    const TFolie& Zu = *K->Kinder[2];
-    EXPECT_EQ(F.Box.AnfangX + K->VersatzX, 18);
+    const auto& Auf = static_cast<const TKlammer&>(*K->Kinder[1]);
+    const auto& Zu = static_cast<const TKlammer&>(*K->Kinder[2]);
+    EXPECT_TRUE(Auf.Glyphe);
+    EXPECT_TRUE(Zu.Glyphe);
     EXPECT_EQ(F.Box.AnfangY, -9);
-    EXPECT_EQ(Auf.Box.Links, -6);
-    EXPECT_EQ(Zu.Box.Links, 11);
-    EXPECT_EQ(Auf.VersatzY, 3); // stroke from the text's bottom (3) up to its top (-13)
-    EXPECT_EQ(static_cast<const TKlammer&>(Auf).Klammerhoehe, 16);
+    EXPECT_EQ(Auf.Box.Links + Auf.Box.Breite, F.Box.Links); // no gap
+    EXPECT_EQ(Zu.Box.Links, F.Box.Links + F.Box.Breite);
+    EXPECT_EQ(Auf.VersatzY, F.VersatzY); // the same baseline
     C.MoveTo(0, 50);
     K->Darstellen(C);
-    EXPECT_EQ(Zeilen("Polyline"),
-              (std::vector<std::string>{"Polyline 15,56 12,53 12,37 15,34", "Polyline 26,56 29,53 29,37 26,34"}));
+    EXPECT_TRUE(Zeilen("Polyline").empty());
+    const auto Texte = Zeilen("TextOut");
+    ASSERT_EQ(Texte.size(), 3u);
+    EXPECT_NE(Texte[1].find("'('"), std::string::npos) << Texte[1];
+    EXPECT_NE(Texte[2].find("')'"), std::string::npos) << Texte[2];
     EXPECT_EQ(C.PenPos(), (TPixelPunkt{18 + K->Vorschub, 50}));
+
+    // Around a fraction: drawn strokes as tall as it, a little apart.
+    C.Protokoll.clear();
+    auto G = Klammern(C, Bruch(C, TextFolie(C, "x", 10), TextFolie(C, "y", 10)), false, 10);
+    const TFolie& Q = *G->Kinder[0];
+    const auto& GAuf = static_cast<const TKlammer&>(*G->Kinder[1]);
+    EXPECT_FALSE(GAuf.Glyphe);
+    EXPECT_EQ(GAuf.Klammerhoehe, Q.Box.Oben + Q.Box.Unten);
+    EXPECT_EQ(GAuf.Box.Links + GAuf.Box.Breite + 3, Q.Box.Links);
+    C.MoveTo(0, 50);
+    G->Darstellen(C);
+    EXPECT_EQ(Zeilen("Polyline").size(), 2u);
 
     auto B = Betrag(C, TextFolie(C, "x", 10), 10);
     ASSERT_EQ(B->Kinder.size(), 3u);

@@ -1,7 +1,8 @@
 // The command line's output files as the system sees them: two names of one
 // file are refused before anything is written, a name that is not UTF-8
-// writes exactly that file, a dangling link makes the file it points to, and
-// a picture's ending counts in any case.
+// writes exactly that file, a dangling link makes the file it points to, a
+// picture's ending counts in any case, and a set that does not fit on the
+// disk leaves both old files.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -173,6 +176,53 @@ TEST(Ausgabedatei, BildendungInJederSchreibweise)
     const TLauf L = Starte(Ordner.path(), {"--png", "Bild.jpg", "--typ", "2", "--beispiel", "1"});
     EXPECT_EQ(L.Status, 2);
     EXPECT_NE(L.Fehler.find("--png erwartet einen Dateinamen auf .png."), std::string::npos) << L.Fehler;
+}
+
+} // namespace
+
+namespace {
+
+// The keys do not fit on the disk: sheets and keys both stay as they were. A
+// real full disk on a small tmpfs, where this process may mount one (the
+// injected one, on any machine, is in SpeichernTest).
+TEST(Ausgabedatei, VollerDatentraegerBeiDenLoesungenLaesstBeideAlt)
+{
+    QTemporaryDir Ordner;
+    ASSERT_TRUE(Ordner.isValid());
+    const auto Satz = [](const std::string& Beispiel) {
+        return std::vector<std::string>{"arbeitsblatt", "--typ", "5", "--beispiel", Beispiel, "--pdf", "blatt.pdf",
+                                        "--loesung", "loesung.pdf"};
+    };
+    // The sizes of both sets, made where there is room.
+    const QString Gross = Ordner.filePath("gross");
+    ASSERT_TRUE(QDir().mkdir(Gross));
+    ASSERT_EQ(Starte(Gross, Satz("2")).Status, 0);
+    const QByteArray NeuBlatt = Inhalt(Gross + "/blatt.pdf"), NeuLoesung = Inhalt(Gross + "/loesung.pdf");
+    ASSERT_EQ(Starte(Gross, Satz("1")).Status, 0);
+    const QByteArray AltBlatt = Inhalt(Gross + "/blatt.pdf"), AltLoesung = Inhalt(Gross + "/loesung.pdf");
+    const auto Seiten = [](const QByteArray& D) { return (D.size() + 4095) / 4096; };
+    ASSERT_GE(Seiten(NeuLoesung), 2);
+    // Room for the old set and the new sheets, half the new keys.
+    const qsizetype Platz = Seiten(AltBlatt) + Seiten(AltLoesung) + Seiten(NeuBlatt) + Seiten(NeuLoesung) / 2;
+    const QString Klein = Ordner.filePath("klein");
+    ASSERT_TRUE(QDir().mkdir(Klein));
+    const std::string Optionen = "size=" + std::to_string(Platz * 4) + "k";
+    if (mount("tmpfs", QFile::encodeName(Klein).constData(), "tmpfs", 0, Optionen.c_str()) != 0)
+        GTEST_SKIP() << "no right to mount a small tmpfs here";
+    // Unmounted however the test ends.
+    const std::unique_ptr<const QString, void (*)(const QString*)> Aushaengen(
+        &Klein, [](const QString* P) { umount2(QFile::encodeName(*P).constData(), MNT_DETACH); });
+    ASSERT_TRUE(QFile::copy(Gross + "/blatt.pdf", Klein + "/blatt.pdf"));
+    ASSERT_TRUE(QFile::copy(Gross + "/loesung.pdf", Klein + "/loesung.pdf"));
+
+    const TLauf L = Starte(Klein, Satz("2"));
+    EXPECT_EQ(L.Status, 1);
+    EXPECT_NE(L.Fehler.find("loesung.pdf\u201c kann nicht geschrieben werden: der Datentr\u00e4ger ist voll."),
+              std::string::npos)
+        << L.Fehler;
+    EXPECT_EQ(Inhalt(Klein + "/blatt.pdf"), AltBlatt);
+    EXPECT_EQ(Inhalt(Klein + "/loesung.pdf"), AltLoesung);
+    EXPECT_EQ(Namen(Klein), (std::vector<std::string>{"blatt.pdf", "loesung.pdf"}));
 }
 
 } // namespace

@@ -125,7 +125,9 @@ TEST_F(QtCanvas, FormelnHabenTinteWoStricheSind)
 {
     auto B = Bruch(*C, TextFolie(*C, "1", 10), TextFolie(*C, "23", 10));
     auto W = Wurzel(*C, TextFolie(*C, "x", 10), 3);
-    auto K = Klammern(*C, TextFolie(*C, "a+b", 10), false, 10);
+    // Drawn brackets around what is taller than a line; the font's own around one line.
+    auto K = Klammern(*C, Bruch(*C, TextFolie(*C, "a", 10), TextFolie(*C, "b", 10)), false, 10);
+    auto Textklammern = Klammern(*C, TextFolie(*C, "a+b", 10), false, 10);
     TZeichen Alpha(*C, 1097, 10);
 
     const int Y0 = 60;
@@ -137,6 +139,8 @@ TEST_F(QtCanvas, FormelnHabenTinteWoStricheSind)
     K->Darstellen(*C);
     C->MoveTo(240, Y0);
     Alpha.Darstellen(*C);
+    C->MoveTo(270, Y0);
+    Textklammern->Darstellen(*C);
     ZumAnsehen(Bild, "dreiecke-qtcanvas.png");
 
     // Fraction bar: a black row at y0 - 5 across its whole length.
@@ -169,6 +173,12 @@ TEST_F(QtCanvas, FormelnHabenTinteWoStricheSind)
             EXPECT_TRUE(F == clSchwarz || F == clWeiss) << X << "," << Y;
         }
     }
+    // The font's brackets have ink left and right of "a+b".
+    const TBox& Innen = Textklammern->Kinder[0]->Box;
+    const int X1 = 270 + Textklammern->VersatzX;
+    EXPECT_TRUE(Tinte(X1 + Textklammern->Kinder[1]->Box.Links, Y0 - 15, X1 + Innen.Links, Y0 + 3));
+    EXPECT_TRUE(Tinte(X1 + Innen.Links + Innen.Breite, Y0 - 15,
+                      X1 + Textklammern->Kinder[2]->Box.Links + Textklammern->Kinder[2]->Box.Breite, Y0 + 3));
     // The Greek letter has ink.
     EXPECT_GT(Alpha.Box.Breite, 0);
     EXPECT_TRUE(Tinte(240, Y0 - 15, 240 + Alpha.Box.Breite, Y0 + 3));

@@ -9,6 +9,9 @@
 #include "tests/support/FensterUmgebung.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <memory>
 #include <vector>
 
@@ -67,6 +71,37 @@ protected:
         return Namen;
     }
     QLabel* Kenngroessen() { return Form->findChild<QLabel*>(QStringLiteral("KenngroessenLabel")); }
+    // A click into a value cell as the mouse gives it: press and release on
+    // the window, which finds the widget and moves the focus as for a real click.
+    void Klicke(int Zeile, int Spalte)
+    {
+        QWidget* Ansicht = Gitter()->viewport();
+        const QPoint Ort = Ansicht->mapTo(Form.get(), Gitter()->visualItemRect(Zelle(Zeile, Spalte)).center());
+        for (const QEvent::Type Art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent Maus(Art, QPointF(Ort), QPointF(Form->mapToGlobal(Ort)), Qt::LeftButton,
+                             Art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(Form->windowHandle(), &Maus);
+        }
+    }
+    // Keys as the keyboard gives them: to whatever has the focus.
+    void Tippe(const QString& Text)
+    {
+        for (const QChar Z : Text) {
+            const int Taste = Z.isDigit() ? Qt::Key_0 + Z.digitValue() : Qt::Key_Comma;
+            QKeyEvent Druck(QEvent::KeyPress, Taste, Qt::NoModifier, QString(Z));
+            QApplication::sendEvent(QApplication::focusWidget(), &Druck);
+            QKeyEvent Los(QEvent::KeyRelease, Taste, Qt::NoModifier, QString(Z));
+            QApplication::sendEvent(QApplication::focusWidget(), &Los);
+        }
+    }
+    // Events of a moment, timers of a double click included.
+    static void Warte(int Millisekunden)
+    {
+        QElapsedTimer Uhr;
+        Uhr.start();
+        while (Uhr.elapsed() < Millisekunden)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     TRadioGruppe* Loesungen() { return Form->findChild<TRadioGruppe*>(QStringLiteral("LoesungRG")); }
 };
 
@@ -235,4 +270,131 @@ TEST_F(RechnerseiteTest, EnterFuelltUndStrgCKopiertDasGitter)
     EXPECT_EQ(Werte(), QStringList({"3,0000000", "4,0000000", "5,0000000", "36,8698976", "53,1301024", "90,0000000"}));
 }
 
+// Right after a click into a cell, after "löschen" or after a message that
+// selected cells: typing 3, a click into b and typing 4 gives a = 3 and b = 4,
+// with or without a pause for the double-click time between.
+TEST_F(RechnerseiteTest, KeinTastendruckNachEinemKlickGehtVerloren)
+{
+    Form->show();
+    Form->activateWindow();
+    QApplication::setActiveWindow(Form.get());
+    Gitter()->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != Gitter())
+        GTEST_SKIP() << "the offscreen platform gave the grid no focus";
+
+    for (const bool NachMeldung : {false, true})
+        for (const int Pause : {0, 450}) {
+            Form->LoeschenButton->setFocus();
+            Form->LoeschenButton->click();
+            if (NachMeldung) {
+                Trage({"1", "2", "10"}, {"", "", ""});
+                Form->AusfuellenButton->setFocus();
+                Form->AusfuellenButton->click();
+                ASSERT_FALSE(Meldungen.isEmpty());
+                Meldungen.clear();
+                Form->LoeschenButton->click();
+            }
+            QApplication::processEvents();
+            Klicke(0, 1);
+            Tippe(QStringLiteral("3"));
+            Warte(Pause);
+            Klicke(0, 2);
+            Tippe(QStringLiteral("4"));
+            Warte(Pause);
+            Klicke(1, 3);
+            Warte(Pause);
+            EXPECT_EQ(Zelle(0, 1)->text(), QStringLiteral("3")) << NachMeldung << " " << Pause;
+            EXPECT_EQ(Zelle(0, 2)->text(), QStringLiteral("4")) << NachMeldung << " " << Pause;
+        }
+}
+
+// a = 3, b = 4, α = 30°: both triangles have h_c = b sin α = 2 and r = a / (2 sin α) = 3,
+// shown from the unrounded triangle (the rounded grid gave 1,9999999 and 3,0000002),
+// and a second press keeps them. The hint follows the unit switch.
+TEST_F(RechnerseiteTest, ZweiteLoesungUngerundetUndHinweisImGewaehltenMass)
+{
+    Trage({"3", "4", ""}, {"30", "", ""});
+    Form->AusfuellenButton->click();
+    ASSERT_TRUE(Meldungen.isEmpty());
+    for (const int Nr : {0, 1}) {
+        Loesungen()->Knoepfe()[static_cast<std::size_t>(Nr)]->click();
+        for (const char* Teil : {"2,0000000", "3,0000000"})
+            EXPECT_TRUE(Kenngroessen()->text().contains(QString::fromUtf8(Teil))) << Nr << " " << Teil;
+    }
+    const QString Zweite = Kenngroessen()->text();
+    Form->AusfuellenButton->click();
+    EXPECT_EQ(Kenngroessen()->text(), Zweite);
+
+    Trage({"3", "4", ""}, {"30", "", ""});
+    Form->AusfuellenButton->click();
+    auto* Hinweis = Form->findChild<QLabel*>(QStringLiteral("LoesungHinweis"));
+    EXPECT_TRUE(Hinweis->text().contains(QString::fromUtf8("°"))) << Hinweis->text().toStdString();
+    Form->WinkelRG->Knoepfe()[0]->click(); // gon
+    EXPECT_FALSE(Hinweis->text().contains(QString::fromUtf8("°"))) << Hinweis->text().toStdString();
+    EXPECT_TRUE(Hinweis->text().contains(QStringLiteral(" gon"))) << Hinweis->text().toStdString();
+    // β = arcsin(4 sin 30° / 3) = 41,8103149° = 46,4559054 gon.
+    EXPECT_TRUE(Hinweis->text().contains(QStringLiteral("46,4559054 gon"))) << Hinweis->text().toStdString();
+}
+
 } // namespace
+
+// --- the drawn triangle ---------------------------------------------------------------
+
+namespace {
+
+// Does the box hold a point of the segment P-Q? Checked on a fine sampling, independent of the sketch's own test.
+bool Schneidet(const QRectF& R, QPointF P, QPointF Q)
+{
+    for (int K = 0; K <= 2000; ++K)
+        if (R.contains(P + (Q - P) * (K / 2000.0)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Random triangles, slivers and obtuse ones among them: no label crosses a
+// side or another label (β crossed the base line), all stay in the picture.
+TEST(Skizze, KeineBeschriftungKreuztEineSeite)
+{
+    std::mt19937 Zufall(12);
+    std::uniform_real_distribution<double> Winkel(0.5, 178);
+    for (int Fall = 0; Fall < 300; ++Fall) {
+        const double Alpha = Winkel(Zufall), Beta = std::uniform_real_distribution<double>(0.3, 179.5 - Alpha)(Zufall);
+        const double Grad[3] = {Alpha, Beta, 180 - Alpha - Beta};
+        TDreieckWerte W;
+        for (int K = 0; K < 3; ++K) {
+            W.Seiten[K] = std::sin(Grad[K] * M_PI / 180);
+            W.Winkel[K] = Grad[K];
+        }
+        const TSkizzenGeometrie G = SkizzenGeometrie(W);
+        ASSERT_EQ(G.Marken.size(), 6u);
+        for (std::size_t I = 0; I < G.Marken.size(); ++I) {
+            const QRectF& R = G.Marken[I].Kasten;
+            EXPECT_TRUE(QRectF(0, 0, SkizzenGroesse, SkizzenGroesse).contains(R)) << Fall;
+            for (int K = 0; K < 3; ++K)
+                EXPECT_FALSE(Schneidet(R, G.Ecke[K], G.Ecke[(K + 1) % 3]))
+                    << G.Marken[I].Text.toStdString() << " " << Alpha << " " << Beta;
+            for (std::size_t J = I + 1; J < G.Marken.size(); ++J)
+                EXPECT_FALSE(R.intersects(G.Marken[J].Kasten)) << Alpha << " " << Beta;
+        }
+    }
+}
+
+// Sides of 1e154 and more used to be squared in double: the corner became NaN
+// and drawing took many seconds. Now the same picture as at size 3, 4, 5.
+TEST(Skizze, RiesigeSeitenWieKleine)
+{
+    TDreieckWerte Klein, Gross;
+    const long double Seiten[3] = {3, 4, 5}, Winkel[3] = {36.8698976L, 53.1301024L, 90};
+    for (int K = 0; K < 3; ++K) {
+        Klein.Seiten[K] = Seiten[K];
+        Gross.Seiten[K] = Seiten[K] * 1e2000L;
+        Klein.Winkel[K] = Gross.Winkel[K] = Winkel[K];
+    }
+    const TSkizzenGeometrie G = SkizzenGeometrie(Gross);
+    for (const QPointF& P : G.Ecke)
+        EXPECT_TRUE(std::isfinite(P.x()) && std::isfinite(P.y()));
+    EXPECT_EQ(ZeichneDreieck(Gross), ZeichneDreieck(Klein));
+}
