@@ -194,4 +194,5 @@ void TAusgabe::ZeilenLoeschen()
     for (auto& Z : Zeilen)
         Z.reset();
     Zeilen.clear();
+    RundungGenannt = false;
 }

@@ -71,6 +71,13 @@ public:
     TMassstab Massstab = {1.0L, 1.0L};
     int GrafikUnterkante = 0;
     int GrafikVersatzY = 0;
+    // How the solution writes: computed values rounded to this many decimals
+    // (1 to 4; given values stay as given), each theorem first as learned.
+    int Nachkommastellen = 2;
+    bool AnsatzZeigen = true;
+    // The note that the solution computes with unrounded values stands in
+    // Zeilen already.
+    bool RundungGenannt = false;
 
     // Finishes the current line (also an empty one) into Zeilen.
     void NeueZeile();

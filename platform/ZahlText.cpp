@@ -303,8 +303,9 @@ std::string Eingabeform(const std::string& Text, const std::string& Dezimal,
     return T;
 }
 
-std::string ZahlText(long double X)
+std::string ZahlText(long double X, int Nachkommastellen)
 {
+    const int Hoechstens = std::clamp(Nachkommastellen, 0, 4);
     const TCZahlenformat CZahlen;
     const std::string& Trenner = DezimalTrennzeichen();
     std::string T;
@@ -329,11 +330,11 @@ std::string ZahlText(long double X)
             T = Mantisse + "E" + std::to_string(Exponent);
         } else {
             const int GanzStellen = Betrag >= 1 ? Exponent + 1 : 0;
-            const int Stellen = std::min(4, 18 - GanzStellen);
+            const int Stellen = std::min(Hoechstens, 18 - GanzStellen);
             T = FestkommaBetrag(Betrag, Stellen);
-            T.append(static_cast<std::size_t>(4 - Stellen), '0');
-            if (Stellen == 0)
-                T.insert(T.size() - 4, ".");
+            T.append(static_cast<std::size_t>(Hoechstens - Stellen), '0');
+            if (Stellen == 0 && Hoechstens > 0)
+                T.insert(T.size() - static_cast<std::size_t>(Hoechstens), ".");
         }
         // A minus only in front of a digit that is not 0.
         if (X < 0 && T.find_first_of("123456789") != std::string::npos)

@@ -33,9 +33,10 @@ long double TextAlsZahl(const std::string& Text, const std::string& Dezimal);
 std::string Eingabeform(const std::string& Text, const std::string& Dezimal,
                         std::initializer_list<const char*> Einheiten);
 
-// A number with 4 decimals and the user's separator; trailing zeros are
-// dropped when the text gives back the value as a double («2,5», «0,3333»).
-std::string ZahlText(long double X);
+// A number with Nachkommastellen decimals (0 to 4) and the user's separator;
+// trailing zeros are dropped when the text gives back the value as a double
+// («2,5», «0,3333»).
+std::string ZahlText(long double X, int Nachkommastellen = 4);
 
 // Fixed point with 7 decimals, rounded to 7 decimals or 15 significant digits,
 // whichever keeps fewer; digits past the 15th significant one print as 0.

@@ -79,6 +79,8 @@ bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)
                                    : std::vector<QByteArray>{Satz.Blatt});
 
     TAufgabeOhneFenster Ohne;
+    Ohne.Aufgabe.Nachkommastellen = Satz.Nachkommastellen;
+    Ohne.Aufgabe.AnsatzZeigen = Satz.AnsatzZeigen;
     TPdfImSpeicher Blaetter(Satz.Blatt);
     std::unique_ptr<TPdfImSpeicher> Loesungen;
     if (MitLoesung)

@@ -38,6 +38,9 @@ struct TKlassensatz {
     std::optional<std::uint32_t> Zufall;
     QByteArray Blatt;       // PDF of the worksheets (the system's bytes, see Speichern.h)
     QByteArray Loesung;     // PDF of the answer keys; empty for none
+    // How the keys write: decimals of computed values, the theorem first.
+    int Nachkommastellen = 2;
+    bool AnsatzZeigen = true;
 };
 
 // "Blatt 3: Allgemeines Dreieck": sheet Nr (from 1) of type Typ (from 1).

@@ -245,7 +245,7 @@ void THauptForm::AntwortFeldEnter()
         break;
     }
     case TUrteil::Ungenau:
-        Text = QStringLiteral("Richtig gerundet; bitte auf vier Stellen nach dem Komma.");
+        Text = QString::fromStdString(UngenauText(Aufgabe->Nachkommastellen));
         break;
     case TUrteil::KeineZahl:
         Text = AntwortFeld->text().trimmed().isEmpty()
@@ -557,7 +557,10 @@ void THauptForm::ArbeitsblattButtonClick()
     TArbeitsblattDialog Dialog(this);
     if (!ArbeitsblattDialogZeigen(&Dialog))
         return;
-    const TKlassensatz Satz = Dialog.Satz();
+    TKlassensatz Satz = Dialog.Satz();
+    // The keys write as the page does.
+    Satz.Nachkommastellen = Aufgabe->Nachkommastellen;
+    Satz.AnsatzZeigen = Aufgabe->AnsatzZeigen;
     if (Satz.Typen.empty()) {
         Meldung(QMessageBox::Warning, QString::fromUtf8("Es ist kein Aufgabentyp gewählt."));
         return;

@@ -112,6 +112,7 @@ int DruckeAlsPdf(const TAufruf& A)
         PruefeSpeicherziel(Pfad);
 
         TAufgabeOhneFenster Ohne;
+        Ohne.Aufgabe.Nachkommastellen = A.Stellen.value_or(Ohne.Aufgabe.Nachkommastellen);
         if (A.Zufall)
             Ohne.Aufgabe.StarteMitNeuenZahlen(A.Typ - 1, *A.Zufall);
         else
@@ -134,6 +135,7 @@ int SchreibeArbeitsblaetter(const TAufruf& A)
         Satz.Anzahl = A.Anzahl;
         Satz.Beispiel = A.Beispiel;
         Satz.Zufall = A.Zufall;
+        Satz.Nachkommastellen = A.Stellen.value_or(Satz.Nachkommastellen);
         Satz.Blatt = Dateiname(A.Datei);
         Satz.Loesung = Dateiname(A.Loesung);
         SchreibeKlassensatz(Satz);
@@ -157,6 +159,16 @@ std::string LeseBeispiel(const std::string& Wert, int& Beispiel)
     const int Beispiele = GroessteBeispielzahl();
     if (!LeseGanzzahl(Wert, Beispiel) || Beispiel < 1 || Beispiel > Beispiele)
         return "--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht „" + Wert + "“.";
+    return {};
+}
+
+// The decimals of --stellen; on a bad value the error text, otherwise an empty one.
+std::string LeseStellen(const std::string& Wert, std::optional<int>& Stellen)
+{
+    int Zahl = 0;
+    if (!LeseGanzzahl(Wert, Zahl) || Zahl < 1 || Zahl > 4)
+        return "--stellen erwartet eine Zahl von 1 bis 4, nicht „" + Wert + "“.";
+    Stellen = Zahl;
     return {};
 }
 
@@ -193,7 +205,7 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
             return A;
         }
         if (Name != "--pdf" && Name != "--loesung" && Name != "--typ" && Name != "--anzahl" && Name != "--beispiel"
-            && Name != "--zufall")
+            && Name != "--zufall" && Name != "--stellen")
             return Falsch("Unbekannte Angabe: " + Argumente[I]);
         if (std::find(Gesehen.begin(), Gesehen.end(), Name) != Gesehen.end())
             return Falsch(Name + " ist doppelt angegeben.");
@@ -214,6 +226,9 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
                               + ", nicht „" + *Wert + "“.");
         } else if (Name == "--zufall") {
             if (const std::string Fehler = LeseZufall(*Wert, A.Zufall); !Fehler.empty())
+                return Falsch(Fehler);
+        } else if (Name == "--stellen") {
+            if (const std::string Fehler = LeseStellen(*Wert, A.Stellen); !Fehler.empty())
                 return Falsch(Fehler);
         } else if (const std::string Fehler = LeseBeispiel(*Wert, A.Beispiel); !Fehler.empty()) {
             return Falsch(Fehler);
@@ -242,11 +257,11 @@ std::string Aufrufhilfe()
 {
     const std::string Typen = std::to_string(Katalog.size());
     std::string Hilfe = "Aufruf: dreiecke\n"
-                        "       dreiecke --pdf DATEI --typ N --beispiel M\n"
+                        "       dreiecke --pdf DATEI --typ N --beispiel M [--stellen N]\n"
                         "       dreiecke --svg DATEI | --png DATEI --typ N --beispiel M\n"
                         "       dreiecke --pdf DATEI | --svg DATEI | --png DATEI --typ N --zufall Z\n"
                         "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M | --zufall Z] --pdf DATEI\n"
-                        "                [--loesung DATEI]\n"
+                        "                [--loesung DATEI] [--stellen N]\n"
                         "       dreiecke --help\n"
                         "\n"
                         "Ohne Angaben öffnet sich das Programmfenster.\n"
@@ -258,6 +273,7 @@ std::string Aufrufhilfe()
     Hilfe += "  --beispiel M   Beispiel 1 bis " + std::to_string(GroessteBeispielzahl()) + "\n"
              "  --zufall Z     statt eines Beispiels neue Zahlen, Zahlen Nr. Z (0 bis 4294967295);\n"
              "                 dieselbe Nummer gibt dieselben Zahlen\n"
+             "  --stellen N    berechnete Werte auf N Nachkommastellen gerundet, 1 bis 4 (ohne Angabe 2)\n"
              "  --help         zeigt diese Hilfe\n"
              "\n"
              "arbeitsblatt schreibt einen Klassensatz Arbeitsblätter ohne Fenster, ein Blatt je Seite:\n"
@@ -267,6 +283,7 @@ std::string Aufrufhilfe()
              "  --zufall Z     statt der Beispiele neue Zahlen: Blatt k bekommt Zahlen Nr. Z + k - 1\n"
              "  --pdf DATEI    die Arbeitsblätter\n"
              "  --loesung DATEI  die Lösungsblätter dazu, jedes mit dem Namen seines Blattes\n"
+             "  --stellen N    die Lösungen auf N Nachkommastellen gerundet, 1 bis 4 (ohne Angabe 2)\n"
              "Eine Datei wird erst ersetzt, wenn die neue vollständig ist.\n";
     return Hilfe;
 }
@@ -293,7 +310,7 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
             continue;
         }
         const bool Datei = Name == "--pdf" || Name == "--svg" || Name == "--png";
-        if (!Datei && Name != "--typ" && Name != "--beispiel" && Name != "--zufall")
+        if (!Datei && Name != "--typ" && Name != "--beispiel" && Name != "--zufall" && Name != "--stellen")
             return Falsch("Unbekannte Angabe: " + Argumente[I]);
         if (!NimmWert(Argumente, I, Wert))
             return Falsch(Name + " erwartet einen Wert.");
@@ -316,6 +333,11 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
                 return Falsch("--typ erwartet eine Zahl von 1 bis " + std::to_string(Typen) + ", nicht „" + *Wert
                               + "“.");
             MitTyp = true;
+        } else if (Name == "--stellen") {
+            if (A.Stellen)
+                return Falsch("--stellen ist doppelt angegeben.");
+            if (const std::string Fehler = LeseStellen(*Wert, A.Stellen); !Fehler.empty())
+                return Falsch(Fehler);
         } else if (Name == "--zufall") {
             if (MitZufall)
                 return Falsch("--zufall ist doppelt angegeben.");
@@ -330,6 +352,8 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
             MitBeispiel = true;
         }
     }
+    if (A.Stellen && !MitDatei)
+        return Falsch("--stellen gilt nur mit --pdf, --svg oder --png.");
     if (MitDatei || MitTyp || MitBeispiel || MitZufall) {
         if (MitBeispiel && MitZufall)
             return Falsch("--beispiel und --zufall schließen einander aus.");

@@ -20,6 +20,8 @@ struct TAufruf {
     std::vector<int> Typen;
     int Anzahl = 1;
     std::string Loesung;
+    // Decimals of the computed values (1 to 4); none: the default.
+    std::optional<int> Stellen;
     // Quit right after the window's first paint (for start-up measurements).
     bool BeendenNachErstemBild = false;
     std::string Fehler; // what was wrong, for Art Fehler

@@ -169,6 +169,8 @@ void TAufgabe::Einrichten()
     Bildschirm.Seitenbreite = Loesungsbild.Breite();
     Bildschirm.Seitenhoehe = Loesungsbild.Hoehe();
     Bildschirm.Massstab = Massstab;
+    Bildschirm.Nachkommastellen = Nachkommastellen;
+    Bildschirm.AnsatzZeigen = AnsatzZeigen;
 }
 
 void TAufgabe::Starte(int Typ, int Nr)
@@ -412,7 +414,12 @@ TAufgabe::TAntwort TAufgabe::Antworte(const std::string& Text)
         return {TUrteil::KeineZahl, false};
     bool Ok = false;
     const long double Wert = Offen->Ergebniswert(Ok);
-    const TUrteil Urteil = PruefeAntwort(Text, Wert, DezimalTrennzeichen());
+    // The value from the rounded values the page shows counts as well.
+    const TLoesungsschritt S = Berechne(Offen);
+    bool GerundetOk = false;
+    const long double AusGerundeten = Offen->WertAusGerundeten(S.Eingaben, Nachkommastellen, GerundetOk);
+    const TUrteil Urteil = PruefeAntwort(Text, Wert, DezimalTrennzeichen(), Nachkommastellen,
+                                         GerundetOk ? std::optional<long double>(AusGerundeten) : std::nullopt);
     std::optional<TDiagnose> Diagnose;
     if (Urteil == TUrteil::Falsch) {
         ++Versuche;
@@ -508,6 +515,8 @@ void TAufgabe::AufsPapier(TAusgabe& P) const
     P.DruckModus = true;
     P.Massstab = Massstab;
     P.Grundgroesse = Bildschirm.Grundgroesse;
+    P.Nachkommastellen = Nachkommastellen;
+    P.AnsatzZeigen = AnsatzZeigen;
 }
 
 int TAufgabe::Drucke(TCanvas& Papier)
@@ -559,14 +568,38 @@ bool TAufgabe::Rueckgaengig()
     }
     if (Loesung.empty())
         return false;
-    const std::vector<TSchritt> Bisher(Arten.begin(), Arten.end() - 1);
+    NeuZeichnen(Loesung.size() - 1);
+    return true;
+}
+
+void TAufgabe::Schreibweise(int Stellen, bool Ansatz)
+{
+    Nachkommastellen = std::clamp(Stellen, 1, 4);
+    AnsatzZeigen = Ansatz;
+    if (!Gezeichnet())
+        return;
+    // The waiting question is asked again in the new way; its tries count on.
+    const std::vector<PFormel> Alle = Formeln();
+    const std::size_t Frage = Offen ? static_cast<std::size_t>(std::find(Alle.begin(), Alle.end(), Offen) - Alle.begin())
+                                    : Alle.size();
+    const int BisherVersuche = Versuche;
+    FrageVerwerfen();
+    NeuZeichnen(Loesung.size());
+    const std::vector<PFormel> Neu = Formeln();
+    if (Frage < Neu.size() && SelbstRechnen && Waehle({{}, Neu[Frage]}) == TWahl::Frage)
+        Versuche = BisherVersuche;
+}
+
+void TAufgabe::NeuZeichnen(std::size_t Behaltene)
+{
+    const std::vector<TSchritt> Bisher(Arten.begin(), Arten.begin() + static_cast<std::ptrdiff_t>(Behaltene));
     // Mistakes made stay made.
     const auto BisherFehler = Fehler;
     // The steps to keep, as places in the application list: a rebuilt
     // exercise has new applications in the same order.
     const std::vector<PFormel> Alle = Formeln();
     std::vector<std::size_t> Behalten;
-    for (std::size_t I = 0; I + 1 < Loesung.size(); ++I)
+    for (std::size_t I = 0; I < Behaltene && I < Loesung.size(); ++I)
         Behalten.push_back(static_cast<std::size_t>(
             std::find(Alle.begin(), Alle.end(), Loesung[I].Formel) - Alle.begin()));
     if (GestarteterTyp >= 0) {
@@ -590,7 +623,6 @@ bool TAufgabe::Rueckgaengig()
         if (Behalten[I] < Neu.size())
             Anwenden(Neu[Behalten[I]], Bisher[I]);
     Fehler = BisherFehler;
-    return true;
 }
 
 bool TAufgabe::Geloest() const

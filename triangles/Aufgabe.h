@@ -87,8 +87,14 @@ public:
     // The switch "Ergebnis selbst ausrechnen": a chosen theorem first asks
     // for the pupil's value.
     bool SelbstRechnen = false;
-    // The decimals every solution line shows.
-    int Nachkommastellen = 4;
+    // How the solution is written, on screen and on paper: computed values
+    // rounded to Nachkommastellen decimals (1 to 4), each theorem first as
+    // learned. Set them through Schreibweise once lines are written.
+    int Nachkommastellen = 2;
+    bool AnsatzZeigen = true;
+    // Sets both and writes the screen's solution anew in that way (a waiting
+    // question is asked again). The caller shows the solution.
+    void Schreibweise(int Nachkommastellen, bool AnsatzZeigen);
 
     enum class TWahl { Angewandt, Frage, Nichts };
     // A chosen offer: applied at once (Anwenden), or with SelbstRechnen its
@@ -230,6 +236,9 @@ private:
     void DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung);
 
     enum class TSchritt { OhneEigeneRechnung, ErsterVersuch, NachHilfe };
+    // Draws the exercise afresh and applies its first Behaltene steps again
+    // in the same way (undo, a new way of writing).
+    void NeuZeichnen(std::size_t Behaltene);
     // Applies F and records how, then writes it on screen (ZeigeSchritt).
     bool Anwenden(const PFormel& F, TSchritt Art);
     // The one apply: S becomes the last step, its quantity takes its value;

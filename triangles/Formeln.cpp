@@ -8,24 +8,31 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 // A number as the formula shows it: as given (8,66, not 8,6600), an angle with °.
+// A computed value stands rounded to the decimals the solution shows.
 class TFormelzahl : public TReelleKonstante {
 public:
-    TFormelzahl(long double X, const char* E) : TReelleKonstante(X), Einheit(E) {}
+    TFormelzahl(long double X, const char* E, int Stellen = GegebeneStellen)
+        : TReelleKonstante(X), Einheit(E), Stellen(Stellen)
+    {
+    }
 
 protected:
-    std::string BildeTermtext() const override { return WertText(Zahl) + Einheit; }
+    std::string BildeTermtext() const override { return WertText(Zahl, Stellen) + Einheit; }
 
 private:
     const char* Einheit;
+    int Stellen;
 };
 
-PTerm Zahl(long double X, const char* Einheit = "")
+PTerm Zahl(long double X, const char* Einheit = "", int Stellen = GegebeneStellen)
 {
-    return std::make_shared<const TFormelzahl>(X, Einheit);
+    return std::make_shared<const TFormelzahl>(X, Einheit, Stellen);
 }
 
 PTerm Grad(long double X)
@@ -69,25 +76,38 @@ PTerm Funktion(const std::string& Kennung, const PTerm& Argument)
 // The ranks of TFormel::Rang.
 constexpr int Grundlage = 0, Rechtwinklig = 1, Winkelfunktion = 2, Satz = 3;
 
-template <class FTerm>
-PFormel Zwei(const char* Name, int Rang, PGroesse A, PGroesse B, PGroesse C, FTerm Bilde)
+// The theorem as learned, an equation in the inputs and the result (the
+// last argument), before it is solved for the result.
+using TGleichung = std::pair<PTerm, PTerm>;
+
+struct TOhneAnsatz {
+    template <class... T> TGleichung operator()(T...) const { return {}; }
+};
+
+template <class FTerm, class FAnsatz = TOhneAnsatz>
+PFormel Zwei(const char* Name, int Rang, PGroesse A, PGroesse B, PGroesse C, FTerm Bilde, FAnsatz Ansatz = {})
 {
     if (Unvollstaendig(A, B, C, C))
         return nullptr;
     auto F = std::make_shared<TFormel>(Name, Rang, A, B, nullptr, C);
     F->Term = Bilde(Benannt(A), Benannt(B));
+    std::tie(F->AnsatzLinks, F->AnsatzRechts) = Ansatz(Benannt(A), Benannt(B), Benannt(C));
     return F;
 }
 
-template <class FTerm>
-PFormel Drei(const char* Name, int Rang, PGroesse A, PGroesse B, PGroesse C, PGroesse D, FTerm Bilde)
+template <class FTerm, class FAnsatz = TOhneAnsatz>
+PFormel Drei(const char* Name, int Rang, PGroesse A, PGroesse B, PGroesse C, PGroesse D, FTerm Bilde,
+             FAnsatz Ansatz = {})
 {
     if (Unvollstaendig(A, B, C, D))
         return nullptr;
     auto F = std::make_shared<TFormel>(Name, Rang, A, B, C, D);
     F->Term = Bilde(Benannt(A), Benannt(B), Benannt(C));
+    std::tie(F->AnsatzLinks, F->AnsatzRechts) = Ansatz(Benannt(A), Benannt(B), Benannt(C), Benannt(D));
     return F;
 }
+
+
 
 } // namespace
 
@@ -110,12 +130,35 @@ bool TFormel::Anwendbar() const
 
 void TFormel::Einsetzen()
 {
+    std::vector<long double> Werte;
+    for (int I = 0; I < Anzahl; ++I)
+        Werte.push_back(Eingaben[static_cast<std::size_t>(I)]->BekannterWert());
+    Eingesetzt = MitZahlen(Werte, GegebeneStellen);
+}
+
+PTerm TFormel::MitZahlen(const std::vector<long double>& Werte, int Nachkommastellen) const
+{
     PTerm T = Term;
-    for (int I = 0; I < Anzahl; ++I) {
-        const TGroesse& G = *Eingaben[I];
-        T = T->Ersetze(Benannt(Eingaben[I]), Zahl(G.BekannterWert(), G.IstWinkel() ? "°" : ""));
+    for (int I = 0; I < Anzahl && static_cast<std::size_t>(I) < Werte.size(); ++I) {
+        const TGroesse& G = *Eingaben[static_cast<std::size_t>(I)];
+        const int Stellen = G.Gegeben ? GegebeneStellen : Nachkommastellen;
+        T = T->Ersetze(Benannt(Eingaben[static_cast<std::size_t>(I)]),
+                       Zahl(Werte[static_cast<std::size_t>(I)], G.IstWinkel() ? "°" : "", Stellen));
     }
-    Eingesetzt = T;
+    return T;
+}
+
+long double TFormel::WertAusGerundeten(const std::vector<long double>& Werte, int Nachkommastellen, bool& Ok) const
+{
+    const long double Einheit = std::pow(10.0L, Nachkommastellen);
+    std::vector<long double> Gerundet = Werte;
+    for (int I = 0; I < Anzahl && static_cast<std::size_t>(I) < Gerundet.size(); ++I)
+        if (!Eingaben[static_cast<std::size_t>(I)]->Gegeben) {
+            long double& W = Gerundet[static_cast<std::size_t>(I)];
+            W = std::nearbyint(W * Einheit) / Einheit;
+        }
+    Ok = false;
+    return MitZahlen(Gerundet, Nachkommastellen)->Auswerten(Ok, 0);
 }
 
 long double TFormel::Ergebniswert(bool& Ok)
@@ -157,13 +200,15 @@ PFormel Summe(PGroesse A, PGroesse B, PGroesse C)
 
 PFormel Differenz(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Differenz", Grundlage, A, B, C, [](PTerm X, PTerm Y) { return Minus(X, Y); });
+    return Zwei("Differenz", Grundlage, A, B, C, [](PTerm X, PTerm Y) { return Minus(X, Y); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{X, Plus(Y, Z)}; });
 }
 
 PFormel Winkelsumme(PGroesse A, PGroesse B, PGroesse C)
 {
     return Zwei("Winkelsumme 180°", Grundlage, A, B, C,
-                [](PTerm X, PTerm Y) { return Minus(Minus(Gestreckt(), X), Y); });
+                [](PTerm X, PTerm Y) { return Minus(Minus(Gestreckt(), X), Y); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Plus(Plus(X, Y), Z), Gestreckt()}; });
 }
 
 PFormel Nebenwinkel(PGroesse A, PGroesse B)
@@ -172,98 +217,119 @@ PFormel Nebenwinkel(PGroesse A, PGroesse B)
         return nullptr;
     auto F = std::make_shared<TFormel>("Nebenwinkel", Grundlage, A, nullptr, nullptr, B);
     F->Term = Minus(Gestreckt(), Benannt(A));
+    F->AnsatzLinks = Plus(Benannt(A), Benannt(B));
+    F->AnsatzRechts = Gestreckt();
     return F;
 }
 
 PFormel PythagorasHypotenuse(PGroesse A, PGroesse B, PGroesse C)
 {
     return Zwei("Satz des Pythagoras", Rechtwinklig, A, B, C,
-                [](PTerm X, PTerm Y) { return Funktion("sqrt", Plus(Quadrat(X), Quadrat(Y))); });
+                [](PTerm X, PTerm Y) { return Funktion("sqrt", Plus(Quadrat(X), Quadrat(Y))); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Quadrat(Z), Plus(Quadrat(X), Quadrat(Y))}; });
 }
 
 PFormel PythagorasKathete(PGroesse A, PGroesse B, PGroesse C)
 {
     return Zwei("Satz des Pythagoras", Rechtwinklig, A, B, C,
-                [](PTerm X, PTerm Y) { return Funktion("sqrt", Minus(Quadrat(Y), Quadrat(X))); });
+                [](PTerm X, PTerm Y) { return Funktion("sqrt", Minus(Quadrat(Y), Quadrat(X))); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Plus(Quadrat(X), Quadrat(Z)), Quadrat(Y)}; });
 }
 
 PFormel HoehensatzHoehe(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Höhensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Funktion("sqrt", Mal(X, Y)); });
+    return Zwei("Höhensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Funktion("sqrt", Mal(X, Y)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Quadrat(Z), Mal(X, Y)}; });
 }
 
 PFormel HoehensatzAbschnitt(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Höhensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Durch(Quadrat(X), Y); });
+    return Zwei("Höhensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Durch(Quadrat(X), Y); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Quadrat(X), Mal(Y, Z)}; });
 }
 
 PFormel KathetensatzKathete(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Kathetensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Funktion("sqrt", Mal(X, Y)); });
+    return Zwei("Kathetensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Funktion("sqrt", Mal(X, Y)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Quadrat(Z), Mal(X, Y)}; });
 }
 
 PFormel KathetensatzHypotenuse(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Kathetensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Durch(Quadrat(X), Y); });
+    return Zwei("Kathetensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Durch(Quadrat(X), Y); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Quadrat(X), Mal(Z, Y)}; });
 }
 
 PFormel KathetensatzAbschnitt(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Kathetensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Durch(Quadrat(X), Y); });
+    return Zwei("Kathetensatz", Rechtwinklig, A, B, C, [](PTerm X, PTerm Y) { return Durch(Quadrat(X), Y); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Quadrat(X), Mal(Y, Z)}; });
 }
 
 PFormel SinusGegenkathete(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Sinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("sin", X)); });
+    return Zwei("Sinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("sin", X)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("sin", X), Durch(Z, Y)}; });
 }
 
 PFormel SinusHypotenuse(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Sinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Durch(Y, Funktion("sin", X)); });
+    return Zwei("Sinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Durch(Y, Funktion("sin", X)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("sin", X), Durch(Y, Z)}; });
 }
 
 PFormel SinusWinkel(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Sinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Funktion("arcsin", Durch(X, Y)); });
+    return Zwei("Sinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Funktion("arcsin", Durch(X, Y)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("sin", Z), Durch(X, Y)}; });
 }
 
 PFormel CosinusAnkathete(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Kosinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("cos", X)); });
+    return Zwei("Kosinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("cos", X)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("cos", X), Durch(Z, Y)}; });
 }
 
 PFormel CosinusHypotenuse(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Kosinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Durch(Y, Funktion("cos", X)); });
+    return Zwei("Kosinusfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Durch(Y, Funktion("cos", X)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("cos", X), Durch(Y, Z)}; });
 }
 
 PFormel CosinusWinkel(PGroesse A, PGroesse B, PGroesse C)
 {
     return Zwei("Kosinusfunktion", Winkelfunktion, A, B, C,
-                [](PTerm X, PTerm Y) { return Funktion("arccos", Durch(X, Y)); });
+                [](PTerm X, PTerm Y) { return Funktion("arccos", Durch(X, Y)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("cos", Z), Durch(X, Y)}; });
 }
 
 PFormel TangensGegenkathete(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Tangensfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("tan", X)); });
+    return Zwei("Tangensfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Mal(Y, Funktion("tan", X)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("tan", X), Durch(Z, Y)}; });
 }
 
 PFormel TangensAnkathete(PGroesse A, PGroesse B, PGroesse C)
 {
-    return Zwei("Tangensfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Durch(Y, Funktion("tan", X)); });
+    return Zwei("Tangensfunktion", Winkelfunktion, A, B, C, [](PTerm X, PTerm Y) { return Durch(Y, Funktion("tan", X)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("tan", X), Durch(Y, Z)}; });
 }
 
 PFormel TangensWinkel(PGroesse A, PGroesse B, PGroesse C)
 {
     return Zwei("Tangensfunktion", Winkelfunktion, A, B, C,
-                [](PTerm X, PTerm Y) { return Funktion("arctan", Durch(Y, X)); });
+                [](PTerm X, PTerm Y) { return Funktion("arctan", Durch(Y, X)); },
+                [](PTerm X, PTerm Y, PTerm Z) { return TGleichung{Funktion("tan", Z), Durch(Y, X)}; });
 }
 
 PFormel SinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
 {
     return Drei("Sinussatz", Satz, A, B, C, D, [](PTerm X, PTerm Y, PTerm Z) {
         return Mal(X, Durch(Funktion("sin", Z), Funktion("sin", Y)));
-    });
+    },
+                [](PTerm X, PTerm Y, PTerm Z, PTerm D) {
+                    return TGleichung{Durch(D, Funktion("sin", Z)), Durch(X, Funktion("sin", Y))};
+                });
 }
 
 PFormel SinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
@@ -274,7 +340,10 @@ PFormel SinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
     auto F = Drei("Sinussatz", Satz, A, B, C, D, [Stumpf](PTerm X, PTerm Y, PTerm Z) {
         PTerm Bogen = Funktion("arcsin", Mal(Durch(Funktion("sin", Y), X), Z));
         return Stumpf ? Minus(Gestreckt(), Bogen) : Bogen;
-    });
+    },
+                [](PTerm X, PTerm Y, PTerm Z, PTerm D) {
+                    return TGleichung{Durch(Funktion("sin", D), Z), Durch(Funktion("sin", Y), X)};
+                });
     if (F)
         F->SinussatzFuerWinkel = true;
     return F;
@@ -285,7 +354,11 @@ PFormel CosinussatzSeite(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
     return Drei("Kosinussatz", Satz, A, B, C, D, [](PTerm X, PTerm Y, PTerm Z) {
         return Funktion("sqrt", Minus(Plus(Quadrat(X), Quadrat(Y)),
                                       Mal(Mal(KonstZwei, Mal(X, Y)), Funktion("cos", Z))));
-    });
+    },
+                [](PTerm X, PTerm Y, PTerm Z, PTerm D) {
+                    return TGleichung{Quadrat(D), Minus(Plus(Quadrat(X), Quadrat(Y)),
+                                                        Mal(Mal(KonstZwei, Mal(X, Y)), Funktion("cos", Z)))};
+                });
 }
 
 PFormel CosinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
@@ -293,5 +366,9 @@ PFormel CosinussatzWinkel(PGroesse A, PGroesse B, PGroesse C, PGroesse D)
     return Drei("Kosinussatz", Satz, A, B, C, D, [](PTerm X, PTerm Y, PTerm Z) {
         return Funktion("arccos",
                         Durch(Minus(Plus(Quadrat(X), Quadrat(Y)), Quadrat(Z)), Mal(KonstZwei, Mal(X, Y))));
-    });
+    },
+                [](PTerm X, PTerm Y, PTerm Z, PTerm D) {
+                    return TGleichung{Quadrat(Z), Minus(Plus(Quadrat(X), Quadrat(Y)),
+                                                        Mal(Mal(KonstZwei, Mal(X, Y)), Funktion("cos", D)))};
+                });
 }

@@ -30,6 +30,10 @@ public:
     int Anzahl = 0;                   // inputs that are not null
     PGroesse Ergebnis;
     PTerm Term;       // in the inputs' names
+    // The theorem as learned, AnsatzLinks = AnsatzRechts, in the names of the
+    // inputs and the result, before it is solved for the result; null where
+    // the formula already is that form (a sum of parts).
+    PTerm AnsatzLinks, AnsatzRechts;
     PTerm Eingesetzt; // with the inputs' values, rebuilt on every application
     // The law of sines for an angle: inputs a side, its opposite angle and
     // the side opposite the result. The arcsine and its supplement may
@@ -40,6 +44,13 @@ public:
     bool Anwendbar() const;
     // Builds Eingesetzt from the inputs' current values.
     void Einsetzen();
+    // The term with Werte (the inputs' values, in order) put in: a given
+    // value as given, a computed one written with Nachkommastellen decimals
+    // (its value unrounded).
+    PTerm MitZahlen(const std::vector<long double>& Werte, int Nachkommastellen) const;
+    // The value a pupil gets from the values as the page shows them: the
+    // computed inputs rounded to Nachkommastellen decimals.
+    long double WertAusGerundeten(const std::vector<long double>& Werte, int Nachkommastellen, bool& Ok) const;
     // The value the solution line shows; Ok tells whether it is defined.
     long double Ergebniswert(bool& Ok);
     // The menu caption: "Sinussatz auf a, α und b anwenden".

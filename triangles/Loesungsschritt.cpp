@@ -13,7 +13,6 @@ TLoesungsschritt Berechne(const PFormel& F)
     for (int K = 0; K < F->Anzahl; ++K)
         S.Eingaben.push_back(F->Eingaben[static_cast<std::size_t>(K)]->Wert);
     S.Wert = F->Ergebniswert(S.Definiert);
-    S.Eingesetzt = F->Eingesetzt;
     if (S.Definiert)
         WertText(S.Wert, S.Genau);
     return S;
@@ -21,11 +20,18 @@ TLoesungsschritt Berechne(const PFormel& F)
 
 void SchreibeAnsatz(TAusgabe& K, const TLoesungsschritt& S)
 {
+    const TFormel& F = *S.Formel;
+    if (K.AnsatzZeigen && F.AnsatzLinks && F.AnsatzRechts) {
+        SchreibeTerm(K, F.AnsatzLinks);
+        K.Schreibe(" = ");
+        SchreibeTerm(K, F.AnsatzRechts);
+        K.Schreibe(" ⇒ ");
+    }
     S.Groesse->SchreibeName(K);
     K.Schreibe(" = ");
-    SchreibeTerm(K, S.Formel->Term);
+    SchreibeTerm(K, F.Term);
     K.Schreibe(" = ");
-    SchreibeTerm(K, S.Eingesetzt);
+    SchreibeTerm(K, F.MitZahlen(S.Eingaben, K.Nachkommastellen));
 }
 
 namespace {
@@ -49,7 +55,7 @@ void SchreibeZweitesDreieck(TAusgabe& K, const TLoesungsschritt& S)
     K.Schreibe(LesbarerName(S.Groesse->Name));
     // "=" or "≈" by the same rule as the lines.
     bool Genau = false;
-    const std::string Text = WertText(Anderer, Genau);
+    const std::string Text = WertText(Anderer, Genau, K.Nachkommastellen);
     K.Schreibe((Genau ? " = " : " ≈ ") + Text + "° passt zu diesen Werten; die Figur entscheidet.");
     K.NeueZeile();
 }
@@ -60,11 +66,13 @@ void SchreibeSchritt(TAusgabe& K, const TLoesungsschritt& S)
 {
     const bool NameGeschrieben = S.Groesse->Geschrieben;
     SchreibeAnsatz(K, S);
+    bool Gerundet = false;
     if (S.Definiert) {
         bool Genau = false;
-        const std::string Text = WertText(S.Wert, Genau);
+        const std::string Text = WertText(S.Wert, Genau, K.Nachkommastellen);
         K.Schreibe(Genau ? " = " : " ≈ ");
         K.Schreibe(Text + Einheit(*S.Groesse));
+        Gerundet = !Genau;
     } else {
         K.Schreibe(" = ");
         K.Schreibe("nicht definiert");
@@ -74,4 +82,9 @@ void SchreibeSchritt(TAusgabe& K, const TLoesungsschritt& S)
         S.Groesse->Geschrieben = NameGeschrieben; // another try writes the name again
     else if (S.Formel->SinussatzFuerWinkel)
         SchreibeZweitesDreieck(K, S);
+    // Said once, under the first value that is shown rounded.
+    if (Gerundet && !K.RundungGenannt) {
+        K.SchreibeZeile(RundungsHinweis);
+        K.RundungGenannt = true;
+    }
 }

@@ -18,20 +18,23 @@ struct TLoesungsschritt {
     PGroesse Groesse;
     // The inputs' values, in the theorem's order.
     std::vector<long double> Eingaben;
-    // The formula with those values.
-    PTerm Eingesetzt;
     // The value the line shows; not defined: "nicht definiert", nothing known.
     long double Wert = 0;
     bool Definiert = false;
-    // Shown with " = "; otherwise rounded, with " ≈ ".
+    // The value has at most four decimals (the line shows it with " = " where
+    // the chosen decimals hold it).
     bool Genau = false;
 };
 
 // The step of F from its inputs' current values; sets no value.
 TLoesungsschritt Berechne(const PFormel& F);
 
-// The line up to its value: name (once, see TGroesse::SchreibeName), formula,
-// the formula with the numbers.
+// Written once under the first value a solution shows rounded.
+inline constexpr const char* RundungsHinweis = "Gerechnet wird mit den ungerundeten Werten.";
+
+// The line up to its value: the theorem as learned and "⇒" where K shows
+// the equation first, the name (once, see TGroesse::SchreibeName), formula,
+// the formula with the numbers (computed ones rounded to K's decimals).
 void SchreibeAnsatz(TAusgabe& K, const TLoesungsschritt& S);
 // The whole line: its value with the unit (or "nicht definiert") and the
 // theorem's name; after a law of sines for an angle, a line on the other

@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-std::string WertText(long double X, bool& Genau)
+std::string WertText(long double X, bool& Genau, int Nachkommastellen)
 {
-    std::string T = ZahlText(X);
+    std::string T = ZahlText(X, Nachkommastellen);
     const std::string& Trenner = DezimalTrennzeichen();
     long double Gelesen = 0;
     try {
@@ -31,10 +31,10 @@ std::string WertText(long double X, bool& Genau)
     return T;
 }
 
-std::string WertText(long double X)
+std::string WertText(long double X, int Nachkommastellen)
 {
     bool Genau = false;
-    return WertText(X, Genau);
+    return WertText(X, Genau, Nachkommastellen);
 }
 
 std::string Einheit(const TGroesse& G)

@@ -8,11 +8,14 @@
 
 class TGroesse;
 
-// The value's text with four decimals; the zeros at its end are dropped
-// when the text is the value itself (8.66 gives «8,66», 1/3 «0,3333»).
-// Genau tells which of the two it is.
-std::string WertText(long double X, bool& Genau);
-std::string WertText(long double X);
+// The decimals a given value may have; a given value is always shown as given.
+constexpr int GegebeneStellen = 4;
+
+// The value's text rounded to Nachkommastellen decimals (1 to 4); the zeros
+// at its end are dropped when the text is the value itself (8.66 gives
+// «8,66», 1/3 «0,3333» with four). Genau tells which of the two it is.
+std::string WertText(long double X, bool& Genau, int Nachkommastellen = GegebeneStellen);
+std::string WertText(long double X, int Nachkommastellen = GegebeneStellen);
 
 // "°" for an angle, " cm" for a length.
 std::string Einheit(const TGroesse& G);

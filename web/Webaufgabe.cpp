@@ -187,7 +187,7 @@ std::string TWebAufgabe::Antworte(const std::string& Text)
             Meldung = "Noch nicht richtig. Zweiter Versuch:";
         break;
     case TUrteil::Ungenau:
-        Meldung = "Richtig gerundet; bitte auf vier Stellen nach dem Komma.";
+        Meldung = UngenauText(A.Nachkommastellen);
         break;
     case TUrteil::KeineZahl: {
         std::string T = Text;

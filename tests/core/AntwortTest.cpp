@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -66,5 +67,50 @@ INSTANTIATE_TEST_SUITE_P(
         TAntwortFall{"Buchstaben", "acht", Wurzel75, ",", TUrteil::KeineZahl},
         TAntwortFall{"Unendlich", "1e99999", Wurzel75, ",", TUrteil::KeineZahl}),
     [](const ::testing::TestParamInfo<TAntwortFall>& Info) { return std::string(Info.param.Name); });
+
+// The line rounded to Stellen decimals: one unit of the last one either way,
+// around the value or around Gerundet, the value the rounded inputs give.
+struct TStellenFall {
+    const char* Name;
+    const char* Text;
+    int Stellen;
+    long double Wert;
+    std::optional<long double> Gerundet;
+    TUrteil Urteil;
+};
+
+class AntwortMitStellen : public ::testing::TestWithParam<TStellenFall> {};
+
+TEST_P(AntwortMitStellen, Urteil)
+{
+    const TStellenFall& F = GetParam();
+    EXPECT_EQ(PruefeAntwort(F.Text, F.Wert, ",", F.Stellen, F.Gerundet), F.Urteil);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AntwortMitStellen,
+    ::testing::Values(
+        TStellenFall{"ZweiStellen", "8,66", 2, Wurzel75, {}, TUrteil::Richtig},
+        TStellenFall{"ZweiStellenEineEinheit", "8,67", 2, Wurzel75, {}, TUrteil::Richtig},
+        TStellenFall{"ZweiStellenZweiEinheiten", "8,68", 2, Wurzel75, {}, TUrteil::Falsch},
+        TStellenFall{"EineStelleBeiZwei", "8,7", 2, Wurzel75, {}, TUrteil::Ungenau},
+        TStellenFall{"VierStellenBeiZwei", "8,6603", 2, Wurzel75, {}, TUrteil::Richtig},
+        TStellenFall{"EineStelle", "8,7", 1, Wurzel75, {}, TUrteil::Richtig},
+        TStellenFall{"GanzeZahlBeiEiner", "9", 1, Wurzel75, {}, TUrteil::Ungenau},
+        TStellenFall{"DreiStellen", "8,660", 3, Wurzel75, {}, TUrteil::Richtig},
+        // 36,87° from the unrounded inputs, 36,93° from the rounded ones shown.
+        TStellenFall{"AusGerundetenWerten", "36,93", 2, 36.8699L, 36.9313L, TUrteil::Richtig},
+        TStellenFall{"AusUngerundetenWerten", "36,87", 2, 36.8699L, 36.9313L, TUrteil::Richtig},
+        TStellenFall{"ZwischenBeiden", "36,90", 2, 36.8699L, 36.9313L, TUrteil::Falsch},
+        TStellenFall{"OhneGerundetenWert", "36,93", 2, 36.8699L, {}, TUrteil::Falsch},
+        TStellenFall{"AusGerundetenEineStelle", "36,9", 2, 36.8699L, 36.9313L, TUrteil::Ungenau}),
+    [](const ::testing::TestParamInfo<TStellenFall>& Info) { return std::string(Info.param.Name); });
+
+TEST(AntwortMitStellen, MeldungNenntDieStellen)
+{
+    EXPECT_EQ(UngenauText(2), "Richtig gerundet; bitte auf zwei Stellen nach dem Komma.");
+    EXPECT_EQ(UngenauText(1), "Richtig gerundet; bitte auf eine Stelle nach dem Komma.");
+    EXPECT_EQ(UngenauText(4), "Richtig gerundet; bitte auf vier Stellen nach dem Komma.");
+}
 
 } // namespace

@@ -74,16 +74,21 @@ TEST_F(Arbeitsblatt, KopfWerteAnDenMarkenUndGesuchtesGerahmt)
 // a = sqrt(c^2 - b^2) for the first right triangle.
 TEST_F(Arbeitsblatt, LoesungsblattRechnetRichtig)
 {
-    Zeichne(0, 1);
-    TBlattCanvas Papier;
-    Aufgabe.DruckeLoesungsblatt(Papier, "Blatt 7: Rechtwinkliges Dreieck");
-    EXPECT_TRUE(Papier.Hat("Lösung zu Blatt 7: Rechtwinkliges Dreieck"));
-    char Soll[32];
-    std::snprintf(Soll, sizeof Soll, "%.4f cm", std::sqrt(10.0 * 10.0 - 8.66 * 8.66));
-    std::string Text = Soll;
-    Text.replace(Text.find('.'), 1, ",");
-    EXPECT_TRUE(Papier.Hat(Text)) << Text;
-    EXPECT_TRUE(Aufgabe.Geloest());
+    // The key writes with the page's decimals.
+    for (const int Stellen : {2, 4}) {
+        SCOPED_TRACE(Stellen);
+        Aufgabe.Nachkommastellen = Stellen;
+        Zeichne(0, 1);
+        TBlattCanvas Papier;
+        Aufgabe.DruckeLoesungsblatt(Papier, "Blatt 7: Rechtwinkliges Dreieck");
+        EXPECT_TRUE(Papier.Hat("Lösung zu Blatt 7: Rechtwinkliges Dreieck"));
+        char Soll[32];
+        std::snprintf(Soll, sizeof Soll, "%.*f cm", Stellen, std::sqrt(10.0 * 10.0 - 8.66 * 8.66));
+        std::string Text = Soll;
+        Text.replace(Text.find('.'), 1, ",");
+        EXPECT_TRUE(Papier.Hat(Text)) << Text;
+        EXPECT_TRUE(Aufgabe.Geloest());
+    }
 }
 
 class JedesBlatt : public Arbeitsblatt, public ::testing::WithParamInterface<TAufgabenWahl> {};

@@ -288,7 +288,8 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
     Aufgabe.Drucke(Papier);
     EXPECT_EQ(Aufgabe.Zeilenanzahl(), Zeilen);
 
-    EXPECT_EQ(Papier.Zeilen.size(), 1u + 2 + 2);
+    // The heading, "Gegeben:" and the two steps, the note on rounding under the first.
+    EXPECT_EQ(Papier.Zeilen.size(), 1u + 2 + 2 + 1);
     EXPECT_EQ(Aufgabe.AngewandteFormeln().size(), 2u);
     for (const auto& [Name, G] : Groessen()) {
         EXPECT_EQ(G->MarkeX, Vorher[Name].first) << Name;

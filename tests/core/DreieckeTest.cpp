@@ -200,7 +200,7 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     Waehle(0);
     EXPECT_FALSE(b->Bekannt);
     EXPECT_TRUE(Aufgabe.AngewandteFormeln().empty());
-    EXPECT_EQ(Bildschirmtexte(Aufgabe).back().substr(0, 4), "b = ");
+    EXPECT_NE(Bildschirmtexte(Aufgabe).back().find("⇒ b = "), std::string::npos);
     EXPECT_NE(Bildschirmtexte(Aufgabe).back().find(" = nicht definiert  (Satz des Pythagoras)"), std::string::npos);
     Figur.Leeren();
     b->ZeichneMarke(Aufgabe.Ausgabe());
@@ -211,7 +211,11 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     Waehle(1);
     EXPECT_TRUE(b->Bekannt);
     EXPECT_EQ(Aufgabe.AngewandteFormeln().size(), 1u);
-    EXPECT_EQ(Bildschirmtexte(Aufgabe).back().substr(0, 4), "b = ");
+    const auto Texte = Bildschirmtexte(Aufgabe);
+    // Its value is rounded: the note on rounding stands under it.
+    ASSERT_GE(Texte.size(), 2u);
+    EXPECT_NE(Texte[Texte.size() - 2].find("⇒ b = "), std::string::npos);
+    EXPECT_EQ(Texte.back(), "Gerechnet wird mit den ungerundeten Werten.");
 }
 
 TEST_F(DreieckKlicks, GeteilteGroesseBekommtJedenSatzEinmal)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <numbers>
 
 namespace {
 
@@ -125,7 +127,8 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     EXPECT_TRUE(Aufgabe.Anwenden({"", F}));
 
     ASSERT_EQ(Aufgabe.Zeilen().size(), 1u);
-    EXPECT_EQ(Bildschirmtexte(Aufgabe)[0], "{gamma} = 180°−{alpha}−{beta} = 180°−30°−60° = 90°  (Winkelsumme 180°)");
+    EXPECT_EQ(Bildschirmtexte(Aufgabe)[0],
+              "{alpha}+{beta}+{gamma} = 180° ⇒ {gamma} = 180°−{alpha}−{beta} = 180°−30°−60° = 90°  (Winkelsumme 180°)");
     EXPECT_TRUE(gamma->Bekannt);
     EXPECT_FALSE(gamma->Gegeben);
     EXPECT_EQ(gamma->Wert, 90);
@@ -168,7 +171,7 @@ TEST_F(FormelAnwenden, HoehensatzAbschnitt)
     ASSERT_TRUE(Aufgabe.Anwenden({"", HoehensatzAbschnitt(Bekannt("h", 6), Bekannt("p", 4), q)}));
     ASSERT_EQ(Aufgabe.Zeilen().size(), 1u);
     const std::string Zeile = Bildschirmtexte(Aufgabe)[0];
-    EXPECT_EQ(Zeile.rfind("q = ", 0), 0u) << Zeile;
+    EXPECT_EQ(Zeile.rfind("h2 = p·q ⇒ q = ", 0), 0u) << Zeile;
     EXPECT_NE(Zeile.find(" = 9 cm  (Höhensatz)"), std::string::npos) << Zeile;
     EXPECT_TRUE(q->Bekannt);
     EXPECT_EQ(q->Wert, 9);
@@ -271,3 +274,110 @@ TEST_F(FormelAnwenden, EingesetzteWerteUndErgebnis)
         EXPECT_NEAR(static_cast<double>(x->Wert), static_cast<double>(F.Wert), 1e-12);
     }
 }
+
+namespace {
+
+// The theorem as learned, before it is solved: its two sides in names, and
+// both sides equal for the values of a true triangle. Right triangle: legs
+// a = 3, b = 4, hypotenuse c = 5, altitude h = 2,4 on c, p = 1,8 (under a)
+// and q = 3,2. General triangle: a = 5, b = 7, c = 8, beta = 60°.
+const long double Grad = 180 / std::numbers::pi_v<long double>;
+const std::map<std::string, long double> Rechtwinklig{
+    {"a", 3}, {"b", 4}, {"c", 5}, {"h", 2.4L}, {"p", 1.8L}, {"q", 3.2L},
+    {"alpha", std::atan2(3.0L, 4.0L) * Grad}, {"beta", std::atan2(4.0L, 3.0L) * Grad}, {"gamma", 90}};
+const std::map<std::string, long double> Allgemein{
+    {"a", 5}, {"b", 7}, {"c", 8},
+    {"alpha", std::acos(88.0L / 112) * Grad}, {"beta", 60}, {"gamma", std::acos(10.0L / 70) * Grad}};
+
+struct TAnsatzFall {
+    const char* Name;
+    const std::map<std::string, long double>* Dreieck;
+    std::function<PFormel(const std::function<PGroesse(const char*)>&)> Baue;
+    const char* Links;
+    const char* Rechts;
+};
+
+class Ansatz : public ::testing::TestWithParam<TAnsatzFall> {};
+
+long double Wert(PTerm T, const std::map<std::string, long double>& Dreieck)
+{
+    for (const auto& [Name, Zahl] : Dreieck)
+        T = T->Ersetze(std::make_shared<TBenannteKonstante>(Name), std::make_shared<TReelleKonstante>(Zahl));
+    bool Ok = false;
+    const long double W = T->Auswerten(Ok, 0);
+    EXPECT_TRUE(Ok);
+    return W;
+}
+
+TEST_P(Ansatz, GleichungInNamenGiltImDreieck)
+{
+    const TAnsatzFall& F = GetParam();
+    const PFormel Formel = F.Baue([](const char* Name) { return std::make_shared<TGroesse>(Name); });
+    ASSERT_TRUE(Formel && Formel->AnsatzLinks && Formel->AnsatzRechts);
+    EXPECT_EQ(Formel->AnsatzLinks->Termtext(), F.Links);
+    EXPECT_EQ(Formel->AnsatzRechts->Termtext(), F.Rechts);
+    EXPECT_NEAR(static_cast<double>(Wert(Formel->AnsatzLinks, *F.Dreieck)),
+                static_cast<double>(Wert(Formel->AnsatzRechts, *F.Dreieck)), 1e-12);
+    // The solved form gives the result's value of the same triangle.
+    EXPECT_NEAR(static_cast<double>(Wert(Formel->Term, *F.Dreieck)),
+                static_cast<double>(F.Dreieck->at(Formel->Ergebnis->Name)), 1e-12);
+}
+
+using FG = std::function<PGroesse(const char*)>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Saetze, Ansatz,
+    ::testing::Values(
+        TAnsatzFall{"Differenz", &Rechtwinklig, [](const FG& G) { return Differenz(G("c"), G("p"), G("q")); }, "c", "(p+q)"},
+        TAnsatzFall{"Winkelsumme", &Allgemein,
+                    [](const FG& G) { return Winkelsumme(G("alpha"), G("beta"), G("gamma")); }, "((alpha+beta)+gamma)", "180°"},
+        TAnsatzFall{"PythagorasHypotenuse", &Rechtwinklig,
+                    [](const FG& G) { return PythagorasHypotenuse(G("a"), G("b"), G("c")); }, "(c^2)", "((a^2)+(b^2))"},
+        TAnsatzFall{"PythagorasKathete", &Rechtwinklig,
+                    [](const FG& G) { return PythagorasKathete(G("a"), G("c"), G("b")); }, "((a^2)+(b^2))", "(c^2)"},
+        TAnsatzFall{"HoehensatzHoehe", &Rechtwinklig,
+                    [](const FG& G) { return HoehensatzHoehe(G("p"), G("q"), G("h")); }, "(h^2)", "(p*q)"},
+        TAnsatzFall{"HoehensatzAbschnitt", &Rechtwinklig,
+                    [](const FG& G) { return HoehensatzAbschnitt(G("h"), G("p"), G("q")); }, "(h^2)", "(p*q)"},
+        TAnsatzFall{"KathetensatzKathete", &Rechtwinklig,
+                    [](const FG& G) { return KathetensatzKathete(G("c"), G("p"), G("a")); }, "(a^2)", "(c*p)"},
+        TAnsatzFall{"KathetensatzHypotenuse", &Rechtwinklig,
+                    [](const FG& G) { return KathetensatzHypotenuse(G("a"), G("p"), G("c")); }, "(a^2)", "(c*p)"},
+        TAnsatzFall{"KathetensatzAbschnitt", &Rechtwinklig,
+                    [](const FG& G) { return KathetensatzAbschnitt(G("a"), G("c"), G("p")); }, "(a^2)", "(c*p)"},
+        TAnsatzFall{"SinusGegenkathete", &Rechtwinklig,
+                    [](const FG& G) { return SinusGegenkathete(G("alpha"), G("c"), G("a")); }, "sin(alpha)", "(a/c)"},
+        TAnsatzFall{"SinusHypotenuse", &Rechtwinklig,
+                    [](const FG& G) { return SinusHypotenuse(G("alpha"), G("a"), G("c")); }, "sin(alpha)", "(a/c)"},
+        TAnsatzFall{"SinusWinkel", &Rechtwinklig,
+                    [](const FG& G) { return SinusWinkel(G("a"), G("c"), G("alpha")); }, "sin(alpha)", "(a/c)"},
+        TAnsatzFall{"CosinusAnkathete", &Rechtwinklig,
+                    [](const FG& G) { return CosinusAnkathete(G("alpha"), G("c"), G("b")); }, "cos(alpha)", "(b/c)"},
+        TAnsatzFall{"CosinusHypotenuse", &Rechtwinklig,
+                    [](const FG& G) { return CosinusHypotenuse(G("alpha"), G("b"), G("c")); }, "cos(alpha)", "(b/c)"},
+        TAnsatzFall{"CosinusWinkel", &Rechtwinklig,
+                    [](const FG& G) { return CosinusWinkel(G("b"), G("c"), G("alpha")); }, "cos(alpha)", "(b/c)"},
+        TAnsatzFall{"TangensGegenkathete", &Rechtwinklig,
+                    [](const FG& G) { return TangensGegenkathete(G("alpha"), G("b"), G("a")); }, "tan(alpha)", "(a/b)"},
+        TAnsatzFall{"TangensAnkathete", &Rechtwinklig,
+                    [](const FG& G) { return TangensAnkathete(G("alpha"), G("a"), G("b")); }, "tan(alpha)", "(a/b)"},
+        TAnsatzFall{"TangensWinkel", &Rechtwinklig,
+                    [](const FG& G) { return TangensWinkel(G("b"), G("a"), G("alpha")); }, "tan(alpha)", "(a/b)"},
+        TAnsatzFall{"SinussatzSeite", &Allgemein,
+                    [](const FG& G) { return SinussatzSeite(G("b"), G("beta"), G("alpha"), G("a")); }, "(a/sin(alpha))", "(b/sin(beta))"},
+        TAnsatzFall{"SinussatzWinkel", &Allgemein,
+                    [](const FG& G) { return SinussatzWinkel(G("b"), G("beta"), G("a"), G("alpha")); }, "(sin(alpha)/a)", "(sin(beta)/b)"},
+        TAnsatzFall{"CosinussatzSeite", &Allgemein,
+                    [](const FG& G) { return CosinussatzSeite(G("a"), G("c"), G("beta"), G("b")); }, "(b^2)", "(((a^2)+(c^2))-((2*(a*c))*cos(beta)))"},
+        TAnsatzFall{"CosinussatzWinkel", &Allgemein,
+                    [](const FG& G) { return CosinussatzWinkel(G("a"), G("c"), G("b"), G("beta")); }, "(b^2)", "(((a^2)+(c^2))-((2*(a*c))*cos(beta)))"}),
+    [](const ::testing::TestParamInfo<TAnsatzFall>& Info) { return std::string(Info.param.Name); });
+
+TEST(Ansatz, SummeIstSchonDieGelernteForm)
+{
+    const PFormel F = Summe(std::make_shared<TGroesse>("p"), std::make_shared<TGroesse>("q"),
+                            std::make_shared<TGroesse>("c"));
+    EXPECT_FALSE(F->AnsatzLinks);
+}
+
+} // namespace

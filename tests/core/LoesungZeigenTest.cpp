@@ -35,9 +35,11 @@ TEST_F(LoesungZeigen, NurDerAufruferZeichnetUndNurEinmal)
 
     for (int Schritt = 1; Schritt <= 2; ++Schritt) {
         Loesung.Protokoll.clear();
+        const int Vorher = Aufgabe.Zeilenanzahl();
         Wende(Schritt == 1 ? "a" : "alpha");
         EXPECT_EQ(Ueberschriften(), 0) << "step " << Schritt;
-        EXPECT_EQ(Aufgabe.Zeilenanzahl(), 3 + Schritt);
+        // Its line, and under the first rounded value the note on rounding.
+        EXPECT_EQ(Aufgabe.Zeilenanzahl(), Vorher + (Schritt == 1 ? 2 : 1));
         EXPECT_EQ(Aufgabe.Zeilenanzahl(), static_cast<int>(Aufgabe.Zeilen().size()));
         Aufgabe.ZeigeLoesung(0);
         EXPECT_EQ(Ueberschriften(), 1) << "step " << Schritt;
@@ -52,8 +54,9 @@ TEST_F(LoesungZeigen, AbDerZeileDerScrollposition)
     const auto Vorher = Aufgabe.Zeilen().size();
     Wende("beta");
     Aufgabe.ZeigeLoesung(1);
-    // The law of sines and the line that names the second triangle (a = 3, b = 4, alpha = 30 fit two).
-    EXPECT_EQ(Aufgabe.Zeilen().size(), Vorher + 2);
+    // The law of sines, the line that names the second triangle (a = 3, b = 4,
+    // alpha = 30 fit two) and the note on rounding.
+    EXPECT_EQ(Aufgabe.Zeilen().size(), Vorher + 3);
     EXPECT_EQ(Ueberschriften(), 0);
 }
 

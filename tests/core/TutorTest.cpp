@@ -3,6 +3,8 @@
 #include "tests/core/DreieckeUmgebung.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <utility>
@@ -190,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Katalog, SelbstRechnen, ::testing::ValuesIn(AlleAufgabe
 TEST_P(SelbstRechnen, WertungUndWerteDerFigur)
 {
     const auto [Typ, Nr] = GetParam();
+    // Four decimals: a try a few units of the last one away is wrong by
+    // either way of computing.
+    Aufgabe.Schreibweise(4, true);
     Zeichne(Typ, Nr);
     Aufgabe.SelbstRechnen = true;
     TAufgabe::TWertung Soll;
@@ -202,20 +207,22 @@ TEST_P(SelbstRechnen, WertungUndWerteDerFigur)
         ASSERT_TRUE(G.Figurwert) << G.Name;
         const int Zeilen = Aufgabe.Zeilenanzahl();
         ASSERT_EQ(Aufgabe.Waehle({{}, F}), TAufgabe::TWahl::Frage);
-        // The line up to its value waits; the quantity is still unknown.
-        EXPECT_EQ(Aufgabe.Zeilenanzahl(), Zeilen + 1);
+        // The line up to its value waits (wrapped where long); the quantity
+        // is still unknown.
+        EXPECT_GE(Aufgabe.Zeilenanzahl(), Zeilen + 1);
+        EXPECT_EQ(Aufgabe.FragenZeile(), Aufgabe.Zeilenanzahl() - 1);
         EXPECT_EQ(Aufgabe.Frage(), F);
         EXPECT_FALSE(G.Bekannt);
         EXPECT_EQ(Aufgabe.Antworte("x").Urteil, TUrteil::KeineZahl); // no try
 
         const int Art = Schritt % 3;
         if (Art >= 1) {
-            const auto Erste = Aufgabe.Antworte(Figurtext(G, 3));
+            const auto Erste = Aufgabe.Antworte(Figurtext(G, 50));
             EXPECT_EQ(Erste.Urteil, TUrteil::Falsch) << G.Name;
             EXPECT_FALSE(Erste.Geschrieben);
             EXPECT_FALSE(G.Bekannt);
         }
-        const auto Letzte = Aufgabe.Antworte(Art == 2 ? Figurtext(G, -3) : Figurtext(G, Art == 0 ? 1 : -1));
+        const auto Letzte = Aufgabe.Antworte(Art == 2 ? Figurtext(G, -50) : Figurtext(G, Art == 0 ? 1 : -1));
         EXPECT_EQ(Letzte.Urteil, Art == 2 ? TUrteil::Falsch : TUrteil::Richtig) << G.Name;
         EXPECT_TRUE(Letzte.Geschrieben);
         EXPECT_EQ(Aufgabe.Frage(), nullptr);
@@ -256,6 +263,7 @@ TEST_P(SelbstRechnen, WertungUndWerteDerFigur)
 // solution; nothing is counted for it.
 TEST_F(SelbstRechnen, OffeneFrageGehtOhneSpur)
 {
+    Aufgabe.Schreibweise(4, true);
     Zeichne(1, 3);
     Aufgabe.SelbstRechnen = true;
     const auto Vorher = Bildschirmtexte(Aufgabe);
@@ -279,4 +287,48 @@ TEST_F(SelbstRechnen, OffeneFrageGehtOhneSpur)
     EXPECT_EQ(W.OhneEigeneRechnung, 1);
     EXPECT_EQ(W.ErsterVersuch + W.NachHilfe, 0);
     EXPECT_EQ(Aufgabe.Antworte("1").Urteil, TUrteil::KeineZahl); // no question open
+}
+
+// With the page's two decimals a pupil may compute from the values the page
+// shows rounded or from the unrounded ones: both are right at every step of
+// every exercise's model solution. The rounded inputs are taken from the true
+// figure, not from the lines.
+TEST_P(SelbstRechnen, GerundeteZwischenwerteZaehlen)
+{
+    const auto [Typ, Nr] = GetParam();
+    Zeichne(Typ, Nr);
+    ASSERT_EQ(Aufgabe.Nachkommastellen, 2);
+    Aufgabe.SelbstRechnen = true;
+    while (!Aufgabe.Geloest()) {
+        const std::vector<PFormel> Weg = Aufgabe.Musterloesung();
+        ASSERT_FALSE(Weg.empty());
+        const PFormel F = Weg.front();
+        PTerm Gerundet = F->Term;
+        for (int I = 0; I < F->Anzahl; ++I) {
+            const PGroesse& E = F->Eingaben[static_cast<std::size_t>(I)];
+            if (E->Name == ".")
+                continue;
+            ASSERT_TRUE(E->Figurwert) << E->Name;
+            const long double Wert = E->Gegeben ? E->Wert : std::nearbyint(*E->Figurwert * 100) / 100;
+            Gerundet = Gerundet->Ersetze(std::make_shared<TBenannteKonstante>(E->Name),
+                                         std::make_shared<TReelleKonstante>(Wert));
+        }
+        bool Ok = false;
+        const long double AusGerundeten = Gerundet->Auswerten(Ok, 0);
+        ASSERT_TRUE(Ok) << F->Ergebnis->Name;
+        const int Richtung = (Typ + Nr + static_cast<int>(Aufgabe.Schritte().size())) % 2;
+        char Text[64];
+        std::snprintf(Text, sizeof Text, "%.2Lf",
+                      Richtung ? AusGerundeten : F->Ergebnis->Figurwert.value_or(0));
+        std::string Eingabe = Text;
+        Eingabe.replace(Eingabe.find('.'), 1, DezimalTrennzeichen());
+        ASSERT_EQ(Aufgabe.Waehle({{}, F}), TAufgabe::TWahl::Frage);
+        const auto Antwort = Aufgabe.Antworte(Eingabe);
+        EXPECT_EQ(Antwort.Urteil, TUrteil::Richtig)
+            << F->Ergebnis->Name << ": " << Eingabe << (Richtung ? " from rounded values" : " from the figure");
+        if (Antwort.Urteil != TUrteil::Richtig) {
+            ASSERT_TRUE(Aufgabe.Anwenden({{}, F}));
+        }
+    }
+    EXPECT_EQ(Aufgabe.Wertung().ErsterVersuch, static_cast<int>(Aufgabe.Schritte().size()));
 }

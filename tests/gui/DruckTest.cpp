@@ -538,6 +538,9 @@ TEST(Kommandozeile, ArgumentsAndExitStatus)
         {{"--pdf", Datei, "--typ", "2", "--zufall", "4294967296"}, 2, "", "--zufall erwartet"},
         {{"--pdf", Datei, "--typ", "2", "--zufall", "1", "--zufall=2"}, 2, "", "--zufall ist doppelt"},
         {{"--zufall", "5"}, 2, "", "Aufruf:"},
+        {{"--pdf", Datei, "--typ", "2", "--beispiel", "1", "--stellen", "0"}, 2, "", "--stellen erwartet eine Zahl von 1 bis 4"},
+        {{"--pdf", Datei, "--typ", "2", "--beispiel", "1", "--stellen", "2", "--stellen", "3"}, 2, "", "--stellen ist doppelt"},
+        {{"--stellen", "2"}, 2, "", "--stellen gilt nur mit --pdf"},
         {{"--pdf", Ordner.filePath("fehlt/a.pdf"), "--typ", "1", "--beispiel", "1"}, 1, "",
             "kann nicht geschrieben werden: den Ordner gibt es nicht."},
         {{"--pdf", Ordner.path(), "--typ", "1", "--beispiel", "1"}, 1, "",
@@ -798,6 +801,14 @@ TEST(Arbeitsblatt, KlassensatzMitLoesungen)
             ++Naechstes;
     }
     EXPECT_EQ(Naechstes, 5) << "every sheet has its key, in order";
+    // The keys round as asked: a = sqrt(10² − 8,66²) = 5,0004 of the first sheet.
+    const QString Gerundet = Ordner.filePath(QStringLiteral("gerundet.pdf"));
+    for (const auto& [Stellen, Wert] : {std::pair{"1", "≈5.0cm"}, std::pair{"4", "≈5.0004cm"}}) {
+        ASSERT_EQ(Starte({"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--loesung", Gerundet, "--stellen", Stellen}).Status, 0);
+        // The separator follows the locale of the run.
+        const QString Text = PdfText(Gerundet, 1)->replace(QLatin1Char(','), QLatin1Char('.'));
+        EXPECT_TRUE(Text.contains(QString::fromUtf8(Wert))) << Stellen << ": " << Text.toStdString();
+    }
 }
 
 // Every page of a set is the sheet made alone: nothing of one sheet's drawing
@@ -877,6 +888,8 @@ TEST(Arbeitsblatt, FalscheAngabenUndNichtSchreibbareDateien)
         {{"arbeitsblatt", "--typ", "1", "--beispiel", "2", "--zufall", "7", "--pdf", Blatt}, 2, "schließen einander aus"},
         {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--loesung", Blatt}, 2, "dieselbe Datei"},
         {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--farbe", "rot"}, 2, "--farbe"},
+        {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--stellen", "5"}, 2, "--stellen erwartet eine Zahl von 1 bis 4"},
+        {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--stellen", "zwei"}, 2, "--stellen erwartet"},
         {{"arbeitsblatt", "--typ", "1", "--pdf", Ordner.filePath("fehlt/b.pdf")}, 1, "den Ordner gibt es nicht"},
         {{"arbeitsblatt", "--typ", "1", "--pdf", Blatt, "--loesung", Ordner.path()}, 1, "das ist ein Ordner"},
         {{"arbeitsblatt", "--typ", "1", "--pdf", Alt, "--loesung", "/dev/full"}, 1, "keine gewöhnliche Datei"},

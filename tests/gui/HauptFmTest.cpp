@@ -875,8 +875,9 @@ TEST_F(HauptFmTest, OffersBecomeMenuItems)
     ASSERT_FALSE(Angebote.empty());
     Form->MenuePunktHinzufuegen(Angebote[0]);
     Form->PopupMenu1->actions().back()->trigger();
-    // a was the only unknown: its line and the line that says all is computed.
-    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 2);
+    // a was the only unknown: its line, the note on its rounding and the line
+    // that says all is computed.
+    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 3);
     EXPECT_TRUE(Meldungen.empty());
 }
 

@@ -359,7 +359,8 @@ TEST_F(TutorSeite, EigenesErgebnisImFenster)
     EXPECT_LE(Feld.left(), Ende.x() + 20);
     EXPECT_TRUE(Feld.top() <= Ende.y() && Ende.y() <= Feld.bottom());
 
-    Form->AntwortFeld->setText(QString::fromStdString(Figurtext(G, 5)));
+    // Five units of the second decimal, the last one the page shows.
+    Form->AntwortFeld->setText(QString::fromStdString(Figurtext(G, 500)));
     emit Form->AntwortFeld->returnPressed();
     EXPECT_TRUE(Form->AntwortMeldung->isVisible());
     EXPECT_TRUE(Form->AntwortMeldung->text().startsWith(QStringLiteral("Noch nicht richtig")));
