@@ -85,6 +85,10 @@ public:
     {
         return Tu([&] { Aufgabe->SelbstRechnen(An); });
     }
+    std::string Schreibweise(int Stellen, bool Ansatz)
+    {
+        return Tu([&] { Aufgabe->Schreibweise(Stellen, Ansatz); });
+    }
     std::string Rueckgaengig()
     {
         return Tu([&] { Aufgabe->Rueckgaengig(); });
@@ -213,6 +217,7 @@ EMSCRIPTEN_BINDINGS(dreiecke)
         .function("waehle", &TSeite::Waehle)
         .function("antworte", &TSeite::Antworte)
         .function("selbstRechnen", &TSeite::SelbstRechnen)
+        .function("schreibweise", &TSeite::Schreibweise)
         .function("rueckgaengig", &TSeite::Rueckgaengig)
         .function("tipp", &TSeite::Tipp)
         .function("musterSchritt", &TSeite::MusterSchritt)

@@ -212,6 +212,12 @@ void TWebAufgabe::SelbstRechnen(bool An)
     }
 }
 
+void TWebAufgabe::Schreibweise(int Stellen, bool Ansatz)
+{
+    A.Schreibweise(Stellen, Ansatz);
+    ZeigeLoesung(A.LetzteErsteZeile());
+}
+
 bool TWebAufgabe::Rueckgaengig()
 {
     LetzterTipp.reset();

@@ -39,6 +39,9 @@ public:
     // The pupil's value for the waiting line; the message beside the field.
     std::string Antworte(const std::string& Text);
     void SelbstRechnen(bool An);
+    // Decimals of computed values (1 to 4) and the theorem first; the
+    // solution is written anew in that way.
+    void Schreibweise(int Stellen, bool Ansatz);
     bool Rueckgaengig();
     void Tipp();
     // One step of the model solution; false when none is left.

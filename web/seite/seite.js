@@ -25,6 +25,16 @@ function Kontext(N) {
     return C._k;
 }
 
+// Settings remembered in this browser; where storage is blocked they last
+// as long as the page.
+function Merke(Name, Wert) {
+    try { localStorage.setItem('dreiecke.' + Name, Wert); } catch (E) { /* not remembered */ }
+}
+
+function Gemerkt(Name) {
+    try { return localStorage.getItem('dreiecke.' + Name); } catch (E) { return null; }
+}
+
 function Farbe(F) {
     return 'rgb(' + (F & 255) + ',' + ((F >> 8) & 255) + ',' + ((F >> 16) & 255) + ')';
 }
@@ -320,6 +330,17 @@ function AufgabenseiteEinrichten() {
     $('zeichnen').addEventListener('click', Zeichnen);
     $('neue-zahlen').addEventListener('click', NeueZahlen);
     $('selbst').addEventListener('change', (E) => Zeige(Seite.selbstRechnen(E.target.checked)));
+    // How the solution is written, remembered in this browser.
+    const Schreibweise = () => {
+        Merke('stellen', $('stellen').value);
+        Merke('ansatz', $('ansatz').checked ? '1' : '0');
+        Zeige(Seite.schreibweise(Number($('stellen').value), $('ansatz').checked));
+    };
+    $('stellen').value = Gemerkt('stellen') || '2';
+    $('ansatz').checked = Gemerkt('ansatz') !== '0';
+    Seite.schreibweise(Number($('stellen').value), $('ansatz').checked);
+    $('stellen').addEventListener('change', Schreibweise);
+    $('ansatz').addEventListener('change', Schreibweise);
     $('rueckgaengig').addEventListener('click', () => { MusterStopp(); SchliesseMenue(); Zeige(Seite.rueckgaengig()); });
     $('tipp').addEventListener('click', () => Zeige(Seite.tipp()));
     $('muster').addEventListener('click', () => {

@@ -154,15 +154,17 @@ describe('Aufgaben wie am Desktop', () => {
         await WaehleMenuepunkt(Tab, A.schritte[0].wahl);
         assert.equal(await Tab.$eval('#antwort', (E) => E.hidden), false);
         assert.equal(await Tab.evaluate(() => document.activeElement.id), 'antwortfeld');
-        const Zeile = A.schritte[0].zeilen.find((Z) => Z.startsWith(A.schritte[0].groesse + ' ='));
-        const Wert = Zeile.match(/≈ ([0-9]+,[0-9]{4})/)[1];
+        // The line states the theorem first, then the quantity; two decimals.
+        const Name = A.schritte[0].groesse;
+        const Zeile = A.schritte[0].zeilen.find((Z) => Z.startsWith(Name + ' =') || Z.includes('⇒ ' + Name + ' ='));
+        const Wert = Zeile.match(/≈ ([0-9]+,[0-9]{2})/)[1];
         await Tab.type('#antwortfeld', '1,5');
         await Tab.keyboard.press('Enter');
         assert.equal(await Tab.$eval('#antwortmeldung', (E) => E.textContent), 'Noch nicht richtig. Zweiter Versuch:');
-        await Tab.type('#antwortfeld', Wert.slice(0, -2));
+        await Tab.type('#antwortfeld', Wert.slice(0, -1));
         await Tab.keyboard.press('Enter');
         assert.equal(await Tab.$eval('#antwortmeldung', (E) => E.textContent),
-            'Richtig gerundet; bitte auf vier Stellen nach dem Komma.');
+            'Richtig gerundet; bitte auf zwei Stellen nach dem Komma.');
         await Tab.type('#antwortfeld', Wert.replace(',', '.') + ' cm');
         await Tab.keyboard.press('Enter');
         assert.equal(await Tab.$eval('#hinweis', (E) => E.textContent), 'Richtig!');
