@@ -217,6 +217,7 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
     Bildschirm.ZeilenLoeschen();
+    Zeilenbreite = Loesung.Breite();
     Offen.reset();
     Versuche = 0;
     Schritte.clear();
@@ -292,6 +293,35 @@ void TAufgabe::ZeigeLoesung(int AbZeile)
     LoesungWeiss = false;
     Einrichten();
     Bildschirm.ZeigeZeilen(AbZeile);
+}
+
+void TAufgabe::Umbrechen()
+{
+    if (Loesung.Breite() == Zeilenbreite || !Gezeichnet())
+        return;
+    Einrichten();
+    Zeilenbreite = Loesung.Breite();
+    Bildschirm.ZeilenLoeschen();
+    for (const PGroesse& G : Groessen())
+        G->Geschrieben = false;
+    Dreiecke.SchreibeGegebenAlle(Bildschirm);
+    // A copy: a replay must not see the list change under it.
+    const std::vector<PFormel> Angewandt = AngewandteFormeln;
+    for (const PFormel& F : Angewandt)
+        F->Anwenden(Bildschirm);
+    if (Geloest()) {
+        Bildschirm.SchreibeZeile(std::string(GeloestText));
+        if (SelbstRechnen)
+            Bildschirm.SchreibeZeile(WertungsText(Wertung()));
+    }
+    if (Offen) {
+        ZeilenVorFrage = Bildschirm.Zeilen.size();
+        const bool NameGeschrieben = Offen->Ergebnis->Geschrieben;
+        Offen->SchreibeAnsatz(Bildschirm);
+        Bildschirm.SchreibeZeile(" = ");
+        Offen->Ergebnis->Geschrieben = NameGeschrieben;
+    }
+    LoesungWeiss = false;
 }
 
 int TAufgabe::Zeilenanzahl() const

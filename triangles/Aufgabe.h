@@ -58,6 +58,9 @@ public:
     // Clears the solution picture and draws the solution lines from line
     // AbZeile on, from its top.
     void ZeigeLoesung(int AbZeile);
+    // Writes the screen lines again, broken for the solution picture's width,
+    // when they were broken for another one.
+    void Umbrechen();
     // The number of solution lines on screen.
     int Zeilenanzahl() const;
     // The solution lines on screen.
@@ -233,6 +236,8 @@ private:
     // Recognised mistakes of the exercise so far, by kind.
     std::array<int, FehlerArten> Fehler{};
     std::size_t ZeilenVorFrage = 0;
+    // The width the screen lines are broken for.
+    int Zeilenbreite = 0;
 
     TCanvas& Loesung;
     TCanvas& Figur;

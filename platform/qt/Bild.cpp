@@ -112,10 +112,12 @@ void TBild::paintEvent(QPaintEvent*)
     QPainter Maler(this);
     const QPointF Ecke = Versatz();
     const QRectF Flaeche(Ecke, QSizeF(Inhalt.size()) / Verhaeltnis);
-    // White around a picture that keeps its size.
-    if (Flaeche.toAlignedRect() != rect()) {
+    // White around a picture that keeps its size, also under the fraction of
+    // a screen pixel its last row and column leave on a scaled screen (an
+    // unpainted strip there shows as a dark line).
+    if (Flaeche != QRectF(rect())) {
         QRegion Rand(rect());
-        Rand -= Flaeche.toAlignedRect();
+        Rand -= Flaeche.toRect().adjusted(0, 0, -1, -1);
         for (const QRect& R : Rand)
             Maler.fillRect(R, Qt::white);
     }

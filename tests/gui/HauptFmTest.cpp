@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,7 +24,9 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -142,8 +145,8 @@ QStringList Tabfolge(QWidget* Start, const QStringList& Namen)
 ::testing::AssertionResult HatStandardgroesse(THauptForm& Form)
 {
     const QRect Frei = Form.screen()->availableGeometry();
-    if (Frei.width() >= 1100 && Frei.height() >= 850) {
-        if (Form.size() == QSize(1030, 745))
+    if (Frei.width() >= StartBreite + 70 && Frei.height() >= StartHoehe + 105) {
+        if (Form.size() == QSize(StartBreite, StartHoehe))
             return ::testing::AssertionSuccess();
     } else if (Frei.contains(Form.geometry())) {
         return ::testing::AssertionSuccess();
@@ -172,8 +175,8 @@ const char* const AufgabenTeile[] = {"Image2", "Label1", "Image1", "TypRG", "Bei
     "MusterloesungButton"};
 const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
 
-// At the smallest size that needs no scrolling, everything stands where the
-// form puts it and has the form's size; larger windows only add room.
+// At the smallest size that needs no scrolling, the fixed groups stand where
+// the form puts them; the figure, the row under it and the solution follow them.
 TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
 {
     EXPECT_EQ(Form->windowTitle(), QString::fromUtf8("Dreiecke lösen"));
@@ -183,33 +186,20 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     EXPECT_FALSE(Form->windowIcon().pixmap(32).isNull());
     EXPECT_EQ(Form->PageControl1->currentIndex(), 0);
 
-    ZeigeIn(*Form, {1030, 745});
+    ZeigeIn(*Form, {StartBreite, StartHoehe});
     ZeigeIn(*Form, Form->GroesseOhneRollen());
+    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
     struct TFall {
         const char* Name;
         int X, Y, B, H;
         const char* Text;
     } Faelle[] = {
-        // The figure from the page's top (the form hid its top 4 pixels), as
-        // wide as the room above the solution and its scroll bar.
-        {"Image2", 272, 0, 728, 413, ""},
         {"Label1", 8, 207, -36, 22, "Beispiel"}, // at least 36 wide: sized to its caption
-        // The tutor's row under the figure moved the solution 24 pixels down
-        // and gave the instructions beside it 24 pixels more.
-        {"Image1", 0, 440, 977, 273, ""},
         {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
         {"BeispielSE", 56, 207, 41, 22, ""},
         {"ZeichnenButton", 112, 204, 147, 25, "Dreieck zeichnen"},
         {"NeueZahlenButton", 112, 232, 147, 25, "Neue Zahlen"}, // under "Dreieck zeichnen"
-        {"DruckenButton", 104, 412, 155, 25, "Lösung drucken"},
-        {"Image1SB", 984, 440, 16, 273, ""}, // as high as the solution, at the window's edge
-        // "Neue Zahlen" took 28 pixels of the instructions' top: they keep their minimum height.
-        {"AnleitungRE", 8, 272, 249, 137, ""},
-        {"SaetzeButton", 8, 412, 89, 25, "Sätze erläutern"}, // beside "Lösung drucken", off the type group
-        // Under the figure, as narrow as their captions: the hint beside them needs the room.
-        {"RueckgaengigButton", 272, 416, 74, 21, "Rückgängig"},
-        {"TippButton", 352, 416, 37, 21, "Tipp"},
-        {"MusterloesungButton", 395, 416, 82, 21, "Musterlösung"},
+        {"AnleitungRE", 8, 272, 249, -AnleitungMindestHoehe, ""},
         {"Image5", 336, 8, -569, -433, ""}, // at least: the exercise page sets the window's size
         // A fourth row names the angles; what lies below moved down by its height.
         {"StringGrid1", 0, 8, 329, 114, ""},
@@ -224,21 +214,57 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
         Form->PageControl1->setCurrentIndex(Seite == Form->AufgabenTS ? 0 : 1);
         QApplication::processEvents();
         const QRect R = AufSeite(W, Seite);
-        if (F.B < 0) {
+        if (F.B < 0 || F.H < 0) {
             EXPECT_EQ(R.topLeft(), QPoint(F.X, F.Y)) << F.Name;
             if (F.H < 0)
                 EXPECT_GE(R.height(), -F.H) << F.Name;
             else
                 EXPECT_EQ(R.height(), F.H) << F.Name;
-            EXPECT_GE(R.width(), -F.B) << F.Name;
+            if (F.B < 0)
+                EXPECT_GE(R.width(), -F.B) << F.Name;
+            else
+                EXPECT_EQ(R.width(), F.B) << F.Name;
         } else {
             EXPECT_EQ(R, QRect(F.X, F.Y, F.B, F.H)) << F.Name;
         }
         EXPECT_EQ(Beschriftung(W), QString::fromUtf8(F.Text)) << F.Name;
     }
+    Form->PageControl1->setCurrentIndex(0);
+    QApplication::processEvents();
+    const auto Auf = [this](QWidget* W) { return AufSeite(W, Form->AufgabenTS); };
     EXPECT_LT(Form->Label1->geometry().right(), Form->BeispielSE->x());
-    // The figure's picture keeps the form's size.
+    // Under the instructions "Sätze erläutern" beside "Lösung drucken", under
+    // them the picture and the worksheets.
+    const QRect Anleitung = Auf(Form->AnleitungRE);
+    EXPECT_EQ(Auf(Form->SaetzeButton), QRect(8, Anleitung.bottom() + 4, 89, 25));
+    EXPECT_EQ(Auf(Form->DruckenButton), QRect(104, Anleitung.bottom() + 4, 155, 25));
+    EXPECT_EQ(Auf(Form->BildSpeichernButton), QRect(8, Anleitung.bottom() + 32, 125, 25));
+    EXPECT_EQ(Auf(Form->ArbeitsblattButton), QRect(140, Anleitung.bottom() + 32, 119, 25));
+    // The figure right of the column at the page's top, its picture at true size.
+    const QRect Figur = Auf(Form->Image2);
+    EXPECT_EQ(Figur.topLeft(), QPoint(272, 0));
     EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
+    EXPECT_GE(Figur.height(), 413);
+    // Under it the tutor's buttons, as narrow as their captions, and the advice to the figure's right edge.
+    const QRect Zurueck = Auf(Form->RueckgaengigButton), Tipp = Auf(Form->TippButton),
+                Muster = Auf(Form->MusterloesungButton), Selbst = Auf(Form->SelbstRechnenCB),
+                Rat = Auf(Form->HinweisLabel);
+    EXPECT_GT(Zurueck.top(), Figur.bottom());
+    EXPECT_EQ(Zurueck.left(), Figur.left());
+    EXPECT_LT(Zurueck.right(), Tipp.left());
+    EXPECT_LT(Tipp.right(), Muster.left());
+    EXPECT_LT(Muster.right(), Selbst.left());
+    EXPECT_LT(Selbst.right(), Rat.left());
+    EXPECT_EQ(Rat.right(), Figur.right());
+    EXPECT_GE(Rat.width(), 250);
+    // The solution under both, across the page, its scroll bar at the edge.
+    const QRect Loesung = Auf(Form->Image1), Rollen = Auf(Form->Image1SB);
+    EXPECT_GT(Loesung.top(), std::max({Rat.bottom(), Zurueck.bottom(), Auf(Form->ArbeitsblattButton).bottom()}));
+    EXPECT_EQ(Loesung.left(), 0);
+    EXPECT_EQ(Rollen.left(), Loesung.right() + 8);
+    EXPECT_EQ(Rollen.right(), Form->AufgabenTS->width() - 1);
+    EXPECT_EQ(Rollen.top(), Loesung.top());
+    EXPECT_EQ(Rollen.height(), Loesung.height());
 
     // Pages: exercise page first and active.
     auto* Seiten = Teil<QTabWidget>("PageControl1");
@@ -264,7 +290,7 @@ protected:
     {
         if (!GetParam().Groesse.isEmpty())
             return GetParam().Groesse;
-        ZeigeIn(*Form, {1030, 745}); // the frame around the pages is known once shown
+        ZeigeIn(*Form, {StartBreite, StartHoehe}); // the frame around the pages is known once shown
         return Form->GroesseOhneRollen();
     }
 };
@@ -310,19 +336,20 @@ TEST_P(FenstergroesseTest, EveryComponentIsWhollyVisible)
     // The solution picture fills its place; its page is as wide as it is.
     EXPECT_EQ(Form->Image1->Bild().deviceIndependentSize().toSize(), Form->Image1->size());
     EXPECT_EQ(Form->Image1SB->height(), Form->Image1->height());
-    EXPECT_GE(Form->AnleitungRE->height(), 137);
+    EXPECT_GE(Form->AnleitungRE->height(), AnleitungMindestHoehe);
     EXPECT_GE(Form->Image5->width(), 569);
     EXPECT_GE(Form->Image5->height(), 433);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, FenstergroesseTest,
-    ::testing::Values(TFenstergroesse{"Kleinste", {}}, TFenstergroesse{"Vorgabe", {1030, 745}},
+    ::testing::Values(TFenstergroesse{"Kleinste", {}}, TFenstergroesse{"Vorgabe", {StartBreite, StartHoehe}},
         TFenstergroesse{"Gross", {1600, 1000}}),
     [](const ::testing::TestParamInfo<TFenstergroesse>& I) { return I.param.Name; });
 
-// A larger window gives its room to the solution, the figure's place and
-// the instructions; the grid keeps its cells, the sketch grows.
-TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
+// A larger window gives its room to the solution: under the figure as long
+// as it is not wide, beside it from there on, where the figure's column and
+// the instructions grow with the height; the grid keeps its cells, the sketch grows.
+TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
 {
     const auto Zeige = [this](QSize Groesse) {
         ZeigeIn(*Form, Groesse);
@@ -331,21 +358,24 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
         Form->PageControl1->setCurrentIndex(0);
         QApplication::processEvents();
     };
-    Zeige({1030, 745});
-    const QSize Loesung = Form->Image1->size(), Figur = Form->Image2->size(), Skizze = Form->Image5->size();
-    const int Anleitung = Form->AnleitungRE->height();
+    ZeigeIn(*Form, {StartBreite, StartHoehe}); // the frame around the pages is known once shown
+    Zeige(Form->GroesseOhneRollen());
+    const QSize Loesung = Form->Image1->size(), Skizze = Form->Image5->size();
     const QRect Raster = Form->StringGrid1->geometry();
+    Zeige({1200, 900});
+    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
+    EXPECT_GT(Form->Image1->width(), Loesung.width() + 200);
+    EXPECT_GT(Form->Image1->height(), Loesung.height() + 250);
+    EXPECT_EQ(Form->Image2->height(), FigurHoehe); // the figure's row keeps its height
     Zeige({1600, 1000});
-    EXPECT_GT(Form->Image1->width(), Loesung.width() + 500);
-    EXPECT_GT(Form->Image1->height(), Loesung.height() + 100);
-    EXPECT_GT(Form->Image2->width(), Figur.width() + 500);
-    EXPECT_GT(Form->Image2->height(), Figur.height() + 50);
-    EXPECT_GT(Form->AnleitungRE->height(), Anleitung + 50);
-    // The height above the smallest is shared 1 : 2 between the figure's row and the solution.
-    const int FigurZuschlag = Form->Image2->height() - 413, LoesungZuschlag = Form->Image1->height() - 273;
-    EXPECT_NEAR(2 * FigurZuschlag, LoesungZuschlag, 2);
-    // 137: the instructions' height in the smallest window, under "Neue Zahlen".
-    EXPECT_EQ(Form->AnleitungRE->height() - 137, FigurZuschlag);
+    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Horizontal);
+    const QRect Figur(Form->Image2->mapTo(Form->AufgabenTS, QPoint(0, 0)), Form->Image2->size());
+    const QRect Rechts(Form->Image1->mapTo(Form->AufgabenTS, QPoint(0, 0)), Form->Image1->size());
+    EXPECT_GT(Rechts.left(), Figur.right());
+    EXPECT_GE(Rechts.width(), LoesungBreitDaneben - 30);
+    EXPECT_GT(Rechts.height(), Form->AufgabenTS->height() - 10);
+    EXPECT_GT(Form->Image2->height(), FigurHoehe + 300);
+    EXPECT_GT(Form->AnleitungRE->height(), AnleitungMindestHoehe + 300);
     EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
     EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
@@ -368,6 +398,53 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     EXPECT_EQ(Form->Aufgabe->Ausgabe().Seitenhoehe, Form->Image1->Bild().height());
 }
 
+// The lines are broken for the solution's width: made narrower, no line runs
+// past the picture's right edge, and the same steps stand there.
+TEST_F(HauptFmTest, LinesAreBrokenForTheSolutionsWidth)
+{
+    ZeigeIn(*Form, {1200, 900});
+    Form->TypRG->SetzeItemIndex(4);
+    Form->ZeichnenButton->click();
+    Form->MusterloesungButton->click();
+    Form->MusterloesungButton->click();
+    ASSERT_TRUE(Form->Aufgabe->Geloest());
+    const int Breit = Form->Aufgabe->Zeilenanzahl();
+    // Too low for eight lines under the figure: beside it, as narrow as it goes.
+    ZeigeIn(*Form, {1300, 600});
+    ASSERT_EQ(Form->AufgabenSplitter->orientation(), Qt::Horizontal);
+    EXPECT_GT(Form->Aufgabe->Zeilenanzahl(), Breit);
+    for (int I = 0; I < Form->Aufgabe->Zeilenanzahl(); ++I)
+        EXPECT_LE(Form->Aufgabe->ZeilenPlatz(I, I).Rechts, Form->Image1->Bild().width()) << I;
+    EXPECT_TRUE(Form->Aufgabe->Geloest());
+    ZeigeIn(*Form, {1200, 900});
+    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Breit);
+}
+
+// Where the user leaves the handle between figure and solution, it is the
+// next time.
+TEST_F(HauptFmTest, TheSplitterIsRemembered)
+{
+    QSettings().clear();
+    ZeigeIn(*Form, {1200, 900});
+    QSplitterHandle* Griff = Form->AufgabenSplitter->handle(1);
+    const QList<int> Vorher = Form->AufgabenSplitter->sizes();
+    const QPoint Mitte = Griff->rect().center();
+    const auto Maus = [&](QEvent::Type Art, QPoint Ort, Qt::MouseButtons Knoepfe) {
+        QMouseEvent E(Art, Ort, Griff->mapToGlobal(Ort), Qt::LeftButton, Knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(Griff, &E);
+    };
+    Maus(QEvent::MouseButtonPress, Mitte, Qt::LeftButton);
+    Maus(QEvent::MouseMove, Mitte + QPoint(0, 60), Qt::LeftButton);
+    Maus(QEvent::MouseButtonRelease, Mitte + QPoint(0, 60), Qt::NoButton);
+    const QList<int> Nachher = Form->AufgabenSplitter->sizes();
+    ASSERT_NE(Nachher, Vorher);
+    Form->close();
+    THauptForm Neu;
+    ZeigeIn(Neu, {1200, 900});
+    EXPECT_EQ(Neu.AufgabenSplitter->sizes(), Nachher);
+    QSettings().clear();
+}
+
 // Below the smallest size the pages scroll: nothing shrinks under the form's size.
 TEST_F(HauptFmTest, ASmallWindowScrollsInsteadOfCutting)
 {
@@ -375,7 +452,7 @@ TEST_F(HauptFmTest, ASmallWindowScrollsInsteadOfCutting)
     EXPECT_EQ(Form->size(), QSize(800, 600));
     EXPECT_TRUE(Form->AufgabenSA->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(Form->AufgabenSA->verticalScrollBar()->isVisible());
-    EXPECT_EQ(Form->Image1->size(), QSize(977, 273));
+    EXPECT_EQ(Form->Image1->height(), Form->Image1->minimumHeight());
     EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
     // Scrolled to the end, the solution's scroll bar comes into view whole.
     Form->AufgabenSA->horizontalScrollBar()->setValue(Form->AufgabenSA->horizontalScrollBar()->maximum());
