@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -62,6 +63,8 @@ void THauptForm::AufgabenseiteEinrichten()
     Aufgabe = std::make_unique<TAufgabe>(Image1->Canvas(), Image2->Canvas());
     // The switch outlives an exercise made anew (another pixel ratio).
     Aufgabe->SelbstRechnen = SelbstRechnenCB && SelbstRechnenCB->isChecked();
+    if (AntwortFeld)
+        Aufgabe->AntwortRaum = static_cast<int>(std::lround((AntwortFeld->width() + 8) * Image1->PixelVerhaeltnis()));
     Image1->update();
 }
 

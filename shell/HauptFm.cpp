@@ -525,23 +525,37 @@ void THauptForm::BaueAufgabenSeite()
     HinweisLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     HinweisLabel->setMinimumHeight(2 * HinweisLabel->fontMetrics().lineSpacing() + 2);
     HinweisLabel->setAccessibleName(T("Rückmeldung"));
-    auto* TutorReihe = new QHBoxLayout(TutorZeile);
-    TutorReihe->setContentsMargins(0, 0, 0, 0);
+    // The buttons, and the hint beside them; under them where the figure is
+    // shown smaller and narrow.
+    TutorAufbau = new QBoxLayout(QBoxLayout::LeftToRight, TutorZeile);
+    TutorAufbau->setContentsMargins(0, 0, 0, 0);
+    auto* TutorKnoepfe = new QHBoxLayout;
     // The buttons as narrow as their captions: the hint needs the room.
     for (QPushButton* K : {RueckgaengigButton, TippButton, MusterloesungButton})
         K->setFixedWidth(K->fontMetrics().horizontalAdvance(K->text()) + 16);
-    TutorReihe->addWidget(RueckgaengigButton);
-    TutorReihe->addWidget(TippButton);
-    TutorReihe->addWidget(MusterloesungButton);
-    TutorReihe->addWidget(SelbstRechnenCB);
-    TutorReihe->addWidget(HinweisLabel, 1);
+    TutorKnoepfe->addWidget(RueckgaengigButton);
+    TutorKnoepfe->addWidget(TippButton);
+    TutorKnoepfe->addWidget(MusterloesungButton);
+    TutorKnoepfe->addWidget(SelbstRechnenCB);
+    TutorKnoepfe->addStretch(1);
+    TutorAufbau->addLayout(TutorKnoepfe);
+    TutorAufbau->addWidget(HinweisLabel, 1);
     MusterloesungTimer = new QTimer(this);
     MusterloesungTimer->setInterval(MusterloesungTakt);
 
+    // Under a figure shown smaller: by how much, as a scale under a drawing.
+    VerkleinerungLabel = new QLabel(S);
+    VerkleinerungLabel->setObjectName(QStringLiteral("VerkleinerungLabel"));
+    VerkleinerungLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    VerkleinerungLabel->hide();
+
     auto* FigurSpalte = new QVBoxLayout;
     FigurSpalte->setSpacing(3);
-    FigurSpalte->addWidget(Image2, 1);
+    FigurSpalte->addWidget(Image2);
+    FigurSpalte->addWidget(VerkleinerungLabel);
     FigurSpalte->addWidget(TutorZeile);
+    // Beside the solution the figure stands at the top, its buttons right under it.
+    FigurSpalte->addStretch(1);
 
     // Above (or left of) the splitter the controls and the figure, below (or
     // right of) it the solution; the user moves the handle, the window remembers it.
@@ -552,7 +566,7 @@ void THauptForm::BaueAufgabenSeite()
     Oben->setSpacing(7);
     Oben->addLayout(Links);
     Oben->addLayout(FigurSpalte, 1);
-    auto* LoesungTeil = new QWidget;
+    LoesungTeil = new QWidget;
     LoesungTeil->setObjectName(QStringLiteral("LoesungTeil"));
     auto* Unten = new QHBoxLayout(LoesungTeil);
     Unten->setContentsMargins(0, 0, 0, 0);
@@ -716,27 +730,61 @@ QString THauptForm::FigurBeschreibung()
              "liefern.");
 }
 
+void THauptForm::SetzeFigurfaktor(int Prozent)
+{
+    Image2->SetzeAnzeigefaktor(Prozent / 100.0);
+    VerkleinerungLabel->setVisible(Prozent < 100);
+    VerkleinerungLabel->setText(QStringLiteral("Figur verkleinert auf %1 %").arg(Prozent));
+    Image2->setAccessibleDescription(Prozent < 100 ? FigurBeschreibung() + QLatin1Char(' ') + VerkleinerungLabel->text()
+                                                   : FigurBeschreibung());
+    // The hint under the buttons where it would get too little room beside them.
+    const int Knoepfe = TutorAufbau->itemAt(0)->minimumSize().width();
+    TutorAufbau->setDirection(Image2->minimumWidth() - Knoepfe < HinweisMindestBreite ? QBoxLayout::TopToBottom
+                                                                                      : QBoxLayout::LeftToRight);
+    FigurTeil->layout()->activate();
+}
+
 void THauptForm::SeiteAnordnen()
 {
-    const QSize Platz = AufgabenSA->viewport()->size();
-    const QSize Oben = FigurTeil->minimumSizeHint();
-    const int Griff = AufgabenSplitter->handleWidth();
-    const int Daneben = Platz.width() - Oben.width() - Griff;
-    const int Darunter = Platz.height() - Oben.height() - Griff;
-    const bool Nebeneinander =
-        Daneben >= LoesungMindestBreite && (Daneben >= LoesungBreitDaneben || Darunter < LoesungAchtZeilen);
-    const Qt::Orientation Richtung = Nebeneinander ? Qt::Horizontal : Qt::Vertical;
-    if (SeiteAngeordnet && Richtung == AufgabenSplitter->orientation())
+    if (SeiteOrdnetSich)
         return;
-    SeiteAngeordnet = true;
-    AufgabenSplitter->setOrientation(Richtung);
-    const QByteArray& Gemerkt = Teilungen[Nebeneinander ? 1 : 0];
-    if (Gemerkt.isEmpty() || !AufgabenSplitter->restoreState(Gemerkt) || AufgabenSplitter->orientation() != Richtung) {
-        // The controls and the figure as small as they go, the solution the rest.
+    SeiteOrdnetSich = true;
+    const QSize Platz = AufgabenSA->viewport()->size();
+    const int Griff = AufgabenSplitter->handleWidth();
+    const int LoesungDaneben = LoesungTeil->minimumSizeHint().width();
+    // The figure at its size where the solution has room for eight lines
+    // under it or beside it; else as little smaller as that needs. Where
+    // even the smallest figure leaves no such room, the page scrolls.
+    const auto Pruefe = [&](int Prozent, bool& Nebeneinander) {
+        SetzeFigurfaktor(Prozent);
+        const QSize Oben = FigurTeil->minimumSizeHint();
+        const int Daneben = Platz.width() - Oben.width() - Griff;
+        const bool Darunter = Platz.height() - Oben.height() - Griff >= LoesungAchtZeilen;
+        const bool Beiseite = Daneben >= LoesungDaneben && Platz.height() >= LoesungAchtZeilen;
+        Nebeneinander = Beiseite && (Daneben >= LoesungBreitDaneben || !Darunter);
+        return Darunter || Beiseite;
+    };
+    bool Nebeneinander = false;
+    int Prozent = 100;
+    while (!Pruefe(Prozent, Nebeneinander) && Prozent > FigurMindestProzent)
+        Prozent -= 5;
+    if (Prozent < 100 && !Pruefe(Prozent, Nebeneinander))
+        Pruefe(100, Nebeneinander);
+    const Qt::Orientation Richtung = Nebeneinander ? Qt::Horizontal : Qt::Vertical;
+    if (!SeiteAngeordnet || Richtung != AufgabenSplitter->orientation()) {
+        SeiteAngeordnet = true;
         AufgabenSplitter->setOrientation(Richtung);
-        AufgabenSplitter->setSizes(Nebeneinander ? QList<int>{Oben.width(), Platz.width()}
-                                                 : QList<int>{Oben.height(), Platz.height()});
+        const QByteArray& Gemerkt = Teilungen[Nebeneinander ? 1 : 0];
+        if (Gemerkt.isEmpty() || !AufgabenSplitter->restoreState(Gemerkt)
+            || AufgabenSplitter->orientation() != Richtung) {
+            // The controls and the figure as small as they go, the solution the rest.
+            const QSize Oben = FigurTeil->minimumSizeHint();
+            AufgabenSplitter->setOrientation(Richtung);
+            AufgabenSplitter->setSizes(Nebeneinander ? QList<int>{Oben.width(), Platz.width()}
+                                                     : QList<int>{Oben.height(), Platz.height()});
+        }
     }
+    SeiteOrdnetSich = false;
 }
 
 void THauptForm::BenenneFuerVorleser()
@@ -757,11 +805,15 @@ void THauptForm::BenenneFuerVorleser()
 
 QSize THauptForm::GroesseOhneRollen()
 {
-    // Both pages are measured, the calculator page built for it.
+    // Both pages are measured, the calculator page built for it, the figure at its size.
     BaueFehlendeGroessenSeite();
+    const int Prozent = qRound(Image2->Anzeigefaktor() * 100);
+    SetzeFigurfaktor(100);
+    const QSize Seite = AufgabenTS->minimumSizeHint();
+    SetzeFigurfaktor(Prozent);
     // The window around a page: the tab bar and the frames.
     const QSize Rand = size() - PageControl1->currentWidget()->size();
-    return (AufgabenTS->minimumSizeHint().expandedTo(FehlendeGroessenTS->minimumSizeHint()) + Rand);
+    return (Seite.expandedTo(FehlendeGroessenTS->minimumSizeHint()) + Rand);
 }
 
 void THauptForm::FormCreate()

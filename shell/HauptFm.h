@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -101,7 +102,11 @@ constexpr int LoesungBreite = 977, LoesungHoehe = 273; // Image1 at the start
 // where under it the height for eight lines is missing.
 constexpr int LoesungMindestBreite = 280;
 constexpr int LoesungBreitDaneben = 480;
-constexpr int LoesungAchtZeilen = 280;
+constexpr int LoesungAchtZeilen = 250;
+// A figure shown smaller: in steps of 5 %, never below this share.
+constexpr int FigurMindestProzent = 50;
+// The hint beside the tutor buttons needs this width, else it goes under them.
+constexpr int HinweisMindestBreite = 220;
 // The window's size at a first start, where the screen has room for it.
 constexpr int StartBreite = 1100, StartHoehe = 800;
 // The instructions' least height: the left column no higher than the figure's.
@@ -166,8 +171,9 @@ public:
     // Whether closing the window remembers its size, place, type and example.
     bool EinstellungenMerken = true;
 
-    // The smallest window in which neither page has to scroll; the frame
-    // around the pages is measured, so ask once the window has been shown.
+    // The smallest window in which neither page has to scroll, the figure at
+    // its size; the frame around the pages is measured, so ask once the
+    // window has been shown.
     QSize GroesseOhneRollen();
 
     // Builds the calculator page unless it is built; showing the page or
@@ -191,6 +197,9 @@ public:
     // eight lines under the figure.
     QSplitter* AufgabenSplitter = nullptr;
     QWidget* FigurTeil = nullptr;
+    QWidget* LoesungTeil = nullptr;
+    // Under a figure shown smaller: by how much.
+    QLabel* VerkleinerungLabel = nullptr;
     TBild* Image2 = nullptr;
     QLabel* Label1 = nullptr;
     TBild* Image1 = nullptr;
@@ -279,6 +288,11 @@ private:
     // Turns the splitter to fit the page's room, with the handle where the
     // user left it for that direction.
     void SeiteAnordnen();
+    // Shows the figure at Prozent of its size, says so under it, and puts the
+    // hint where it has room.
+    void SetzeFigurfaktor(int Prozent);
+    QBoxLayout* TutorAufbau = nullptr;
+    bool SeiteOrdnetSich = false;
     // The splitter's state above each other [0] and side by side [1].
     QByteArray Teilungen[2];
     bool SeiteAngeordnet = false;

@@ -314,14 +314,23 @@ void TAufgabe::Umbrechen()
         if (SelbstRechnen)
             Bildschirm.SchreibeZeile(WertungsText(Wertung()));
     }
-    if (Offen) {
-        ZeilenVorFrage = Bildschirm.Zeilen.size();
-        const bool NameGeschrieben = Offen->Ergebnis->Geschrieben;
-        Offen->SchreibeAnsatz(Bildschirm);
-        Bildschirm.SchreibeZeile(" = ");
-        Offen->Ergebnis->Geschrieben = NameGeschrieben;
-    }
+    if (Offen)
+        SchreibeFrage(*Offen);
     LoesungWeiss = false;
+}
+
+void TAufgabe::SchreibeFrage(TFormel& F)
+{
+    ZeilenVorFrage = Bildschirm.Zeilen.size();
+    // The name stays unwritten for the finished line.
+    const bool NameGeschrieben = F.Ergebnis->Geschrieben;
+    // The line breaks early enough to leave the field its room.
+    const int Breite = Bildschirm.Seitenbreite;
+    Bildschirm.Seitenbreite -= AntwortRaum;
+    F.SchreibeAnsatz(Bildschirm);
+    Bildschirm.SchreibeZeile(" = ");
+    Bildschirm.Seitenbreite = Breite;
+    F.Ergebnis->Geschrieben = NameGeschrieben;
 }
 
 int TAufgabe::Zeilenanzahl() const
@@ -405,12 +414,7 @@ TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
     F->Ergebniswert(Ok);
     if (!Ok) // nothing to compute: the line says "nicht definiert"
         return Anwenden(F, TSchritt::OhneEigeneRechnung) ? TWahl::Angewandt : TWahl::Nichts;
-    ZeilenVorFrage = Bildschirm.Zeilen.size();
-    // The name stays unwritten for the finished line.
-    const bool NameGeschrieben = F->Ergebnis->Geschrieben;
-    F->SchreibeAnsatz(Bildschirm);
-    Bildschirm.SchreibeZeile(" = ");
-    F->Ergebnis->Geschrieben = NameGeschrieben;
+    SchreibeFrage(*F);
     Offen = F;
     Versuche = 0;
     return TWahl::Frage;

@@ -90,6 +90,9 @@ public:
     bool SelbstRechnen = false;
     // The decimals every solution line shows.
     int Nachkommastellen = 4;
+    // Pixels of the solution picture kept free at the end of the line that
+    // waits for the pupil's value: the answer field stands there.
+    int AntwortRaum = 0;
 
     enum class TWahl { Angewandt, Frage, Nichts };
     // A chosen offer: applied at once (Anwenden), or with SelbstRechnen its
@@ -236,6 +239,8 @@ private:
     // Recognised mistakes of the exercise so far, by kind.
     std::array<int, FehlerArten> Fehler{};
     std::size_t ZeilenVorFrage = 0;
+    // Writes F's line up to " = " as the line that waits for the pupil's value.
+    void SchreibeFrage(TFormel& F);
     // The width the screen lines are broken for.
     int Zeilenbreite = 0;
 

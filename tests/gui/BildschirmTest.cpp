@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -80,10 +81,22 @@ protected:
             ++Geprueft;
         }
         EXPECT_GE(Geprueft, 15);
-        // The figure's picture stands whole in its place.
-        const QSize Figur = Form->Image2->Bild().deviceIndependentSize().toSize();
+        // The solution's picture fills its place, from its top left corner.
+        EXPECT_EQ(Form->Image1->Bild().deviceIndependentSize().toSize(), Form->Image1->size()) << Name;
+        EXPECT_EQ(Form->Image1->WidgetPunkt({0, 0}), QPoint(0, 0)) << Name;
+        // The figure's picture stands whole in its place; shown smaller, the
+        // page says by how much.
+        const QSize Figur = Form->Image2->Anzeigegroesse().toSize();
         EXPECT_GE(Form->Image2->width(), Figur.width());
         EXPECT_GE(Form->Image2->height(), Figur.height());
+        const qreal Faktor = Form->Image2->Anzeigefaktor();
+        EXPECT_GE(Faktor, 0.5) << Name;
+        EXPECT_EQ(Form->VerkleinerungLabel->isVisible(), Faktor < 1) << Name;
+        if (Faktor < 1) {
+            EXPECT_EQ(Form->VerkleinerungLabel->text(),
+                QStringLiteral("Figur verkleinert auf %1 %").arg(qRound(Faktor * 100)));
+            EXPECT_TRUE(GanzGezeigt(Form->VerkleinerungLabel)) << Name;
+        }
     }
 
     // A message laid out in its label needs no more height than the label has.
@@ -138,7 +151,7 @@ TEST_F(Bildschirm, DieSeitePasstMitAchtLoesungszeilen)
     // where its last row and column end inside a screen pixel.
     const QImage Schirmbild = Form->Image2->grab().toImage();
     const qreal V = Schirmbild.devicePixelRatio();
-    const QRectF Bildflaeche(QPointF(Form->Image2->WidgetPunkt({0, 0})) * V, QSizeF(Form->Image2->Bild().size()));
+    const QRectF Bildflaeche(QPointF(Form->Image2->WidgetPunkt({0, 0})) * V, Form->Image2->Anzeigegroesse() * V);
     int Fremd = 0;
     for (int Y = 0; Y < Schirmbild.height(); ++Y)
         for (int X = 0; X < Schirmbild.width(); ++X)
@@ -146,6 +159,32 @@ TEST_F(Bildschirm, DieSeitePasstMitAchtLoesungszeilen)
                 ++Fremd;
     EXPECT_EQ(Fremd, 0) << Name;
     ZumAnsehen(Form->grab().toImage(), ("bildschirm-" + Name + ".png").c_str());
+}
+
+// A click on a label, at the size the figure is shown, reaches that label.
+TEST_F(Bildschirm, JedeMarkeIstKlickbar)
+{
+    Form->TypRG->Knoepfe()[4]->click();
+    Form->BeispielSE->setValue(1);
+    Form->ZeichnenButton->click();
+    QApplication::processEvents();
+    QPoint Gedrueckt(-1, -1);
+    QObject::connect(Form->Image2, &TBild::Gedrueckt, Form.get(), [&](int X, int Y) { Gedrueckt = {X, Y}; });
+    int Geprueft = 0;
+    for (const PGroesse& G : Form->Aufgabe->Groessen()) {
+        const TRechteck& R = G->MarkenRect;
+        if (R.Rechts <= R.Links || G->Name == ".")
+            continue;
+        const QPoint Mitte((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
+        const QPointF Ort = Form->Image2->WidgetPunkt(Mitte);
+        QMouseEvent Druck(QEvent::MouseButtonPress, Ort, Form->Image2->mapToGlobal(Ort), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form->Image2, &Druck);
+        const PGroesse Getroffen = Form->Aufgabe->GroesseBei(Gedrueckt.x(), Gedrueckt.y());
+        EXPECT_EQ(Getroffen, G) << G->Name << " on " << Name << " at " << Form->Image2->Anzeigefaktor();
+        ++Geprueft;
+    }
+    EXPECT_GE(Geprueft, 15);
 }
 
 TEST_F(Bildschirm, JedeMeldungStehtGanz)
@@ -182,6 +221,10 @@ TEST_F(Bildschirm, JedeMeldungStehtGanz)
         EXPECT_TRUE(GanzGezeigt(Form->AntwortMeldung)) << Name << " after \"" << Antwort << "\"";
         EXPECT_TRUE(Form->Image1->rect().contains(Form->AntwortMeldung->geometry())) << Name;
         EXPECT_FALSE(Form->AntwortMeldung->geometry().intersects(Form->AntwortFeld->geometry())) << Name;
+        // The field stands after the line's text, not over it.
+        const TZeilenPlatz P = Form->Aufgabe->ZeilenPlatz(Form->Aufgabe->FragenZeile(), Form->Image1SB->value());
+        EXPECT_GT(Form->AntwortFeld->x(), Form->Image1->WidgetPunkt({P.Rechts, P.Oben}).x()) << Name;
+        EXPECT_LE(Form->AntwortFeld->geometry().right(), Form->Image1->width()) << Name;
         EXPECT_EQ(Form->AntwortFeld->accessibleDescription(), Form->AntwortMeldung->text());
     }
     ZumAnsehen(Form->grab().toImage(), ("meldung-" + Name + ".png").c_str());

@@ -175,8 +175,8 @@ const char* const AufgabenTeile[] = {"Image2", "Label1", "Image1", "TypRG", "Bei
     "MusterloesungButton"};
 const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
 
-// At the smallest size that needs no scrolling, the fixed groups stand where
-// the form puts them; the figure, the row under it and the solution follow them.
+// At the size of a first start, the fixed groups stand where the form puts
+// them; the figure at its size, the row under it and the solution follow them.
 TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
 {
     EXPECT_EQ(Form->windowTitle(), QString::fromUtf8("Dreiecke lösen"));
@@ -187,8 +187,10 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     EXPECT_EQ(Form->PageControl1->currentIndex(), 0);
 
     ZeigeIn(*Form, {StartBreite, StartHoehe});
-    ZeigeIn(*Form, Form->GroesseOhneRollen());
+    Form->GroesseOhneRollen(); // builds the calculator page
     EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
+    EXPECT_EQ(Form->Image2->Anzeigefaktor(), 1.0);
+    EXPECT_FALSE(Form->VerkleinerungLabel->isVisible());
     struct TFall {
         const char* Name;
         int X, Y, B, H;
@@ -328,11 +330,14 @@ TEST_P(FenstergroesseTest, EveryComponentIsWhollyVisible)
             Belegt.push_back(R);
         }
     }
-    // The figure stands centred at its true size.
+    // The figure's picture keeps its true size and stands centred at the
+    // size it is shown at (smaller where eight solution lines need the room).
     TBild* Figur = Form->Image2;
     EXPECT_EQ(Figur->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
+    const QSize Gezeigt = Figur->Anzeigegroesse().toSize();
     EXPECT_EQ(Figur->WidgetPunkt(QPoint(0, 0)),
-        QPoint((Figur->width() - 705) / 2, (Figur->height() - 413) / 2));
+        QPoint((Figur->width() - Gezeigt.width()) / 2, (Figur->height() - Gezeigt.height()) / 2));
+    EXPECT_EQ(!Form->VerkleinerungLabel->isHidden(), Gezeigt.width() < 705);
     // The solution picture fills its place; its page is as wide as it is.
     EXPECT_EQ(Form->Image1->Bild().deviceIndependentSize().toSize(), Form->Image1->size());
     EXPECT_EQ(Form->Image1SB->height(), Form->Image1->height());
@@ -365,7 +370,7 @@ TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
     Zeige({1200, 900});
     EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
     EXPECT_GT(Form->Image1->width(), Loesung.width() + 200);
-    EXPECT_GT(Form->Image1->height(), Loesung.height() + 250);
+    EXPECT_GT(Form->Image1->height(), Form->Image1->minimumHeight() + 250);
     EXPECT_EQ(Form->Image2->height(), FigurHoehe); // the figure's row keeps its height
     Zeige({1600, 1000});
     EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Horizontal);
@@ -374,7 +379,10 @@ TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
     EXPECT_GT(Rechts.left(), Figur.right());
     EXPECT_GE(Rechts.width(), LoesungBreitDaneben - 30);
     EXPECT_GT(Rechts.height(), Form->AufgabenTS->height() - 10);
-    EXPECT_GT(Form->Image2->height(), FigurHoehe + 300);
+    // The figure at its size at the top, its buttons right under it.
+    EXPECT_EQ(Form->Image2->Anzeigefaktor(), 1.0);
+    EXPECT_EQ(Figur.top(), 0);
+    EXPECT_LT(Form->RueckgaengigButton->mapTo(Form->AufgabenTS, QPoint(0, 0)).y(), Figur.bottom() + 10);
     EXPECT_GT(Form->AnleitungRE->height(), AnleitungMindestHoehe + 300);
     EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
