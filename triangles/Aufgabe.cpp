@@ -56,11 +56,11 @@ constexpr TFarbe ZufallsFarbe = FarbeRGB(110, 110, 110);
 // Pixels between the seed's text and the edge of the picture.
 constexpr int ZufallsRand = 3;
 
-// A frame Abstand pixels around the rectangle R, in a thin line.
-void Rahmen(TCanvas& C, const TRechteck& R, int Abstand)
+// A frame Abstand pixels around the rectangle R, as thin as an arc.
+void Rahmen(TCanvas& C, const TRechteck& R, int Abstand, bool Papier)
 {
     const int L = R.Links - Abstand, O = R.Oben - Abstand, Re = R.Rechts + Abstand, U = R.Unten + Abstand;
-    C.SetzePenBreite(1);
+    C.SetzePenBreite(Linienbreite(C, HilfslinienPunkte, Papier));
     C.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
 }
 
@@ -732,7 +732,7 @@ std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
         TRechteck R;
         PlatziereMarke(Bildschirm, X, Y, *F, R, clSchwarz);
         if (Gesucht(*G))
-            Rahmen(Figur, R, Blattrahmen(Figur));
+            Rahmen(Figur, R, Blattrahmen(Figur), false);
         Marken.push_back({G, X, Y});
     }
     for (const TBlattmarke& B : Bisher) {
@@ -794,7 +794,7 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
         TRechteck R;
         SchreibeMarke(P, *F, R, clSchwarz, M.X, M.Y);
         if (Gesucht(*M.Groesse))
-            Rahmen(Papier, R, Blattrahmen(Papier));
+            Rahmen(Papier, R, Blattrahmen(Papier), true);
     }
     SchreibeZufallszahl(P);
 
