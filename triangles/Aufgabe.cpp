@@ -64,20 +64,6 @@ void Rahmen(TCanvas& C, const TRechteck& R, int Abstand, bool Papier)
     C.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
 }
 
-// The order in which a class meets the theorems: angle sum and sums of parts,
-// the theorems about the right triangle's sides, sine, cosine and tangent,
-// then the laws of sines and cosines.
-int Rang(std::string_view Name)
-{
-    if (Name == "Satz des Pythagoras" || Name == "Höhensatz" || Name == "Kathetensatz")
-        return 1;
-    if (Name == "Sinusfunktion" || Name == "Kosinusfunktion" || Name == "Tangensfunktion")
-        return 2;
-    if (Name == "Sinussatz" || Name == "Kosinussatz")
-        return 3;
-    return 0;
-}
-
 // The applications as bit masks over the exercise's quantities.
 struct TSuchgraph {
     std::vector<PFormel> Formeln;
@@ -158,30 +144,30 @@ bool Suche(const TSuchgraph& S, FZiel Ziel, std::vector<int>& Weg)
 
 } // namespace
 
-TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesung(L), Figur(F), Bildschirm(L, &F)
+TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesungsbild(L), Figur(F), Bildschirm(L, &F)
 {
     // The lines start from the same font whatever the picture showed before.
-    Loesung.SetzeFontName("Liberation Sans");
-    Loesung.SetzeFontSize(8);
-    Loesung.SetzeFontStil(fsNormal);
-    Loesung.SetzeFontFarbe(clSchwarz);
-    Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+    Loesungsbild.SetzeFontName("Liberation Sans");
+    Loesungsbild.SetzeFontSize(8);
+    Loesungsbild.SetzeFontStil(fsNormal);
+    Loesungsbild.SetzeFontFarbe(clSchwarz);
+    Loesungsbild.FuelleWeiss(0, 0, Loesungsbild.Breite(), Loesungsbild.Hoehe());
     Massstab = BerechneMassstab(Figur, Figur.Breite(), Figur.Hoehe());
     Bildschirm.Massstab = Massstab;
 }
 
 TAufgabe::~TAufgabe()
 {
-    // The applied list refers to applications of the triangles.
-    AngewandteFormeln.clear();
+    // The steps refer to quantities and applications of the triangles.
+    Loesung.clear();
     Dreiecke.Clear();
 }
 
 void TAufgabe::Einrichten()
 {
     // The solution picture may have been made anew in another size.
-    Bildschirm.Seitenbreite = Loesung.Breite();
-    Bildschirm.Seitenhoehe = Loesung.Hoehe();
+    Bildschirm.Seitenbreite = Loesungsbild.Breite();
+    Bildschirm.Seitenhoehe = Loesungsbild.Hoehe();
     Bildschirm.Massstab = Massstab;
 }
 
@@ -198,8 +184,9 @@ void TAufgabe::StarteMitNeuenZahlen(int Typ, std::uint32_t Z)
         Zeichne(Typ, 0, {});
         return;
     }
-    // The tries are built into the triangles, to which the applied list may refer.
-    AngewandteFormeln.clear();
+    // The tries are built into the triangles, to which the steps may refer.
+    Loesung.clear();
+    Arten.clear();
     const TNeueZahlen N = ZieheNeueZahlen(Dreiecke, Typ, Z);
     Zufall = Z;
     Zeichne(Typ, N.Nr, N.Vorgabe);
@@ -212,14 +199,14 @@ std::optional<std::uint32_t> TAufgabe::Zufallszahl() const
 
 void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
 {
-    Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+    Loesungsbild.FuelleWeiss(0, 0, Loesungsbild.Breite(), Loesungsbild.Hoehe());
     LoesungWeiss = true;
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
     Bildschirm.ZeilenLoeschen();
     Offen.reset();
     Versuche = 0;
-    Schritte.clear();
+    Arten.clear();
     Fehler = {};
     Gerahmt.reset();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
@@ -228,15 +215,15 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
         GestarteterTyp = Typ;
         GestartetesBeispiel = Nr;
         GestarteteVorgabe = std::move(Neu);
-        // The applied list may refer to the applications of the old triangles.
-        AngewandteFormeln.clear();
+        // The steps may refer to the quantities of the old triangles.
+        Loesung.clear();
         Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr, GestarteteVorgabe);
     }
     Dreiecke.ZeichneAlle(Bildschirm);
     Dreiecke.BeschrifteAlle(Bildschirm);
     SchreibeZufallszahl(Bildschirm);
     Dreiecke.SchreibeGegebenAlle(Bildschirm);
-    AngewandteFormeln.clear();
+    Loesung.clear();
 }
 
 void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
@@ -288,7 +275,7 @@ void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
 void TAufgabe::ZeigeLoesung(int AbZeile)
 {
     if (!LoesungWeiss)
-        Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+        Loesungsbild.FuelleWeiss(0, 0, Loesungsbild.Breite(), Loesungsbild.Hoehe());
     LoesungWeiss = false;
     Einrichten();
     Bildschirm.ZeigeZeilen(AbZeile);
@@ -344,13 +331,30 @@ bool TAufgabe::Anwenden(const PFormel& F, TSchritt Art)
     if (!F)
         return false;
     Einrichten();
-    if (!F->Anwenden(Bildschirm))
+    const TLoesungsschritt S = Berechne(F);
+    if (!S.Definiert) {
+        // The line says so; the solution has no step for it.
+        SchreibeSchritt(Bildschirm, S);
         return false;
+    }
+    Uebernimm(S, Art);
+    ZeigeSchritt(Loesung.back());
+    return true;
+}
+
+void TAufgabe::Uebernimm(const TLoesungsschritt& S, TSchritt Art)
+{
+    Loesung.push_back(S);
+    Arten.push_back(Art);
+    S.Groesse->SetzeWert(S.Wert);
+}
+
+void TAufgabe::ZeigeSchritt(const TLoesungsschritt& S)
+{
+    SchreibeSchritt(Bildschirm, S);
     // Green right over the red label: a new search could move it a pixel or
     // two and leave the red one showing beside it.
-    F->Ergebnis->ZeichneMarke(Bildschirm, false);
-    AngewandteFormeln.push_back(F);
-    Schritte.push_back(Art);
+    S.Groesse->ZeichneMarke(Bildschirm, false);
     if (Geloest()) {
         Bildschirm.SchreibeZeile(std::string(GeloestText));
         if (SelbstRechnen) {
@@ -359,7 +363,24 @@ bool TAufgabe::Anwenden(const PFormel& F, TSchritt Art)
                 Bildschirm.SchreibeZeile(T);
         }
     }
-    return true;
+}
+
+std::vector<PFormel> TAufgabe::AngewandteFormeln() const
+{
+    std::vector<PFormel> Liste;
+    for (const TLoesungsschritt& S : Loesung)
+        Liste.push_back(S.Formel);
+    return Liste;
+}
+
+void TAufgabe::LetztenSchrittVergessen()
+{
+    if (Loesung.empty())
+        return;
+    Loesung.back().Groesse->Bekannt = false;
+    Loesung.back().Groesse->Wert = 0;
+    Loesung.pop_back();
+    Arten.pop_back();
 }
 
 TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
@@ -371,14 +392,13 @@ TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
     if (!F)
         return TWahl::Nichts;
     Einrichten();
-    bool Ok = false;
-    F->Ergebniswert(Ok);
-    if (!Ok) // nothing to compute: the line says "nicht definiert"
+    const TLoesungsschritt S = Berechne(F);
+    if (!S.Definiert) // nothing to compute: the line says "nicht definiert"
         return Anwenden(F, TSchritt::OhneEigeneRechnung) ? TWahl::Angewandt : TWahl::Nichts;
     ZeilenVorFrage = Bildschirm.Zeilen.size();
     // The name stays unwritten for the finished line.
     const bool NameGeschrieben = F->Ergebnis->Geschrieben;
-    F->SchreibeAnsatz(Bildschirm);
+    SchreibeAnsatz(Bildschirm, S);
     Bildschirm.SchreibeZeile(" = ");
     F->Ergebnis->Geschrieben = NameGeschrieben;
     Offen = F;
@@ -425,7 +445,7 @@ TDiagnoseSchritt TAufgabe::DiagnoseSchritt(const TFormel& F, int Stellen) const
     bool Ok = false;
     S.Wert = const_cast<TFormel&>(F).Ergebniswert(Ok);
     S.ErgebnisWinkel = F.Ergebnis->IstWinkel();
-    S.Winkelfunktion = Rang(F.Name) == 2;
+    S.Winkelfunktion = F.Rang == 2;
     S.Stellen = Stellen;
     // The sides of the triangle the application belongs to; every other known
     // side of the figure is one of another triangle.
@@ -471,7 +491,7 @@ TAufgabe::TWertung TAufgabe::Wertung() const
 {
     TWertung W;
     W.Fehler = Fehler;
-    for (TSchritt S : Schritte)
+    for (TSchritt S : Arten)
         ++(S == TSchritt::ErsterVersuch ? W.ErsterVersuch
            : S == TSchritt::NachHilfe   ? W.NachHilfe
                                         : W.OhneEigeneRechnung);
@@ -507,10 +527,8 @@ int TAufgabe::Drucke(TAusgabe& P)
     Dreiecke.SchreibeGegebenAlle(P);
     Papier.SetzeFontStil(fsNormal);
     Papier.SetzeFontFarbe(clSchwarz);
-    // A copy: a replay must not see the list change under it.
-    const std::vector<PFormel> Angewandt = AngewandteFormeln;
-    for (const PFormel& F : Angewandt)
-        F->Anwenden(P);
+    for (const TLoesungsschritt& S : Loesung)
+        SchreibeSchritt(P, S);
     P.ZeilenY = P.GrafikUnterkante + TextUnterDerFigur;
     P.DruckeZeilen();
     return P.ZeilenY;
@@ -539,27 +557,27 @@ bool TAufgabe::Rueckgaengig()
         FrageVerwerfen();
         return true;
     }
-    if (AngewandteFormeln.empty())
+    if (Loesung.empty())
         return false;
-    const std::vector<TSchritt> Bisher(Schritte.begin(), Schritte.end() - 1);
+    const std::vector<TSchritt> Bisher(Arten.begin(), Arten.end() - 1);
     // Mistakes made stay made.
     const auto BisherFehler = Fehler;
     // The steps to keep, as places in the application list: a rebuilt
     // exercise has new applications in the same order.
     const std::vector<PFormel> Alle = Formeln();
     std::vector<std::size_t> Behalten;
-    for (std::size_t I = 0; I + 1 < AngewandteFormeln.size(); ++I)
+    for (std::size_t I = 0; I + 1 < Loesung.size(); ++I)
         Behalten.push_back(static_cast<std::size_t>(
-            std::find(Alle.begin(), Alle.end(), AngewandteFormeln[I]) - Alle.begin()));
+            std::find(Alle.begin(), Alle.end(), Loesung[I].Formel) - Alle.begin()));
     if (GestarteterTyp >= 0) {
         // Drawn afresh, the labels take the places they had at the start;
         // new numbers stay.
         Zeichne(GestarteterTyp, GestartetesBeispiel, GestarteteVorgabe);
     } else {
         // Triangles built by hand: back to the state right after their start.
-        for (const PFormel& F : AngewandteFormeln) {
-            F->Ergebnis->Bekannt = false;
-            F->Ergebnis->Wert = 0;
+        for (const TLoesungsschritt& S : Loesung) {
+            S.Groesse->Bekannt = false;
+            S.Groesse->Wert = 0;
         }
         for (const PGroesse& G : Groessen()) {
             G->Geschrieben = false;
@@ -604,7 +622,7 @@ TSuchgraph Suchgraph(const std::vector<PGroesse>& Groessen, const std::vector<PF
         S.Formeln.push_back(F);
         S.Eingaben.push_back(Eingaben);
         S.Ergebnis.push_back(1u << Ergebnis);
-        S.Rang.push_back(Rang(F->Name));
+        S.Rang.push_back(F->Rang);
     }
     return S;
 }
@@ -767,7 +785,7 @@ void TAufgabe::DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel)
 void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung)
 {
     const std::vector<TBlattmarke> Marken = Blattmarken();
-    const std::vector<PFormel> Schritte = MitLoesung ? Musterloesung() : std::vector<PFormel>{};
+    const std::vector<PFormel> Weg = MitLoesung ? Musterloesung() : std::vector<PFormel>{};
 
     TCanvas& Papier = P.Canvas;
     P.Grafik = &Papier;
@@ -813,9 +831,15 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
     P.NeueZeile();
     if (MitLoesung) {
         P.SchreibeUeberschrift("Lösung:");
-        for (const PFormel& F : Schritte)
-            F->Anwenden(P);
-        if (Schritte.empty() && !Geloest())
+        // The model solution becomes the exercise's, step by step: each one
+        // needs the values of those before it.
+        for (const PFormel& F : Weg) {
+            const TLoesungsschritt S = Berechne(F);
+            if (S.Definiert)
+                Uebernimm(S, TSchritt::OhneEigeneRechnung);
+            SchreibeSchritt(P, S);
+        }
+        if (Weg.empty() && !Geloest())
             P.SchreibeZeile("Aus den gegebenen Größen lässt sich nicht alles berechnen.");
         P.Seitenkopf = Titel + " (Fortsetzung)";
     }

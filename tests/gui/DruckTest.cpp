@@ -163,7 +163,7 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     Zeichne(2, 3);
     Wende("c", "Sinusfunktion");
     Wende("b", "Tangensfunktion");
-    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
+    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
     const QImage Figur = Form->Image2->Bild().copy();
     const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
 
@@ -183,9 +183,9 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     ErwarteBildschirm();
     EXPECT_EQ(Form->Image2->Bild(), Figur);
     EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
     Wende("beta");
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 3u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 3u);
 
     const auto Text = PdfText(Datei);
     if (!Text)
@@ -258,7 +258,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
     EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
     ErwarteBildschirm();
     Wende("b", "Tangensfunktion");
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
 }
 
 TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
