@@ -164,9 +164,9 @@ int Loese(THauptForm& Form)
             const QList<QAction*> Punkte = Form.PopupMenu1->actions();
             if (Punkte.isEmpty())
                 continue;
-            const size_t Vorher = Form.Aufgabe->AngewandteFormeln.size();
+            const size_t Vorher = Form.Aufgabe->AngewandteFormeln().size();
             Punkte.front()->trigger();
-            if (Form.Aufgabe->AngewandteFormeln.size() > Vorher) {
+            if (Form.Aufgabe->AngewandteFormeln().size() > Vorher) {
                 ++Zeilen;
                 Weiter = true;
             } else {

@@ -310,9 +310,7 @@ void BM_Zeile(benchmark::State& State)
     const auto Zuruecknehmen = [&](int Zeilen) {
         while (static_cast<int>(Aufgabe.Ausgabe().Zeilen.size()) > Zeilen)
             Aufgabe.Ausgabe().Zeilen.pop_back();
-        Ziel->Bekannt = false;
-        Ziel->Wert = 0;
-        Aufgabe.AngewandteFormeln.clear();
+        Aufgabe.LetztenSchrittVergessen();
     };
     const int Anfang = Aufgabe.Zeilenanzahl();
     for (int K = 1; K < Zeile; ++K) {

@@ -162,7 +162,7 @@ int main(int argc, char** argv)
                          "zeilen %zu formeln %zu\n",
                          Runde, SpeicherKB("VmRSS"), SpeicherKB("RssAnon"), SpeicherKB("RssFile"), MallocKB(),
                          GehaltenBytes(), static_cast<long long>(Form.PopupMenu1->children().size()),
-                         Form.Aufgabe->Zeilen().size(), Form.Aufgabe->AngewandteFormeln.size());
+                         Form.Aufgabe->Zeilen().size(), Form.Aufgabe->AngewandteFormeln().size());
     }
     if (LiegenLassen)
         std::_Exit(0);

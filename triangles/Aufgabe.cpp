@@ -56,26 +56,12 @@ constexpr TFarbe ZufallsFarbe = FarbeRGB(110, 110, 110);
 // Pixels between the seed's text and the edge of the picture.
 constexpr int ZufallsRand = 3;
 
-// A frame Abstand pixels around the rectangle R, in a thin line.
-void Rahmen(TCanvas& C, const TRechteck& R, int Abstand)
+// A frame Abstand pixels around the rectangle R, as thin as an arc.
+void Rahmen(TCanvas& C, const TRechteck& R, int Abstand, bool Papier)
 {
     const int L = R.Links - Abstand, O = R.Oben - Abstand, Re = R.Rechts + Abstand, U = R.Unten + Abstand;
-    C.SetzePenBreite(1);
+    C.SetzePenBreite(Linienbreite(C, HilfslinienPunkte, Papier));
     C.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
-}
-
-// The order in which a class meets the theorems: angle sum and sums of parts,
-// the theorems about the right triangle's sides, sine, cosine and tangent,
-// then the laws of sines and cosines.
-int Rang(std::string_view Name)
-{
-    if (Name == "Satz des Pythagoras" || Name == "Höhensatz" || Name == "Kathetensatz")
-        return 1;
-    if (Name == "Sinusfunktion" || Name == "Kosinusfunktion" || Name == "Tangensfunktion")
-        return 2;
-    if (Name == "Sinussatz" || Name == "Kosinussatz")
-        return 3;
-    return 0;
 }
 
 // The applications as bit masks over the exercise's quantities.
@@ -158,30 +144,30 @@ bool Suche(const TSuchgraph& S, FZiel Ziel, std::vector<int>& Weg)
 
 } // namespace
 
-TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesung(L), Figur(F), Bildschirm(L, &F)
+TAufgabe::TAufgabe(TCanvas& L, TCanvas& F) : Loesungsbild(L), Figur(F), Bildschirm(L, &F)
 {
     // The lines start from the same font whatever the picture showed before.
-    Loesung.SetzeFontName("Liberation Sans");
-    Loesung.SetzeFontSize(8);
-    Loesung.SetzeFontStil(fsNormal);
-    Loesung.SetzeFontFarbe(clSchwarz);
-    Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+    Loesungsbild.SetzeFontName("Liberation Sans");
+    Loesungsbild.SetzeFontSize(8);
+    Loesungsbild.SetzeFontStil(fsNormal);
+    Loesungsbild.SetzeFontFarbe(clSchwarz);
+    Loesungsbild.FuelleWeiss(0, 0, Loesungsbild.Breite(), Loesungsbild.Hoehe());
     Massstab = BerechneMassstab(Figur, Figur.Breite(), Figur.Hoehe());
     Bildschirm.Massstab = Massstab;
 }
 
 TAufgabe::~TAufgabe()
 {
-    // The applied list refers to applications of the triangles.
-    AngewandteFormeln.clear();
+    // The steps refer to quantities and applications of the triangles.
+    Loesung.clear();
     Dreiecke.Clear();
 }
 
 void TAufgabe::Einrichten()
 {
     // The solution picture may have been made anew in another size.
-    Bildschirm.Seitenbreite = Loesung.Breite();
-    Bildschirm.Seitenhoehe = Loesung.Hoehe();
+    Bildschirm.Seitenbreite = Loesungsbild.Breite();
+    Bildschirm.Seitenhoehe = Loesungsbild.Hoehe();
     Bildschirm.Massstab = Massstab;
 }
 
@@ -198,8 +184,9 @@ void TAufgabe::StarteMitNeuenZahlen(int Typ, std::uint32_t Z)
         Zeichne(Typ, 0, {});
         return;
     }
-    // The tries are built into the triangles, to which the applied list may refer.
-    AngewandteFormeln.clear();
+    // The tries are built into the triangles, to which the steps may refer.
+    Loesung.clear();
+    Arten.clear();
     const TNeueZahlen N = ZieheNeueZahlen(Dreiecke, Typ, Z);
     Zufall = Z;
     Zeichne(Typ, N.Nr, N.Vorgabe);
@@ -212,15 +199,15 @@ std::optional<std::uint32_t> TAufgabe::Zufallszahl() const
 
 void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
 {
-    Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+    Loesungsbild.FuelleWeiss(0, 0, Loesungsbild.Breite(), Loesungsbild.Hoehe());
     LoesungWeiss = true;
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
     Bildschirm.ZeilenLoeschen();
-    Zeilenbreite = Loesung.Breite();
+    Zeilenbreite = Loesungsbild.Breite();
     Offen.reset();
     Versuche = 0;
-    Schritte.clear();
+    Arten.clear();
     Fehler = {};
     Gerahmt.reset();
     if (Typ >= 0 && Typ < static_cast<int>(Katalog.size())) {
@@ -229,15 +216,15 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
         GestarteterTyp = Typ;
         GestartetesBeispiel = Nr;
         GestarteteVorgabe = std::move(Neu);
-        // The applied list may refer to the applications of the old triangles.
-        AngewandteFormeln.clear();
+        // The steps may refer to the quantities of the old triangles.
+        Loesung.clear();
         Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr, GestarteteVorgabe);
     }
     Dreiecke.ZeichneAlle(Bildschirm);
     Dreiecke.BeschrifteAlle(Bildschirm);
     SchreibeZufallszahl(Bildschirm);
     Dreiecke.SchreibeGegebenAlle(Bildschirm);
-    AngewandteFormeln.clear();
+    Loesung.clear();
 }
 
 void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
@@ -289,7 +276,7 @@ void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
 void TAufgabe::ZeigeLoesung(int AbZeile)
 {
     if (!LoesungWeiss)
-        Loesung.FuelleWeiss(0, 0, Loesung.Breite(), Loesung.Hoehe());
+        Loesungsbild.FuelleWeiss(0, 0, Loesungsbild.Breite(), Loesungsbild.Hoehe());
     LoesungWeiss = false;
     Einrichten();
     Bildschirm.ZeigeZeilen(AbZeile);
@@ -297,40 +284,38 @@ void TAufgabe::ZeigeLoesung(int AbZeile)
 
 void TAufgabe::Umbrechen()
 {
-    if (Loesung.Breite() == Zeilenbreite || !Gezeichnet())
+    if (Loesungsbild.Breite() == Zeilenbreite || !Gezeichnet())
         return;
     Einrichten();
-    Zeilenbreite = Loesung.Breite();
+    Zeilenbreite = Loesungsbild.Breite();
     Bildschirm.ZeilenLoeschen();
     for (const PGroesse& G : Groessen())
         G->Geschrieben = false;
     Dreiecke.SchreibeGegebenAlle(Bildschirm);
-    // A copy: a replay must not see the list change under it.
-    const std::vector<PFormel> Angewandt = AngewandteFormeln;
-    for (const PFormel& F : Angewandt)
-        F->Anwenden(Bildschirm);
+    for (const TLoesungsschritt& S : Loesung)
+        SchreibeSchritt(Bildschirm, S);
     if (Geloest()) {
         Bildschirm.SchreibeZeile(std::string(GeloestText));
         if (SelbstRechnen)
             Bildschirm.SchreibeZeile(WertungsText(Wertung()));
     }
     if (Offen)
-        SchreibeFrage(*Offen);
+        SchreibeFrage(Berechne(Offen));
     LoesungWeiss = false;
 }
 
-void TAufgabe::SchreibeFrage(TFormel& F)
+void TAufgabe::SchreibeFrage(const TLoesungsschritt& S)
 {
     ZeilenVorFrage = Bildschirm.Zeilen.size();
     // The name stays unwritten for the finished line.
-    const bool NameGeschrieben = F.Ergebnis->Geschrieben;
+    const bool NameGeschrieben = S.Groesse->Geschrieben;
     // The line breaks early enough to leave the field its room.
     const int Breite = Bildschirm.Seitenbreite;
     Bildschirm.Seitenbreite -= AntwortRaum;
-    F.SchreibeAnsatz(Bildschirm);
+    SchreibeAnsatz(Bildschirm, S);
     Bildschirm.SchreibeZeile(" = ");
     Bildschirm.Seitenbreite = Breite;
-    F.Ergebnis->Geschrieben = NameGeschrieben;
+    S.Groesse->Geschrieben = NameGeschrieben;
 }
 
 int TAufgabe::Zeilenanzahl() const
@@ -383,13 +368,30 @@ bool TAufgabe::Anwenden(const PFormel& F, TSchritt Art)
     if (!F)
         return false;
     Einrichten();
-    if (!F->Anwenden(Bildschirm))
+    const TLoesungsschritt S = Berechne(F);
+    if (!S.Definiert) {
+        // The line says so; the solution has no step for it.
+        SchreibeSchritt(Bildschirm, S);
         return false;
+    }
+    Uebernimm(S, Art);
+    ZeigeSchritt(Loesung.back());
+    return true;
+}
+
+void TAufgabe::Uebernimm(const TLoesungsschritt& S, TSchritt Art)
+{
+    Loesung.push_back(S);
+    Arten.push_back(Art);
+    S.Groesse->SetzeWert(S.Wert);
+}
+
+void TAufgabe::ZeigeSchritt(const TLoesungsschritt& S)
+{
+    SchreibeSchritt(Bildschirm, S);
     // Green right over the red label: a new search could move it a pixel or
     // two and leave the red one showing beside it.
-    F->Ergebnis->ZeichneMarke(Bildschirm, false);
-    AngewandteFormeln.push_back(F);
-    Schritte.push_back(Art);
+    S.Groesse->ZeichneMarke(Bildschirm, false);
     if (Geloest()) {
         Bildschirm.SchreibeZeile(std::string(GeloestText));
         if (SelbstRechnen) {
@@ -398,7 +400,24 @@ bool TAufgabe::Anwenden(const PFormel& F, TSchritt Art)
                 Bildschirm.SchreibeZeile(T);
         }
     }
-    return true;
+}
+
+std::vector<PFormel> TAufgabe::AngewandteFormeln() const
+{
+    std::vector<PFormel> Liste;
+    for (const TLoesungsschritt& S : Loesung)
+        Liste.push_back(S.Formel);
+    return Liste;
+}
+
+void TAufgabe::LetztenSchrittVergessen()
+{
+    if (Loesung.empty())
+        return;
+    Loesung.back().Groesse->Bekannt = false;
+    Loesung.back().Groesse->Wert = 0;
+    Loesung.pop_back();
+    Arten.pop_back();
 }
 
 TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
@@ -410,11 +429,10 @@ TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
     if (!F)
         return TWahl::Nichts;
     Einrichten();
-    bool Ok = false;
-    F->Ergebniswert(Ok);
-    if (!Ok) // nothing to compute: the line says "nicht definiert"
+    const TLoesungsschritt S = Berechne(F);
+    if (!S.Definiert) // nothing to compute: the line says "nicht definiert"
         return Anwenden(F, TSchritt::OhneEigeneRechnung) ? TWahl::Angewandt : TWahl::Nichts;
-    SchreibeFrage(*F);
+    SchreibeFrage(S);
     Offen = F;
     Versuche = 0;
     return TWahl::Frage;
@@ -459,7 +477,7 @@ TDiagnoseSchritt TAufgabe::DiagnoseSchritt(const TFormel& F, int Stellen) const
     bool Ok = false;
     S.Wert = const_cast<TFormel&>(F).Ergebniswert(Ok);
     S.ErgebnisWinkel = F.Ergebnis->IstWinkel();
-    S.Winkelfunktion = Rang(F.Name) == 2;
+    S.Winkelfunktion = F.Rang == 2;
     S.Stellen = Stellen;
     // The sides of the triangle the application belongs to; every other known
     // side of the figure is one of another triangle.
@@ -505,7 +523,7 @@ TAufgabe::TWertung TAufgabe::Wertung() const
 {
     TWertung W;
     W.Fehler = Fehler;
-    for (TSchritt S : Schritte)
+    for (TSchritt S : Arten)
         ++(S == TSchritt::ErsterVersuch ? W.ErsterVersuch
            : S == TSchritt::NachHilfe   ? W.NachHilfe
                                         : W.OhneEigeneRechnung);
@@ -541,10 +559,8 @@ int TAufgabe::Drucke(TAusgabe& P)
     Dreiecke.SchreibeGegebenAlle(P);
     Papier.SetzeFontStil(fsNormal);
     Papier.SetzeFontFarbe(clSchwarz);
-    // A copy: a replay must not see the list change under it.
-    const std::vector<PFormel> Angewandt = AngewandteFormeln;
-    for (const PFormel& F : Angewandt)
-        F->Anwenden(P);
+    for (const TLoesungsschritt& S : Loesung)
+        SchreibeSchritt(P, S);
     P.ZeilenY = P.GrafikUnterkante + TextUnterDerFigur;
     P.DruckeZeilen();
     return P.ZeilenY;
@@ -573,27 +589,27 @@ bool TAufgabe::Rueckgaengig()
         FrageVerwerfen();
         return true;
     }
-    if (AngewandteFormeln.empty())
+    if (Loesung.empty())
         return false;
-    const std::vector<TSchritt> Bisher(Schritte.begin(), Schritte.end() - 1);
+    const std::vector<TSchritt> Bisher(Arten.begin(), Arten.end() - 1);
     // Mistakes made stay made.
     const auto BisherFehler = Fehler;
     // The steps to keep, as places in the application list: a rebuilt
     // exercise has new applications in the same order.
     const std::vector<PFormel> Alle = Formeln();
     std::vector<std::size_t> Behalten;
-    for (std::size_t I = 0; I + 1 < AngewandteFormeln.size(); ++I)
+    for (std::size_t I = 0; I + 1 < Loesung.size(); ++I)
         Behalten.push_back(static_cast<std::size_t>(
-            std::find(Alle.begin(), Alle.end(), AngewandteFormeln[I]) - Alle.begin()));
+            std::find(Alle.begin(), Alle.end(), Loesung[I].Formel) - Alle.begin()));
     if (GestarteterTyp >= 0) {
         // Drawn afresh, the labels take the places they had at the start;
         // new numbers stay.
         Zeichne(GestarteterTyp, GestartetesBeispiel, GestarteteVorgabe);
     } else {
         // Triangles built by hand: back to the state right after their start.
-        for (const PFormel& F : AngewandteFormeln) {
-            F->Ergebnis->Bekannt = false;
-            F->Ergebnis->Wert = 0;
+        for (const TLoesungsschritt& S : Loesung) {
+            S.Groesse->Bekannt = false;
+            S.Groesse->Wert = 0;
         }
         for (const PGroesse& G : Groessen()) {
             G->Geschrieben = false;
@@ -638,7 +654,7 @@ TSuchgraph Suchgraph(const std::vector<PGroesse>& Groessen, const std::vector<PF
         S.Formeln.push_back(F);
         S.Eingaben.push_back(Eingaben);
         S.Ergebnis.push_back(1u << Ergebnis);
-        S.Rang.push_back(Rang(F->Name));
+        S.Rang.push_back(F->Rang);
     }
     return S;
 }
@@ -766,7 +782,7 @@ std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
         TRechteck R;
         PlatziereMarke(Bildschirm, X, Y, *F, R, clSchwarz);
         if (Gesucht(*G))
-            Rahmen(Figur, R, Blattrahmen(Figur));
+            Rahmen(Figur, R, Blattrahmen(Figur), false);
         Marken.push_back({G, X, Y});
     }
     for (const TBlattmarke& B : Bisher) {
@@ -801,7 +817,7 @@ void TAufgabe::DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel)
 void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung)
 {
     const std::vector<TBlattmarke> Marken = Blattmarken();
-    const std::vector<PFormel> Schritte = MitLoesung ? Musterloesung() : std::vector<PFormel>{};
+    const std::vector<PFormel> Weg = MitLoesung ? Musterloesung() : std::vector<PFormel>{};
 
     TCanvas& Papier = P.Canvas;
     P.Grafik = &Papier;
@@ -828,7 +844,7 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
         TRechteck R;
         SchreibeMarke(P, *F, R, clSchwarz, M.X, M.Y);
         if (Gesucht(*M.Groesse))
-            Rahmen(Papier, R, Blattrahmen(Papier));
+            Rahmen(Papier, R, Blattrahmen(Papier), true);
     }
     SchreibeZufallszahl(P);
 
@@ -847,9 +863,15 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
     P.NeueZeile();
     if (MitLoesung) {
         P.SchreibeUeberschrift("Lösung:");
-        for (const PFormel& F : Schritte)
-            F->Anwenden(P);
-        if (Schritte.empty() && !Geloest())
+        // The model solution becomes the exercise's, step by step: each one
+        // needs the values of those before it.
+        for (const PFormel& F : Weg) {
+            const TLoesungsschritt S = Berechne(F);
+            if (S.Definiert)
+                Uebernimm(S, TSchritt::OhneEigeneRechnung);
+            SchreibeSchritt(P, S);
+        }
+        if (Weg.empty() && !Geloest())
             P.SchreibeZeile("Aus den gegebenen Größen lässt sich nicht alles berechnen.");
         P.Seitenkopf = Titel + " (Fortsetzung)";
     }

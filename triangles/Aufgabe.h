@@ -14,6 +14,7 @@
 #include "triangles/Dreiecke.h"
 #include "triangles/Formeln.h"
 #include "triangles/Groessen.h"
+#include "triangles/Loesungsschritt.h"
 
 #include <array>
 #include <cstdint>
@@ -80,9 +81,10 @@ public:
     std::vector<TAngebot> Angebote(int X, int Y);
     // The same for a click on the middle of G's label.
     std::vector<TAngebot> Angebote(const TGroesse& G);
-    // Writes the offer's solution line. A defined value makes the quantity
-    // known, turns its label green and records the application for printing;
-    // answers whether the value was defined. The caller shows the solution.
+    // Applies the offer: a defined value becomes a step of the solution and
+    // makes the quantity known; the screen then shows its line and its label
+    // green (an undefined one only its line). Answers whether the value was
+    // defined. The caller shows the solution.
     bool Anwenden(const TAngebot& Angebot);
 
     // The switch "Ergebnis selbst ausrechnen": a chosen theorem first asks
@@ -199,9 +201,16 @@ public:
     void DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel);
 
     TDreiecke Dreiecke;
-    // The applications applied on screen, in order; printing replays them.
-    std::vector<PFormel> AngewandteFormeln;
     TMassstab Massstab;
+
+    // The solution: the applied steps, in order. Screen, paper, pictures and
+    // keys are written from it; nothing applies a theorem again.
+    const std::vector<TLoesungsschritt>& Schritte() const { return Loesung; }
+    // The applications of the steps, in order.
+    std::vector<PFormel> AngewandteFormeln() const;
+    // Forgets the last step and makes its quantity unknown again, drawing
+    // nothing (its lines stay): to measure one step again and again.
+    void LetztenSchrittVergessen();
 
 private:
     // The screen context up to date with the pictures' size and the scale.
@@ -227,11 +236,18 @@ private:
     void DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung);
 
     enum class TSchritt { OhneEigeneRechnung, ErsterVersuch, NachHilfe };
-    // Applies F, records how, and says so under the solution when that solves
-    // the exercise (with the score when the pupil computes).
+    // Applies F and records how, then writes it on screen (ZeigeSchritt).
     bool Anwenden(const PFormel& F, TSchritt Art);
-    // For every applied application, how it came about.
-    std::vector<TSchritt> Schritte;
+    // The one apply: S becomes the last step, its quantity takes its value;
+    // nothing is drawn.
+    void Uebernimm(const TLoesungsschritt& S, TSchritt Art);
+    // The screen's writer of the last step: its line, its label green, and
+    // when that solves the exercise the line that says so (with the score
+    // when the pupil computes).
+    void ZeigeSchritt(const TLoesungsschritt& S);
+    // The steps of the solution, and for each how it came about.
+    std::vector<TLoesungsschritt> Loesung;
+    std::vector<TSchritt> Arten;
     // The application waiting for the pupil's value, the wrong tries so far,
     // and the number of screen lines before its unfinished line.
     PFormel Offen;
@@ -239,12 +255,12 @@ private:
     // Recognised mistakes of the exercise so far, by kind.
     std::array<int, FehlerArten> Fehler{};
     std::size_t ZeilenVorFrage = 0;
-    // Writes F's line up to " = " as the line that waits for the pupil's value.
-    void SchreibeFrage(TFormel& F);
+    // Writes S's line up to " = " as the line that waits for the pupil's value.
+    void SchreibeFrage(const TLoesungsschritt& S);
     // The width the screen lines are broken for.
     int Zeilenbreite = 0;
 
-    TCanvas& Loesung;
+    TCanvas& Loesungsbild;
     TCanvas& Figur;
     // The drawing context of the two pictures; its lines are the solution on screen.
     TAusgabe Bildschirm;

@@ -1,5 +1,7 @@
 #include "triangles/Beispiele.h"
 
+#include "triangles/NeueZahlen.h"
+
 #include "triangles/Dreiecke.h"
 #include "triangles/Figur.h"
 
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <string>
 #include <vector>
@@ -285,4 +288,35 @@ void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
     Dreiecke.Add(std::move(Unten));
     Dreiecke.Add(std::move(Gross));
     Dreiecke.Teiler = F.Zeichnung.Teiler;
+}
+
+// The random shapes of new numbers, by the sketches' parameters.
+
+std::vector<long double> RechtwinkligeGestalt(TZufall& Z)
+{
+    // The right triangle: its hypotenuse and the angle at A.
+    return {Z.Zahl(3, 12), Z.Zahl(15, 75)};
+}
+
+std::vector<long double> RechtwinkligeGestaltMitHoehe(TZufall& Z)
+{
+    // The same, with room for the altitude's segments.
+    return {Z.Zahl(5, 12), Z.Zahl(25, 65)};
+}
+
+std::vector<long double> AllgemeineGestalt(TZufall& Z)
+{
+    // Any triangle: AB, and C in the frame of AB.
+    const long double C = Z.Zahl(2, 12);
+    return {C, C * Z.Zahl(-0.4L, 1.4L), Z.Zahl(2, 11)};
+}
+
+std::vector<long double> UnterteilteGestalt(TZufall& Z)
+{
+    // The subdivided triangle: P1P2, P3 in its frame (from the angles at P1
+    // and P2), where P4 divides P1P3.
+    constexpr long double Pi = std::numbers::pi_v<long double>;
+    const long double V = Z.Zahl(8, 12), Epsilon = Z.Zahl(35, 60) * Pi / 180, Sigma = Z.Zahl(50, 90) * Pi / 180;
+    const long double W = V * std::sin(Sigma) / std::sin(Epsilon + Sigma);
+    return {V, W * std::cos(Epsilon), W * std::sin(Epsilon), Z.Zahl(0.4L, 0.7L)};
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The exercise catalogue: one row per exercise type, its name, its generator
-// and how many examples it has. The window's type choice, the command line
-// and the tests are built from this table, so a new type is a new row and
-// its generator.
+// The exercise catalogue: one row per exercise type, its name, its generator,
+// its random shape for new numbers and how many examples it has. The window's
+// type choice, the command line, new numbers and the tests are built from this
+// table, so a new type is a new row and a file with its generator and shape.
 //
 // A generator builds the quantities and triangles of example Nr and puts
 // them into Dreiecke in place of the previous exercise. A number outside
@@ -15,6 +15,7 @@
 #include <vector>
 
 class TDreiecke;
+class TZufall;
 
 // What a generator builds in place of its example's own numbers.
 struct TVorgabe {
@@ -41,9 +42,14 @@ struct TGenerator {
     }
 };
 
+// A random shape of the type's sketch (Figur.h), as the sketch's parameters,
+// drawn from Z; wide ranges, the checks of new numbers decide.
+using TGestaltZug = std::vector<long double>(TZufall& Z);
+
 struct TAufgabentyp {
     std::string_view Name;
     TGenerator Generator;
+    TGestaltZug* ZufallsGestalt;
     int Beispielzahl; // examples 1 to Beispielzahl
 };
 
@@ -52,13 +58,17 @@ void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr, const TVorgabe
 void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
 void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
 void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe);
+std::vector<long double> RechtwinkligeGestalt(TZufall& Z);
+std::vector<long double> RechtwinkligeGestaltMitHoehe(TZufall& Z);
+std::vector<long double> AllgemeineGestalt(TZufall& Z);
+std::vector<long double> UnterteilteGestalt(TZufall& Z);
 
 inline constexpr auto Katalog = std::to_array<TAufgabentyp>({
-    {"Rechtwinkliges Dreieck", RechtwinkligesDreieck, 4},
-    {"Rechtwinkliges Dreieck mit Winkeln", RechtwinkligesDreieckMitWinkeln, 4},
-    {"Rechtwinkliges Dreieck mit Winkeln und Höhe", RechtwinkligesDreieckMitHoehe, 4},
-    {"Allgemeines Dreieck", AllgemeinesDreieck, 4},
-    {"Unterteiltes Dreieck", UnterteiltesDreieck, 4},
+    {"Rechtwinkliges Dreieck", RechtwinkligesDreieck, RechtwinkligeGestalt, 4},
+    {"Rechtwinkliges Dreieck mit Winkeln", RechtwinkligesDreieckMitWinkeln, RechtwinkligeGestalt, 4},
+    {"Rechtwinkliges Dreieck mit Winkeln und Höhe", RechtwinkligesDreieckMitHoehe, RechtwinkligeGestaltMitHoehe, 4},
+    {"Allgemeines Dreieck", AllgemeinesDreieck, AllgemeineGestalt, 4},
+    {"Unterteiltes Dreieck", UnterteiltesDreieck, UnterteilteGestalt, 4},
 });
 
 // The most examples of any type: the range of the example choice.

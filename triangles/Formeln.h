@@ -18,9 +18,14 @@ using PFormel = std::shared_ptr<TFormel>;
 class TFormel : public std::enable_shared_from_this<TFormel> {
 public:
     // E2 and E3 may be null; null inputs stand at the end.
-    TFormel(const std::string& Name, PGroesse E1, PGroesse E2, PGroesse E3, PGroesse Ergebnis);
+    TFormel(const std::string& Name, int Rang, PGroesse E1, PGroesse E2, PGroesse E3, PGroesse Ergebnis);
 
     std::string Name;
+    // When a class meets the theorem, for the model solution's ties: 0 angle
+    // sum and sums of parts, 1 the right triangle's sides (Pythagoras, the
+    // altitude and leg theorems), 2 sine, cosine and tangent, 3 the laws of
+    // sines and cosines. A way's ranks never outweigh one line.
+    int Rang = 0;
     std::array<PGroesse, 3> Eingaben; // inputs 1..3 at index 0..2
     int Anzahl = 0;                   // inputs that are not null
     PGroesse Ergebnis;
@@ -37,19 +42,8 @@ public:
     void Einsetzen();
     // The value the solution line shows; Ok tells whether it is defined.
     long double Ergebniswert(bool& Ok);
-    // The line up to its value: name, formula, the formula with the numbers.
-    void SchreibeAnsatz(TAusgabe& K);
-    // Writes the solution line and makes the result known. A value that
-    // cannot be computed is written as "nicht definiert"; the result then
-    // stays unknown. Returns whether the value was defined; the exercise
-    // (TAufgabe) records a defined one as applied.
-    bool Anwenden(TAusgabe& K);
     // The menu caption: "Sinussatz auf a, α und b anwenden".
     std::string Beschriftung() const;
-
-private:
-    // After a law of sines for an angle: the second triangle's angle, if one fits.
-    void SchreibeZweitesDreieck(TAusgabe& K, long double Gewaehlt) const;
 };
 
 // Appends T's typeset form at K's type size to K's current line, with a

@@ -11,29 +11,6 @@
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
-
-// The standard distributions differ between libraries; mt19937 does not.
-class TZufall {
-public:
-    explicit TZufall(std::uint32_t Keim) : Quelle(Keim) {}
-
-    // Uniform in [Von, Bis).
-    long double Zahl(long double Von, long double Bis)
-    {
-        return Von + (Bis - Von) * (static_cast<long double>(Quelle()) / 4294967296.0L);
-    }
-
-    // 0 to Anzahl - 1.
-    int Ganz(int Anzahl)
-    {
-        return static_cast<int>((static_cast<std::uint64_t>(Quelle()) * static_cast<std::uint64_t>(Anzahl)) >> 32);
-    }
-
-private:
-    std::mt19937 Quelle;
-};
-
 // Plenty: of the subdivided triangle, the type hardest to draw, about one
 // draw in ten is sound.
 constexpr int HoechstensVersuche = 1000;
@@ -41,33 +18,6 @@ constexpr int HoechstensVersuche = 1000;
 // Label points nearer than this (cm in the picture) crowd each other; a
 // side's label starts on its line and is moved off it, so it needs more room.
 constexpr long double MarkenAbstand = 0.65L, WandernderAbstand = 0.75L;
-
-// A random shape of the type's sketch (Figur.h), as its parameters; wide
-// ranges, the checks decide.
-std::vector<long double> ZufallsGestalt(int Typ, TZufall& Z)
-{
-    switch (Typ) {
-    case 0:
-    case 1:
-        // The right triangle: its hypotenuse and the angle at A.
-        return {Z.Zahl(3, 12), Z.Zahl(15, 75)};
-    case 2:
-        // The same, with room for the altitude's segments.
-        return {Z.Zahl(5, 12), Z.Zahl(25, 65)};
-    case 3: {
-        // Any triangle: AB, and C in the frame of AB.
-        const long double C = Z.Zahl(2, 12);
-        return {C, C * Z.Zahl(-0.4L, 1.4L), Z.Zahl(2, 11)};
-    }
-    default: {
-        // The subdivided triangle: P1P2, P3 in its frame (from the angles at
-        // P1 and P2), where P4 divides P1P3.
-        const long double V = Z.Zahl(8, 12), Epsilon = Z.Zahl(35, 60) * Pi / 180, Sigma = Z.Zahl(50, 90) * Pi / 180;
-        const long double W = V * std::sin(Sigma) / std::sin(Epsilon + Sigma);
-        return {V, W * std::cos(Epsilon), W * std::sin(Epsilon), Z.Zahl(0.4L, 0.7L)};
-    }
-    }
-}
 
 // Given values: sides and angles in range. Every side of the figure at least
 // as long, so its label has room, but unknown ones (a sum of two sides) may be
@@ -135,7 +85,7 @@ TNeueZahlen ZieheNeueZahlen(TDreiecke& Dreiecke, int Typ, std::uint32_t Zufall)
     N.Nr = 1 + Z.Ganz(T.Beispielzahl);
     for (int Versuch = 0; Versuch < HoechstensVersuche; ++Versuch) {
         TVorgabe V;
-        V.Gestalt = ZufallsGestalt(Typ, Z);
+        V.Gestalt = T.ZufallsGestalt(Z);
         V.Stellen = 1 + Z.Ganz(2);
         // The given quantities take the shape's values, rounded; the figure
         // is fitted to them from the shape.

@@ -9,6 +9,7 @@
 #include "triangles/Beispiele.h"
 
 #include <cstdint>
+#include <random>
 
 class TDreiecke;
 
@@ -17,6 +18,28 @@ class TDreiecke;
 // LaengsteUnbekannteSeite long.
 inline constexpr long double KuerzesteSeite = 2, LaengsteSeite = 12, LaengsteUnbekannteSeite = 16;
 inline constexpr long double KleinsterWinkel = 15, GroessterWinkel = 150;
+
+// Random numbers from a seed, the same on every machine: the standard
+// distributions differ between libraries; mt19937 does not.
+class TZufall {
+public:
+    explicit TZufall(std::uint32_t Keim) : Quelle(Keim) {}
+
+    // Uniform in [Von, Bis).
+    long double Zahl(long double Von, long double Bis)
+    {
+        return Von + (Bis - Von) * (static_cast<long double>(Quelle()) / 4294967296.0L);
+    }
+
+    // 0 to Anzahl - 1.
+    int Ganz(int Anzahl)
+    {
+        return static_cast<int>((static_cast<std::uint64_t>(Quelle()) * static_cast<std::uint64_t>(Anzahl)) >> 32);
+    }
+
+private:
+    std::mt19937 Quelle;
+};
 
 struct TNeueZahlen {
     // The example whose arrangement is used.

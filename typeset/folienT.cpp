@@ -667,3 +667,11 @@ std::uint16_t GriechischerCode(const std::string& Name)
             return G.Code;
     return 0;
 }
+
+std::string GriechischerName(std::uint16_t Code)
+{
+    for (const TGriechisch& G : GriechischeNamen)
+        if (G.Code == Code)
+            return G.Name;
+    return {};
+}

@@ -60,6 +60,8 @@ private:
 
 // Code of a Greek letter name ("alpha" -> 1097, 1000 + its Symbol byte); 0 otherwise.
 std::uint16_t GriechischerCode(const std::string& Name);
+// The name of a Greek letter's code (1097 -> "alpha"); empty for any other code.
+std::string GriechischerName(std::uint16_t Code);
 
 // Type points to device pixels of C: Round(PPI * Punkte / 72).
 int PunkteInPixel(const TCanvas& C, double Punkte);

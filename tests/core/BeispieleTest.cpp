@@ -53,9 +53,9 @@ protected:
                 const TTexte Angebot = Klicke(G);
                 if (Angebot.empty())
                     continue;
-                const size_t Vorher = Aufgabe.AngewandteFormeln.size();
+                const size_t Vorher = Aufgabe.AngewandteFormeln().size();
                 Waehle(0);
-                if (Aufgabe.AngewandteFormeln.size() > Vorher) {
+                if (Aufgabe.AngewandteFormeln().size() > Vorher) {
                     Weiter = true;
                 } else {
                     L.NichtDefiniert.push_back(Name + ": " + Angebot[0]);
@@ -179,13 +179,13 @@ TEST_F(Beispiele, NeueAufgabeGibtDieAlteFrei)
     std::weak_ptr<TGroesse> AltesC = Groessen().at("c");
     ASSERT_EQ(Klicke("c").size(), 1u);
     Waehle(0);
-    ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
-    std::weak_ptr<TFormel> AlteFormel = Aufgabe.AngewandteFormeln[0];
+    ASSERT_EQ(Aufgabe.AngewandteFormeln().size(), 1u);
+    std::weak_ptr<TFormel> AlteFormel = Aufgabe.AngewandteFormeln()[0];
     ASSERT_FALSE(Klicke("b").empty());
     const TAufgabe::TAngebot Veraltet = Menue[0];
 
     Aufgabe.Starte(1, 3);
-    EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
+    EXPECT_TRUE(Aufgabe.AngewandteFormeln().empty());
     EXPECT_TRUE(AltesC.expired());
     EXPECT_TRUE(AlteFormel.expired());
     const size_t Zeilen = Aufgabe.Zeilen().size();
@@ -277,7 +277,7 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
         ASSERT_FALSE(Klicke(Name).empty()) << Name;
         Waehle(0);
     }
-    ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 2u);
+    ASSERT_EQ(Aufgabe.AngewandteFormeln().size(), 2u);
     std::map<std::string, std::pair<long double, TRechteck>> Vorher;
     for (const auto& [Name, G] : Groessen())
         Vorher[Name] = {G->MarkeX, G->MarkenRect};
@@ -289,7 +289,7 @@ TEST_F(Beispiele, DruckenWiederholtUndLaesstDenBildschirmStehen)
     EXPECT_EQ(Aufgabe.Zeilenanzahl(), Zeilen);
 
     EXPECT_EQ(Papier.Zeilen.size(), 1u + 2 + 2);
-    EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Aufgabe.AngewandteFormeln().size(), 2u);
     for (const auto& [Name, G] : Groessen()) {
         EXPECT_EQ(G->MarkeX, Vorher[Name].first) << Name;
         EXPECT_EQ(G->MarkenRect, Vorher[Name].second) << Name;

@@ -199,7 +199,7 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     ASSERT_EQ(Klicke(b), Angebot);
     Waehle(0);
     EXPECT_FALSE(b->Bekannt);
-    EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
+    EXPECT_TRUE(Aufgabe.AngewandteFormeln().empty());
     EXPECT_EQ(Bildschirmtexte(Aufgabe).back().substr(0, 4), "b = ");
     EXPECT_NE(Bildschirmtexte(Aufgabe).back().find(" = nicht definiert  (Satz des Pythagoras)"), std::string::npos);
     Figur.Leeren();
@@ -210,7 +210,7 @@ TEST_F(DreieckKlicks, NichtDefinierterWertImDreieck)
     ASSERT_EQ(Klicke(b), Angebot);
     Waehle(1);
     EXPECT_TRUE(b->Bekannt);
-    EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
+    EXPECT_EQ(Aufgabe.AngewandteFormeln().size(), 1u);
     EXPECT_EQ(Bildschirmtexte(Aufgabe).back().substr(0, 4), "b = ");
 }
 

@@ -26,12 +26,6 @@
 // their names in braces, brackets and root signs as ( ) and "sqrt".
 inline void FolienText(const TFolie& F, std::string& S)
 {
-    static const std::map<int, std::string> Griechisch = [] {
-        std::map<int, std::string> M;
-        for (const char* N : {"alpha", "beta", "gamma", "delta", "epsilon", "eta", "kappa", "rho", "sigma", "phi"})
-            M[GriechischerCode(N)] = N;
-        return M;
-    }();
     if (auto L = dynamic_cast<const TListenFolie*>(&F)) {
         for (const auto& K : L->Kinder)
             FolienText(*K, S);
@@ -41,8 +35,8 @@ inline void FolienText(const TFolie& F, std::string& S)
         if (Z->Code == 1000 + '-') {
             S += "−"; // the minus sign
         } else if (Z->Code > 1000) {
-            auto I = Griechisch.find(Z->Code);
-            S += "{" + (I != Griechisch.end() ? I->second : std::to_string(Z->Code)) + "}";
+            const std::string Name = GriechischerName(Z->Code);
+            S += "{" + (Name.empty() ? std::to_string(Z->Code) : Name) + "}";
         } else if (Z->Code < 128) {
             S += static_cast<char>(Z->Code);
         } else if (Z->Code == 183) {

@@ -130,8 +130,8 @@ TEST_F(FormelAnwenden, WinkelsummeSchreibtZeileUndMachtBekannt)
     EXPECT_FALSE(gamma->Gegeben);
     EXPECT_EQ(gamma->Wert, 90);
     EXPECT_EQ(F->Eingesetzt->Termtext(), "((180°-30°)-60°)");
-    ASSERT_EQ(Aufgabe.AngewandteFormeln.size(), 1u);
-    EXPECT_EQ(Aufgabe.AngewandteFormeln[0], F);
+    ASSERT_EQ(Aufgabe.AngewandteFormeln().size(), 1u);
+    EXPECT_EQ(Aufgabe.AngewandteFormeln()[0], F);
     EXPECT_EQ(Aufgabe.Zeilenanzahl(), 1);
     // The label is drawn again, now green.
     EXPECT_EQ(Figur.FontFarbe(), clGruen);
@@ -165,7 +165,7 @@ TEST_F(FormelAnwenden, BekanntGewordeneMarkeBleibtAnIhremPlatz)
 TEST_F(FormelAnwenden, HoehensatzAbschnitt)
 {
     auto q = std::make_shared<TGroesse>("q");
-    HoehensatzAbschnitt(Bekannt("h", 6), Bekannt("p", 4), q)->Anwenden(Aufgabe.Ausgabe());
+    ASSERT_TRUE(Aufgabe.Anwenden({"", HoehensatzAbschnitt(Bekannt("h", 6), Bekannt("p", 4), q)}));
     ASSERT_EQ(Aufgabe.Zeilen().size(), 1u);
     const std::string Zeile = Bildschirmtexte(Aufgabe)[0];
     EXPECT_EQ(Zeile.rfind("q = ", 0), 0u) << Zeile;
@@ -181,13 +181,14 @@ TEST_F(FormelAnwenden, BeimDruckenNurDieZeile)
     TTestCanvas Drucker(800, 1000, 300);
     TAusgabe Papier(Drucker, &Drucker);
     Papier.DruckModus = true;
-    F->Anwenden(Papier);
+    SchreibeSchritt(Papier, Berechne(F));
     EXPECT_EQ(Papier.Zeilen.size(), 1u);
     EXPECT_TRUE(Aufgabe.Zeilen().empty());
-    EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
+    EXPECT_TRUE(Aufgabe.AngewandteFormeln().empty());
     EXPECT_EQ(Aufgabe.Zeilenanzahl(), 0);
     EXPECT_TRUE(Figur.Protokoll.empty());
-    EXPECT_EQ(c->Wert, 5);
+    // Writing a step applies nothing.
+    EXPECT_FALSE(c->Bekannt);
 }
 
 // A value that cannot be computed is written as such and not made known.
@@ -211,7 +212,6 @@ TEST_F(FormelAnwenden, NichtDefinierterWertBleibtUnbekannt)
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Was);
         Aufgabe.Ausgabe().ZeilenLoeschen();
-        Aufgabe.AngewandteFormeln.clear();
         auto x = std::make_shared<TGroesse>("x");
         const PFormel Formel = F.Baue(x);
         EXPECT_FALSE(Aufgabe.Anwenden({"", Formel}));
@@ -222,7 +222,7 @@ TEST_F(FormelAnwenden, NichtDefinierterWertBleibtUnbekannt)
         EXPECT_EQ(Zeile.substr(Zeile.size() - Ende.size()), Ende) << Zeile;
         EXPECT_FALSE(x->Bekannt);
         EXPECT_EQ(x->BekannterWert(), 0);
-        EXPECT_TRUE(Aufgabe.AngewandteFormeln.empty());
+        EXPECT_TRUE(Aufgabe.AngewandteFormeln().empty());
         EXPECT_EQ(Aufgabe.Zeilenanzahl(), 1); // the line is shown
     }
 }
@@ -266,7 +266,7 @@ TEST_F(FormelAnwenden, EingesetzteWerteUndErgebnis)
         SCOPED_TRACE(F.Was);
         auto x = std::make_shared<TGroesse>("x");
         const PFormel Formel = F.Baue(x);
-        ASSERT_TRUE(Formel->Anwenden(Aufgabe.Ausgabe()));
+        ASSERT_TRUE(Aufgabe.Anwenden({"", Formel}));
         EXPECT_EQ(Formel->Eingesetzt->Termtext(), F.Eingesetzt);
         EXPECT_NEAR(static_cast<double>(x->Wert), static_cast<double>(F.Wert), 1e-12);
     }

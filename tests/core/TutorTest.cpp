@@ -171,7 +171,7 @@ TEST_P(Tutor, RueckgaengigWieNeuGerechnet)
     for (std::size_t Schritte = Verlauf.size() - 1; Schritte-- > 0;) {
         ASSERT_TRUE(Aufgabe.Rueckgaengig());
         EXPECT_EQ(Zustand(), Verlauf[Schritte]) << "after undo back to " << Schritte << " steps";
-        EXPECT_EQ(Aufgabe.AngewandteFormeln.size(), Schritte);
+        EXPECT_EQ(Aufgabe.AngewandteFormeln().size(), Schritte);
         const auto Groessen = Aufgabe.Groessen();
         for (std::size_t I = 0; I < Groessen.size(); ++I) {
             EXPECT_TRUE(Groessen[I]->MarkenRect == Plaetze[I]) << Groessen[I]->Name;

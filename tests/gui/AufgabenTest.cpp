@@ -261,8 +261,8 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     EXPECT_NEAR(static_cast<double>(C->Wert), 10.0, 1e-9);
     EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen + 1);
     EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
-    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln[0]->Name, "Sinusfunktion");
+    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 1u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln()[0]->Name, "Sinusfunktion");
     // The label is redrawn green (0, 128, 0) in the picture.
     const TRechteck& R = C->MarkenRect;
     int Gruen = 0, Rot = 0;
@@ -279,7 +279,7 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     EXPECT_TRUE(KlickeMarke("c").empty());
     Wende("beta");
     EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen + 2);
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 2u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
 }
 
 TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
@@ -288,10 +288,10 @@ TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
     const QImage Figur = Form->Image2->Bild().copy();
     const std::vector<std::string> Gegeben = Bildschirmtexte(*Form->Aufgabe);
     Wende("b");
-    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
+    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 1u);
 
     Teil<QPushButton>("ZeichnenButton")->click();
-    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln.empty());
+    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln().empty());
     EXPECT_EQ(Bildschirmtexte(*Form->Aufgabe), Gegeben);
     EXPECT_EQ(Form->Image2->Bild(), Figur);
     EXPECT_FALSE(Groesse("b")->Bekannt);
@@ -444,7 +444,7 @@ TEST_P(AufgabenTest, NeueZahlenFuerDenGewaehltenTyp)
     const std::vector<std::string> Neu = Gegeben();
     Wende(Tipp->Ergebnis->Name);
     Teil<QPushButton>("RueckgaengigButton")->click();
-    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln.empty());
+    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln().empty());
     EXPECT_EQ(Form->Aufgabe->Zufallszahl(), Zufall);
     EXPECT_EQ(Gegeben(), Neu);
 

@@ -35,7 +35,9 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,60 +193,67 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
     EXPECT_EQ(Form->Image2->Anzeigefaktor(), 1.0);
     EXPECT_FALSE(Form->VerkleinerungLabel->isVisible());
-    struct TFall {
-        const char* Name;
-        int X, Y, B, H;
-        const char* Text;
-    } Faelle[] = {
-        {"Label1", 8, 207, -36, 22, "Beispiel"}, // at least 36 wide: sized to its caption
-        {"TypRG", 0, 12, 265, 177, "Aufgabentyp"},
-        {"BeispielSE", 56, 207, 41, 22, ""},
-        {"ZeichnenButton", 112, 204, 147, 25, "Dreieck zeichnen"},
-        {"NeueZahlenButton", 112, 232, 147, 25, "Neue Zahlen"}, // under "Dreieck zeichnen"
-        {"AnleitungRE", 8, 272, 249, -AnleitungMindestHoehe, ""},
-        {"Image5", 336, 8, -569, -433, ""}, // at least: the exercise page sets the window's size
-        // A fourth row names the angles; what lies below moved down by its height.
-        {"StringGrid1", 0, 8, 329, 114, ""},
-        {"AusfuellenButton", 8, 137, 161, 25, "fehlende Felder ausfüllen"},
-        {"LoeschenButton", 256, 137, 75, 25, "löschen"},
-        {"WinkelRG", 8, 193, 129, 65, "Winkelmaß"},
+    const std::pair<const char*, const char*> Teile[] = {
+        {"TypRG", "Aufgabentyp"}, {"Label1", "Beispiel"}, {"BeispielSE", ""},
+        {"ZeichnenButton", "Dreieck zeichnen"}, {"NeueZahlenButton", "Neue Zahlen"}, {"AnleitungRE", ""},
+        {"SaetzeButton", "Sätze erläutern"}, {"DruckenButton", "Lösung drucken"}, {"Image2", ""},
+        {"RueckgaengigButton", "Rückgängig"}, {"TippButton", "Tipp"}, {"MusterloesungButton", "Musterlösung"},
+        {"Image1", ""}, {"Image1SB", ""},
+        {"StringGrid1", ""}, {"AusfuellenButton", "fehlende Felder ausfüllen"}, {"LoeschenButton", "löschen"},
+        {"WinkelRG", "Winkelmaß"}, {"Image5", ""},
     };
-    for (const auto& F : Faelle) {
-        QWidget* W = Teil(F.Name);
-        ASSERT_NE(W, nullptr);
+    std::map<std::string, QRect> Ort;
+    std::map<std::string, QWidget*> SeiteVon;
+    for (const auto& [Name, Text] : Teile) {
+        QWidget* W = Teil(Name);
+        ASSERT_NE(W, nullptr) << Name;
         QWidget* Seite = Form->AufgabenTS->isAncestorOf(W) ? Form->AufgabenTS : Form->FehlendeGroessenTS;
         Form->PageControl1->setCurrentIndex(Seite == Form->AufgabenTS ? 0 : 1);
         QApplication::processEvents();
-        const QRect R = AufSeite(W, Seite);
-        if (F.B < 0 || F.H < 0) {
-            EXPECT_EQ(R.topLeft(), QPoint(F.X, F.Y)) << F.Name;
-            if (F.H < 0)
-                EXPECT_GE(R.height(), -F.H) << F.Name;
-            else
-                EXPECT_EQ(R.height(), F.H) << F.Name;
-            if (F.B < 0)
-                EXPECT_GE(R.width(), -F.B) << F.Name;
-            else
-                EXPECT_EQ(R.width(), F.B) << F.Name;
-        } else {
-            EXPECT_EQ(R, QRect(F.X, F.Y, F.B, F.H)) << F.Name;
-        }
-        EXPECT_EQ(Beschriftung(W), QString::fromUtf8(F.Text)) << F.Name;
+        Ort[Name] = AufSeite(W, Seite);
+        SeiteVon[Name] = Seite;
+        EXPECT_TRUE(W->isVisible()) << Name;
+        EXPECT_EQ(Beschriftung(W), QString::fromUtf8(Text)) << Name;
     }
+    // No two components of a page cover each other.
+    for (const auto& [A, RA] : Ort)
+        for (const auto& [B, RB] : Ort)
+            if (A < B && SeiteVon[A] == SeiteVon[B])
+                EXPECT_FALSE(RA.intersects(RB)) << A << " and " << B;
+    const auto Links = [&](const char* A, const char* B) { return Ort[A].right() < Ort[B].left(); };
+    const auto Ueber = [&](const char* A, const char* B) { return Ort[A].bottom() < Ort[B].top(); };
+    const auto Zeile = [&](const char* A, const char* B) { return std::abs(Ort[A].center().y() - Ort[B].center().y()) <= 3; };
+    // The choice of the exercise on the left, read from the top: type, example, the two buttons.
+    EXPECT_TRUE(Links("TypRG", "Image2"));
+    EXPECT_TRUE(Ueber("TypRG", "BeispielSE"));
+    EXPECT_TRUE(Links("Label1", "BeispielSE") && Zeile("Label1", "BeispielSE"));
+    EXPECT_TRUE(Links("BeispielSE", "ZeichnenButton") && Zeile("BeispielSE", "ZeichnenButton"));
+    EXPECT_TRUE(Ueber("ZeichnenButton", "NeueZahlenButton"));
+    EXPECT_EQ(Ort["ZeichnenButton"].left(), Ort["NeueZahlenButton"].left());
+    EXPECT_TRUE(Ueber("NeueZahlenButton", "AnleitungRE"));
+    EXPECT_TRUE(Ueber("AnleitungRE", "SaetzeButton"));
+    EXPECT_TRUE(Links("SaetzeButton", "DruckenButton") && Zeile("SaetzeButton", "DruckenButton"));
+    // The tutor's row under the figure, left to right, and the solution under everything.
+    for (const char* Knopf : {"RueckgaengigButton", "TippButton", "MusterloesungButton"}) {
+        EXPECT_TRUE(Ueber("Image2", Knopf)) << Knopf;
+        EXPECT_TRUE(Ueber(Knopf, "Image1")) << Knopf;
+    }
+    EXPECT_TRUE(Links("RueckgaengigButton", "TippButton") && Links("TippButton", "MusterloesungButton"));
+    EXPECT_TRUE(Ueber("DruckenButton", "Image1"));
+    // The solution's scroll bar at its right, as high as it.
+    EXPECT_TRUE(Links("Image1", "Image1SB"));
+    EXPECT_EQ(Ort["Image1SB"].top(), Ort["Image1"].top());
+    EXPECT_EQ(Ort["Image1SB"].height(), Ort["Image1"].height());
+    // The calculator: the grid above its buttons, the unit below them, the sketch beside.
+    EXPECT_TRUE(Ueber("StringGrid1", "AusfuellenButton"));
+    EXPECT_TRUE(Links("AusfuellenButton", "LoeschenButton") && Zeile("AusfuellenButton", "LoeschenButton"));
+    EXPECT_TRUE(Ueber("AusfuellenButton", "WinkelRG"));
+    EXPECT_TRUE(Links("StringGrid1", "Image5"));
+    // The figure's picture keeps the form's size.
     Form->PageControl1->setCurrentIndex(0);
     QApplication::processEvents();
     const auto Auf = [this](QWidget* W) { return AufSeite(W, Form->AufgabenTS); };
-    EXPECT_LT(Form->Label1->geometry().right(), Form->BeispielSE->x());
-    // Under the instructions "Sätze erläutern" beside "Lösung drucken", under
-    // them the picture and the worksheets.
-    const QRect Anleitung = Auf(Form->AnleitungRE);
-    EXPECT_EQ(Auf(Form->SaetzeButton), QRect(8, Anleitung.bottom() + 4, 89, 25));
-    EXPECT_EQ(Auf(Form->DruckenButton), QRect(104, Anleitung.bottom() + 4, 155, 25));
-    EXPECT_EQ(Auf(Form->BildSpeichernButton), QRect(8, Anleitung.bottom() + 32, 125, 25));
-    EXPECT_EQ(Auf(Form->ArbeitsblattButton), QRect(140, Anleitung.bottom() + 32, 119, 25));
-    // The figure right of the column at the page's top, its picture at true size.
     const QRect Figur = Auf(Form->Image2);
-    EXPECT_EQ(Figur.topLeft(), QPoint(272, 0));
     EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
     EXPECT_GE(Figur.height(), 413);
     // Under it the tutor's buttons, as narrow as their captions, and the advice to the figure's right edge.

@@ -184,7 +184,10 @@ TEST(RtfLeser, EveryTruncationOfTheInstructionsEndsCleanly)
     }
 }
 
-TEST(RtfLeser, RandomInputsNeverCrash)
+// Random pieces of RTF: the reader returns, refuses what does not start as
+// RTF, reads the same input the same way every time, and never makes more
+// characters than the input has bytes.
+TEST(RtfLeser, RandomInputsEndWellAndAlike)
 {
     const std::vector<QByteArray> Bausteine = {"{", "}", "\\", "\\b", "\\b0", "\\i", "\\ul", "\\ulnone", "\\par",
         "\\plain", "\\pard", "\\fs", "\\fs-7", "\\u", "\\u-1", "\\uc", "\\uc3", "\\'", "\\'e4", "\\'g", "\\*",
@@ -200,10 +203,14 @@ TEST(RtfLeser, RandomInputsNeverCrash)
             else
                 Eingabe.append(Bausteine[Zufall() % Bausteine.size()]);
         }
-        QTextDocument D;
-        LeseRtf(Eingabe, D); // must return, whatever it answers
+        QTextDocument D, Nochmal;
+        const bool Gelesen = LeseRtf(Eingabe, D);
+        if (!Eingabe.startsWith("{\\rtf"))
+            EXPECT_FALSE(Gelesen) << Eingabe.toStdString();
+        EXPECT_EQ(LeseRtf(Eingabe, Nochmal), Gelesen);
+        EXPECT_EQ(Nochmal.toPlainText(), D.toPlainText());
+        EXPECT_LE(D.toPlainText().size(), Eingabe.size()) << Eingabe.toStdString();
     }
-    SUCCEED();
 }
 
 // A word longer than any real one gets a place to break (a zero-width space)

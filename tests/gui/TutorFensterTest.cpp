@@ -93,7 +93,7 @@ TEST_P(TutorFenster, RueckgaengigGleichtNeuGerechnet)
 
     for (std::size_t Behalten = Weg.size(); Behalten-- > 0;) {
         Kuerzel(QKeySequence::Undo);
-        ASSERT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Behalten);
+        ASSERT_EQ(Form->Aufgabe->AngewandteFormeln().size(), Behalten);
         const auto Zurueck = Bilder();
 
         // Drawn twice, as the window before has drawn it once before undo:
@@ -319,14 +319,14 @@ TEST_F(TutorSeite, MusterloesungZeileFuerZeile)
     const std::size_t Schritte = Form->Aufgabe->Musterloesung().size();
     ASSERT_GE(Schritte, 2u);
     Form->MusterloesungButton->click();
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), 1u);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 1u);
     EXPECT_TRUE(Form->MusterloesungTimer->isActive());
     // Each tick writes the next line until all is computed.
     for (std::size_t I = 1; I < Schritte; ++I)
         Form->MusterloesungSchritt();
     EXPECT_TRUE(Form->Aufgabe->Geloest());
     EXPECT_FALSE(Form->MusterloesungTimer->isActive());
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Schritte);
+    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), Schritte);
     EXPECT_EQ(Bildschirmtexte(*Form->Aufgabe).back(), "Alle Größen sind berechnet.");
 }
 

@@ -133,7 +133,7 @@ protected:
         }
         }
         Form->ZeichnenButton->click();
-        EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln.empty());
+        EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln().empty());
         EXPECT_GE(Form->BeispielSE->value(), 1);
         EXPECT_LE(Form->BeispielSE->value(), 4);
     }
@@ -145,7 +145,7 @@ protected:
         const QImage Loesung = Form->Image1->Bild().copy();
         const QImage Figur = Form->Image2->Bild().copy();
         const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
-        const std::vector<PFormel> Angewandt = Form->Aufgabe->AngewandteFormeln;
+        const std::vector<PFormel> Angewandt = Form->Aufgabe->AngewandteFormeln();
         QPrinter Drucker(QPrinter::HighResolution);
         Drucker.setOutputFormat(QPrinter::PdfFormat);
         Drucker.setOutputFileName(Ordner.filePath(QStringLiteral("loesung.pdf")));
@@ -153,7 +153,7 @@ protected:
         EXPECT_GT(QFileInfo(Ordner.filePath(QStringLiteral("loesung.pdf"))).size(), 0);
         // The screen is untouched by the job.
         EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
-        EXPECT_EQ(Form->Aufgabe->AngewandteFormeln, Angewandt);
+        EXPECT_EQ(Form->Aufgabe->AngewandteFormeln(), Angewandt);
         EXPECT_TRUE(Form->Image1->Bild() == Loesung);
         EXPECT_TRUE(Form->Image2->Bild() == Figur);
     }
@@ -167,7 +167,7 @@ protected:
         EXPECT_EQ(&K.Canvas, &Form->Image1->Canvas());
         EXPECT_EQ(K.Grafik, &Form->Image2->Canvas());
         EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
-        for (const PFormel& F : Form->Aufgabe->AngewandteFormeln) {
+        for (const PFormel& F : Form->Aufgabe->AngewandteFormeln()) {
             ASSERT_TRUE(F && F->Ergebnis);
             EXPECT_TRUE(F->Ergebnis->Bekannt) << F->Name << " " << F->Ergebnis->Name;
             EXPECT_TRUE(std::isfinite(static_cast<double>(F->Ergebnis->Wert))) << F->Ergebnis->Name;
@@ -239,11 +239,11 @@ TEST_F(ZufallsklickTest, RestlessPupilLeavesTheWindowConsistent)
             if (!Alte.empty()) {
                 const std::size_t I = static_cast<std::size_t>(Zahl(0, static_cast<int>(Alte.size()) - 1));
                 const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
-                const std::size_t Angewandt = Form->Aufgabe->AngewandteFormeln.size();
+                const std::size_t Angewandt = Form->Aufgabe->AngewandteFormeln().size();
                 if (QAction* A = Alte[I])
                     A->trigger();
                 EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
-                EXPECT_EQ(Form->Aufgabe->AngewandteFormeln.size(), Angewandt);
+                EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), Angewandt);
             }
         } else if (Wahl < 95) {
             Drucke();

@@ -1,0 +1,102 @@
+// The solution as a list of steps: what a step holds, that writers only read
+// it (printing applies nothing again), and that undo takes back one step.
+#include "tests/core/DreieckeUmgebung.h"
+
+#include "triangles/Loesungsschritt.h"
+#include "triangles/Notation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Loesungsschritte : public DreieckeUmgebung, public ::testing::WithParamInterface<TAufgabenWahl> {
+protected:
+    void SetUp() override
+    {
+        SetzeDezimalTrennzeichen(",");
+        Zeichne(GetParam().Typ, GetParam().Nr);
+        for (const PFormel& F : Aufgabe.Musterloesung())
+            ASSERT_TRUE(Aufgabe.Anwenden({"", F})) << F->Beschriftung();
+        ASSERT_TRUE(Aufgabe.Geloest());
+    }
+
+    // The lines of a printout on a test page.
+    std::vector<std::string> Druckzeilen()
+    {
+        TTestCanvas Papier(800, 100000);
+        TAusgabe P(Papier);
+        Aufgabe.Drucke(P);
+        std::vector<std::string> Texte;
+        for (const auto& Z : P.Zeilen)
+            Texte.push_back(ZeilenText(*Z));
+        return Texte;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Katalog, Loesungsschritte, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
+// Each step holds its theorem's inputs as they were and the value of the true
+// figure (measured from its corners, not from the program's formulas), shown
+// exact only where it is a whole or short decimal.
+TEST_P(Loesungsschritte, SchrittHaeltEingabenUndDenWertDerFigur)
+{
+    const auto& Schritte = Aufgabe.Schritte();
+    ASSERT_EQ(Schritte.size(), Aufgabe.AngewandteFormeln().size());
+    for (const TLoesungsschritt& S : Schritte) {
+        SCOPED_TRACE(S.Formel->Beschriftung());
+        ASSERT_TRUE(S.Definiert);
+        EXPECT_EQ(S.Groesse, S.Formel->Ergebnis);
+        ASSERT_EQ(S.Eingaben.size(), static_cast<std::size_t>(S.Formel->Anzahl));
+        for (std::size_t K = 0; K < S.Eingaben.size(); ++K)
+            EXPECT_EQ(S.Eingaben[K], S.Formel->Eingaben[K]->Wert);
+        ASSERT_TRUE(S.Groesse->Figurwert.has_value());
+        EXPECT_NEAR(static_cast<double>(S.Wert), static_cast<double>(*S.Groesse->Figurwert), 1e-6);
+        EXPECT_EQ(S.Groesse->Wert, S.Wert);
+        bool Genau = false;
+        WertText(S.Wert, Genau);
+        EXPECT_EQ(S.Genau, Genau);
+    }
+}
+
+// Printing writes the steps: the same lines every time, and no value, step
+// or screen line changes, even when the quantities were changed after
+// applying (a writer that applied the theorems again would show that).
+TEST_P(Loesungsschritte, DruckenSchreibtNurWasDieSchritteHalten)
+{
+    const std::vector<std::string> Erster = Druckzeilen();
+    ASSERT_FALSE(Erster.empty());
+    const std::size_t Schritte = Aufgabe.Schritte().size();
+    const int Bildschirm = Aufgabe.Zeilenanzahl();
+    for (const PGroesse& G : Aufgabe.Groessen())
+        if (!G->Gegeben)
+            G->Wert += 1;
+    std::vector<long double> Werte;
+    for (const PGroesse& G : Aufgabe.Groessen())
+        Werte.push_back(G->Wert);
+    EXPECT_EQ(Druckzeilen(), Erster);
+    EXPECT_EQ(Aufgabe.Schritte().size(), Schritte);
+    EXPECT_EQ(Aufgabe.Zeilenanzahl(), Bildschirm);
+    std::size_t I = 0;
+    for (const PGroesse& G : Aufgabe.Groessen())
+        EXPECT_EQ(G->Wert, Werte[I++]) << G->Name;
+}
+
+// Undo takes back the last step and only that one.
+TEST_P(Loesungsschritte, RueckgaengigNimmtDenLetztenSchritt)
+{
+    std::vector<std::string> Saetze;
+    for (const TLoesungsschritt& S : Aufgabe.Schritte())
+        Saetze.push_back(S.Formel->Beschriftung());
+    ASSERT_TRUE(Aufgabe.Rueckgaengig());
+    const auto& Danach = Aufgabe.Schritte();
+    ASSERT_EQ(Danach.size() + 1, Saetze.size());
+    for (std::size_t I = 0; I < Danach.size(); ++I)
+        EXPECT_EQ(Danach[I].Formel->Beschriftung(), Saetze[I]);
+    EXPECT_FALSE(Aufgabe.Geloest());
+}
+
+} // namespace
