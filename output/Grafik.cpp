@@ -137,10 +137,22 @@ long double WeltY(const TAusgabe& K, int P)
     return Fenster.YMax - ((P - K.GrafikVersatzY) / PPI(K) * 2.54L - Fenster.RandY) / K.Massstab.Y;
 }
 
-void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY)
+int Linienbreite(const TCanvas& C, double Punkte, bool Papier)
+{
+    // Both widths are below a screen pixel (0.75 points): on screen the
+    // thinnest pen, which the canvas draws one screen pixel wide, so that it
+    // grows with the device pixel ratio.
+    if (!Papier)
+        return 1;
+    return std::max(PunkteInPixel(C, Punkte), 1);
+}
+
+void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY, TLinienart Art)
 {
     const int X1 = PixelX(K, P.X), Y1 = PixelY(K, P.Y), X2 = PixelX(K, Q.X), Y2 = PixelY(K, Q.Y);
     if (K.Grafik) {
+        K.Grafik->SetzePenBreite(
+            Linienbreite(*K.Grafik, Art == TLinienart::Seite ? SeitenPunkte : HilfslinienPunkte, K.DruckModus));
         K.Grafik->MoveTo(X1, Y1);
         K.Grafik->LineTo(X2, Y2);
     }
@@ -169,9 +181,11 @@ void ZeichneBogen(TAusgabe& K, TPunkt P1, TPunkt S, TPunkt P2, long double R, lo
     if (!(LW > 0))
         throw EGleitkommaFehler();
 
-    if (K.Grafik)
+    if (K.Grafik) {
+        K.Grafik->SetzePenBreite(Linienbreite(*K.Grafik, HilfslinienPunkte, K.DruckModus));
         K.Grafik->Arc(PixelX(K, S.X - R), PixelY(K, S.Y - R), PixelX(K, S.X + R), PixelY(K, S.Y + R),
                       PixelX(K, P1.X), PixelY(K, P1.Y), PixelX(K, P2.X), PixelY(K, P2.Y));
+    }
     MarkeX = WX / LW * R * 0.8L + S.X;
     MarkeY = WY / LW * R * 0.8L + S.Y;
 }

@@ -50,9 +50,21 @@ int PixelY(const TAusgabe& K, long double Y);
 long double WeltX(const TAusgabe& K, int P);
 long double WeltY(const TAusgabe& K, int P);
 
-// Draws the side P-Q; gives its midpoint in world units. On paper the lowest
-// point drawn is kept in K.GrafikUnterkante.
-void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY);
+// Line widths in points: a side, and the thinner arcs, altitude and frames.
+// A hairline of one printer pixel vanishes on a photocopy.
+inline constexpr double SeitenPunkte = 0.4;
+inline constexpr double HilfslinienPunkte = 0.3;
+enum class TLinienart { Seite, Hilfslinie };
+
+// The pen width in pixels of C for a line of Punkte points (at most 0.75):
+// on paper its true width, at least one pixel; on screen the thinnest pen,
+// one screen pixel, which the canvas widens with the device pixel ratio.
+int Linienbreite(const TCanvas& C, double Punkte, bool Papier);
+
+// Draws the side P-Q (an altitude as a Hilfslinie); gives its midpoint in
+// world units. On paper the lowest point drawn is kept in K.GrafikUnterkante.
+void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY,
+                    TLinienart Art = TLinienart::Seite);
 // Draws the arc of radius R (world units) around S counter-clockwise from the
 // ray towards P1 to the ray towards P2; gives the label point on the bisector
 // at 0.8 R. Throws EGleitkommaFehler when P1 or P2 equals S or the angle is straight.

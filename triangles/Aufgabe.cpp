@@ -56,11 +56,11 @@ constexpr TFarbe ZufallsFarbe = FarbeRGB(110, 110, 110);
 // Pixels between the seed's text and the edge of the picture.
 constexpr int ZufallsRand = 3;
 
-// A frame Abstand pixels around the rectangle R, in a thin line.
-void Rahmen(TCanvas& C, const TRechteck& R, int Abstand)
+// A frame Abstand pixels around the rectangle R, as thin as an arc.
+void Rahmen(TCanvas& C, const TRechteck& R, int Abstand, bool Papier)
 {
     const int L = R.Links - Abstand, O = R.Oben - Abstand, Re = R.Rechts + Abstand, U = R.Unten + Abstand;
-    C.SetzePenBreite(1);
+    C.SetzePenBreite(Linienbreite(C, HilfslinienPunkte, Papier));
     C.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
 }
 
@@ -206,6 +206,7 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
     Bildschirm.ZeilenLoeschen();
+    Zeilenbreite = Loesungsbild.Breite();
     Offen.reset();
     Versuche = 0;
     Arten.clear();
@@ -283,6 +284,54 @@ void TAufgabe::ZeigeLoesung(int AbZeile)
     Bildschirm.ZeigeZeilen(AbZeile);
 }
 
+void TAufgabe::Umbrechen()
+{
+    if (Loesungsbild.Breite() == Zeilenbreite || !Gezeichnet())
+        return;
+    Zeilenbreite = Loesungsbild.Breite();
+    LoesungNeuSchreiben();
+}
+
+void TAufgabe::LoesungNeuSchreiben()
+{
+    Einrichten();
+    Bildschirm.ZeilenLoeschen();
+    for (const PGroesse& G : Groessen())
+        G->Geschrieben = false;
+    Dreiecke.SchreibeGegebenAlle(Bildschirm);
+    for (const TLoesungsschritt& S : Loesung)
+        SchreibeSchritt(Bildschirm, S);
+    if (Geloest())
+        SchreibeGeloest();
+    if (Offen)
+        SchreibeFrage(Berechne(Offen));
+    LoesungWeiss = false;
+}
+
+void TAufgabe::SchreibeGeloest()
+{
+    Bildschirm.SchreibeZeile(std::string(GeloestText));
+    if (SelbstRechnen) {
+        Bildschirm.SchreibeZeile(WertungsText(Wertung()));
+        if (const std::string T = FehlerText(Wertung()); !T.empty())
+            Bildschirm.SchreibeZeile(T);
+    }
+}
+
+void TAufgabe::SchreibeFrage(const TLoesungsschritt& S)
+{
+    ZeilenVorFrage = Bildschirm.Zeilen.size();
+    // The name stays unwritten for the finished line.
+    const bool NameGeschrieben = S.Groesse->Geschrieben;
+    // The line breaks early enough to leave the field its room.
+    const int Breite = Bildschirm.Seitenbreite;
+    Bildschirm.Seitenbreite -= AntwortRaum;
+    SchreibeAnsatz(Bildschirm, S);
+    Bildschirm.SchreibeZeile(" = ");
+    Bildschirm.Seitenbreite = Breite;
+    S.Groesse->Geschrieben = NameGeschrieben;
+}
+
 int TAufgabe::Zeilenanzahl() const
 {
     return static_cast<int>(Bildschirm.Zeilen.size());
@@ -357,14 +406,8 @@ void TAufgabe::ZeigeSchritt(const TLoesungsschritt& S)
     // Green right over the red label: a new search could move it a pixel or
     // two and leave the red one showing beside it.
     S.Groesse->ZeichneMarke(Bildschirm, false);
-    if (Geloest()) {
-        Bildschirm.SchreibeZeile(std::string(GeloestText));
-        if (SelbstRechnen) {
-            Bildschirm.SchreibeZeile(WertungsText(Wertung()));
-            if (const std::string T = FehlerText(Wertung()); !T.empty())
-                Bildschirm.SchreibeZeile(T);
-        }
-    }
+    if (Geloest())
+        SchreibeGeloest();
 }
 
 std::vector<PFormel> TAufgabe::AngewandteFormeln() const
@@ -397,12 +440,7 @@ TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
     const TLoesungsschritt S = Berechne(F);
     if (!S.Definiert) // nothing to compute: the line says "nicht definiert"
         return Anwenden(F, TSchritt::OhneEigeneRechnung) ? TWahl::Angewandt : TWahl::Nichts;
-    ZeilenVorFrage = Bildschirm.Zeilen.size();
-    // The name stays unwritten for the finished line.
-    const bool NameGeschrieben = F->Ergebnis->Geschrieben;
-    SchreibeAnsatz(Bildschirm, S);
-    Bildschirm.SchreibeZeile(" = ");
-    F->Ergebnis->Geschrieben = NameGeschrieben;
+    SchreibeFrage(S);
     Offen = F;
     Versuche = 0;
     return TWahl::Frage;
@@ -576,18 +614,8 @@ void TAufgabe::Schreibweise(int Stellen, bool Ansatz)
 {
     Nachkommastellen = std::clamp(Stellen, 1, 4);
     AnsatzZeigen = Ansatz;
-    if (!Gezeichnet())
-        return;
-    // The waiting question is asked again in the new way; its tries count on.
-    const std::vector<PFormel> Alle = Formeln();
-    const std::size_t Frage = Offen ? static_cast<std::size_t>(std::find(Alle.begin(), Alle.end(), Offen) - Alle.begin())
-                                    : Alle.size();
-    const int BisherVersuche = Versuche;
-    FrageVerwerfen();
-    NeuZeichnen(Loesung.size());
-    const std::vector<PFormel> Neu = Formeln();
-    if (Frage < Neu.size() && SelbstRechnen && Waehle({{}, Neu[Frage]}) == TWahl::Frage)
-        Versuche = BisherVersuche;
+    if (Gezeichnet())
+        LoesungNeuSchreiben();
 }
 
 void TAufgabe::NeuZeichnen(std::size_t Behaltene)
@@ -782,7 +810,7 @@ std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
         TRechteck R;
         PlatziereMarke(Bildschirm, X, Y, *F, R, clSchwarz);
         if (Gesucht(*G))
-            Rahmen(Figur, R, Blattrahmen(Figur));
+            Rahmen(Figur, R, Blattrahmen(Figur), false);
         Marken.push_back({G, X, Y});
     }
     for (const TBlattmarke& B : Bisher) {
@@ -844,7 +872,7 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
         TRechteck R;
         SchreibeMarke(P, *F, R, clSchwarz, M.X, M.Y);
         if (Gesucht(*M.Groesse))
-            Rahmen(Papier, R, Blattrahmen(Papier));
+            Rahmen(Papier, R, Blattrahmen(Papier), true);
     }
     SchreibeZufallszahl(P);
 

@@ -59,6 +59,9 @@ public:
     // Clears the solution picture and draws the solution lines from line
     // AbZeile on, from its top.
     void ZeigeLoesung(int AbZeile);
+    // Writes the screen lines again, broken for the solution picture's width,
+    // when they were broken for another one.
+    void Umbrechen();
     // The number of solution lines on screen.
     int Zeilenanzahl() const;
     // The solution lines on screen.
@@ -93,8 +96,11 @@ public:
     int Nachkommastellen = 2;
     bool AnsatzZeigen = true;
     // Sets both and writes the screen's solution anew in that way (a waiting
-    // question is asked again). The caller shows the solution.
+    // question stays). The caller shows the solution.
     void Schreibweise(int Nachkommastellen, bool AnsatzZeigen);
+    // Pixels of the solution picture kept free at the end of the line that
+    // waits for the pupil's value: the answer field stands there.
+    int AntwortRaum = 0;
 
     enum class TWahl { Angewandt, Frage, Nichts };
     // A chosen offer: applied at once (Anwenden), or with SelbstRechnen its
@@ -237,8 +243,13 @@ private:
 
     enum class TSchritt { OhneEigeneRechnung, ErsterVersuch, NachHilfe };
     // Draws the exercise afresh and applies its first Behaltene steps again
-    // in the same way (undo, a new way of writing).
+    // in the same way.
     void NeuZeichnen(std::size_t Behaltene);
+    // The screen's lines written anew from the steps ("Gegeben:", the steps,
+    // the solved line, a waiting question), in the current width and way.
+    void LoesungNeuSchreiben();
+    // The line that says all is computed, with the score where the pupil computes.
+    void SchreibeGeloest();
     // Applies F and records how, then writes it on screen (ZeigeSchritt).
     bool Anwenden(const PFormel& F, TSchritt Art);
     // The one apply: S becomes the last step, its quantity takes its value;
@@ -258,6 +269,10 @@ private:
     // Recognised mistakes of the exercise so far, by kind.
     std::array<int, FehlerArten> Fehler{};
     std::size_t ZeilenVorFrage = 0;
+    // Writes S's line up to " = " as the line that waits for the pupil's value.
+    void SchreibeFrage(const TLoesungsschritt& S);
+    // The width the screen lines are broken for.
+    int Zeilenbreite = 0;
 
     TCanvas& Loesungsbild;
     TCanvas& Figur;

@@ -132,7 +132,8 @@ void TDreieck::ZeichneSeite(TAusgabe& K, int I)
         {&TDreieck::PunktA, &TDreieck::PunktB},
     }};
     long double MitteX = 0, MitteY = 0;
-    ZeichneStrecke(K, this->*Enden[I - 1].first, this->*Enden[I - 1].second, MitteX, MitteY);
+    ZeichneStrecke(K, this->*Enden[I - 1].first, this->*Enden[I - 1].second, MitteX, MitteY,
+                   I == Hoehenseite ? TLinienart::Hilfslinie : TLinienart::Seite);
     if (const PGroesse& G = Stuecke[I - 1])
         NachDemZeichnen(K, G, MitteX, MitteY);
 }
@@ -213,6 +214,8 @@ TDreieckMitHoehe::TDreieckMitHoehe(TPunkt A, TPunkt B, TPunkt C, PGroesse a, PGr
     Teildreieck1->NeueFormel(Differenz, c, q, p);
     Teildreieck1->NeueFormel(Differenz, gamma, epsilon, delta);
     Teildreieck2 = std::make_unique<TDreieck>(C, A, Fusspunkt, q, h, b, epsilon, alpha, RechterWinkel2);
+    Teildreieck1->Hoehenseite = 1;
+    Teildreieck2->Hoehenseite = 2;
     Teildreieck2->NeueFormel(Differenz, c, p, q);
     Teildreieck2->NeueFormel(Differenz, gamma, delta, epsilon);
 }

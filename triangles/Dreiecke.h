@@ -26,6 +26,8 @@ public:
     TPunkt PunktA, PunktB, PunktC;
     // 0 = a (BC), 1 = b (AC), 2 = c (AB), 3 = alpha at A, 4 = beta at B, 5 = gamma at C.
     std::array<PGroesse, 6> Stuecke;
+    // The side (1 = a, 2 = b, 3 = c) that is an altitude, drawn thinner; 0 for none.
+    int Hoehenseite = 0;
 
     // The theorem applications: the triangle's own, then those added with
     // NeueFormel, in that order. Built on first use: a drawing needs none.

@@ -63,16 +63,19 @@ std::optional<QString> PdfText(const QString& Datei, int Seite = 0)
 }
 
 // A page (the first by default) rendered in grey at Dpi, or a null image
-// without pdftoppm.
-QImage PdfBild(const QString& Datei, int Dpi, int Seite = 1)
+// without pdftoppm; only its top Hoehe pixels where given (a whole page at
+// 600 dpi is more than an image may hold).
+QImage PdfBild(const QString& Datei, int Dpi, int Seite = 1, int Hoehe = 0)
 {
     QTemporaryDir Ordner;
     const QString Ziel = Ordner.filePath(QStringLiteral("seite"));
+    QStringList Argumente{QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                          QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
+                          QString::number(Seite), QStringLiteral("-r"), QString::number(Dpi)};
+    if (Hoehe > 0)
+        Argumente << QStringLiteral("-H") << QString::number(Hoehe);
     QProcess P;
-    P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                                            QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
-                                            QString::number(Seite), QStringLiteral("-r"), QString::number(Dpi), Datei,
-                                            Ziel});
+    P.start(QStringLiteral("pdftoppm"), Argumente << Datei << Ziel);
     if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
         return {};
     return QImage(Ziel + QStringLiteral(".png"));
@@ -280,6 +283,110 @@ TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
     if (Seite.isNull())
         GTEST_SKIP() << "pdftoppm is not installed";
     EXPECT_NEAR(LaengsteWaagerechte(Seite), 1000, 3);
+}
+
+// How much ink a line of the grey page crosses from (X, Y) along the unit
+// direction (DX, DY), from Von to Bis pixels on: the darkness, 0 to 1 per
+// pixel, summed in quarter-pixel steps (bilinear). Across one stroke it is
+// the stroke's width in pixels, whatever the smoothing of the render.
+double Tinte(const QImage& B, double X, double Y, double DX, double DY, double Von, double Bis)
+{
+    const auto Dunkel = [&](int PX, int PY) {
+        if (PX < 0 || PY < 0 || PX >= B.width() || PY >= B.height())
+            return 0.0;
+        return (255 - qGray(B.pixel(PX, PY))) / 255.0;
+    };
+    double Summe = 0;
+    for (double T = Von; T <= Bis; T += 0.25) {
+        const double SX = X + T * DX, SY = Y + T * DY;
+        const int X0 = static_cast<int>(std::floor(SX)), Y0 = static_cast<int>(std::floor(SY));
+        const double FX = SX - X0, FY = SY - Y0;
+        Summe += 0.25 * ((1 - FX) * (1 - FY) * Dunkel(X0, Y0) + FX * (1 - FY) * Dunkel(X0 + 1, Y0)
+                         + (1 - FX) * FY * Dunkel(X0, Y0 + 1) + FX * FY * Dunkel(X0 + 1, Y0 + 1));
+    }
+    return Summe;
+}
+
+// The first row holding the page's longest horizontal dark run, and its ends.
+struct TWaagerechte {
+    int Zeile = -1, Links = 0, Rechts = -1;
+};
+TWaagerechte LaengsteWaagerechteOrt(const QImage& B)
+{
+    TWaagerechte Beste;
+    for (int Y = 0; Y < B.height(); ++Y) {
+        int Lauf = 0;
+        for (int X = 0; X < B.width(); ++X) {
+            Lauf = qGray(B.pixel(X, Y)) < 128 ? Lauf + 1 : 0;
+            if (Lauf > Beste.Rechts - Beste.Links + 1)
+                Beste = {Y, X - Lauf + 1, X};
+        }
+    }
+    return Beste;
+}
+
+// The first column holding the page's longest vertical dark run, and its ends.
+TWaagerechte LaengsteSenkrechteOrt(const QImage& B)
+{
+    TWaagerechte Beste;
+    for (int X = 0; X < B.width(); ++X) {
+        int Lauf = 0;
+        for (int Y = 0; Y < B.height(); ++Y) {
+            Lauf = qGray(B.pixel(X, Y)) < 128 ? Lauf + 1 : 0;
+            if (Lauf > Beste.Rechts - Beste.Links + 1)
+                Beste = {X, Y - Lauf + 1, Y};
+        }
+    }
+    return Beste;
+}
+
+// Printed lines have a width in points, measured on a 600 dpi render: the
+// side c and the arc of alpha of a right triangle (A at the left end of c,
+// the arc 1.5 cm around it, alpha 30 degrees), and the altitude h of
+// another (4.33 cm upright).
+TEST_F(DruckTest, StrichstaerkenAufPapier)
+{
+    const auto Gedruckt = [&](int Typ, int Nr) {
+        Zeichne(Typ, Nr);
+        QPrinter Drucker(QPrinter::HighResolution);
+        Drucker.setOutputFormat(QPrinter::PdfFormat);
+        Drucker.setOutputFileName(Pdf("striche.pdf"));
+        Drucker.setPageSize(QPageSize(QPageSize::A4));
+        EXPECT_NO_THROW(Form->Drucke(Drucker));
+        // The figure stands in the top 12 cm.
+        return PdfBild(Pdf("striche.pdf"), 600, 1, 2835);
+    };
+    const QImage Seite = Gedruckt(2, 1);
+    if (Seite.isNull())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const double ProPunkt = 600.0 / 72;
+
+    const TWaagerechte C = LaengsteWaagerechteOrt(Seite);
+    ASSERT_NEAR(C.Rechts - C.Links, 10 / 2.54 * 600, 12) << "the side c, 10 cm";
+    // A third along c: clear of the arcs and of the label at its middle.
+    const double X = C.Links + (C.Rechts - C.Links) / 3.0;
+    const double Seitenbreite = Tinte(Seite, X, C.Zeile - 20, 0, 1, 0, 40);
+    EXPECT_NEAR(Seitenbreite, SeitenPunkte * ProPunkt, 0.5) << "0.4 pt are 3.3 pixels";
+
+    // The side's middle row and its round cap give the corner A.
+    double Gewicht = 0, Mitte = 0;
+    for (int Y = C.Zeile - 20; Y <= C.Zeile + 20; ++Y) {
+        const double D = (255 - qGray(Seite.pixel(static_cast<int>(X), Y))) / 255.0;
+        Gewicht += D;
+        Mitte += D * Y;
+    }
+    const double AX = C.Links + Seitenbreite / 2, AY = Mitte / Gewicht;
+    // Along the ray at 10 degrees, between c and the label on the bisector.
+    const double R = 1.5 / 2.54 * 600, W = 10 * 3.14159265358979323846 / 180;
+    const double Bogenbreite = Tinte(Seite, AX, AY, std::cos(W), -std::sin(W), R - 15, R + 15);
+    EXPECT_NEAR(Bogenbreite, HilfslinienPunkte * ProPunkt, 0.5) << "0.3 pt are 2.5 pixels";
+
+    const QImage MitHoehe = Gedruckt(3, 1);
+    const TWaagerechte H = LaengsteSenkrechteOrt(MitHoehe);
+    ASSERT_NEAR(H.Rechts - H.Links, 4.33 / 2.54 * 600, 12) << "the altitude h, 4.33 cm";
+    // Below its label, above the right angle's arc.
+    const double Y = H.Links + (H.Rechts - H.Links) * 0.3;
+    EXPECT_NEAR(Tinte(MitHoehe, H.Zeile - 20, Y, 1, 0, 0, 40), HilfslinienPunkte * ProPunkt, 0.5);
 }
 
 // The longest dark run along a line turned by Grad degrees from the
@@ -737,8 +844,13 @@ TEST(Kommandozeile, FigurAlsSvgUndPng)
     EXPECT_EQ(Bild.width(), 977 * 300 / 96);
     EXPECT_NEAR(Bild.dotsPerMeterX() * 0.0254, 300, 0.01);
     EXPECT_NEAR(Bild.dotsPerMeterY() * 0.0254, 300, 0.01);
-    // The base c = 10 cm, at 300 dpi 1181 pixels.
+    // The base c = 10 cm, at 300 dpi 1181 pixels, and 0.4 pt wide: two pixels.
     EXPECT_NEAR(LaengsteWaagerechte(Bild), 1181, 12);
+    const TWaagerechte C = LaengsteWaagerechteOrt(Bild);
+    int Dick = 0;
+    for (int Y = C.Zeile - 5; Y <= C.Zeile + 5; ++Y)
+        Dick += qGray(Bild.pixel(C.Links + (C.Rechts - C.Links) / 3, Y)) < 128;
+    EXPECT_EQ(Dick, 2);
 
     const TLauf Falsch = Starte({"--svg", Png, "--typ", "3", "--beispiel", "1"});
     EXPECT_EQ(Falsch.Status, 2);
