@@ -618,8 +618,8 @@ void THauptForm::BaueAufgabenSeite()
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
-        {BeispielSE, ZeichnenButton, SchreibweiseButton, NeueZahlenButton, Image2, RueckgaengigButton, TippButton, MusterloesungButton,
-         SelbstRechnenCB, AntwortFeld, DruckenButton, BildSpeichernButton, ArbeitsblattButton, Image1SB, AnleitungRE,
+        {BeispielSE, ZeichnenButton, NeueZahlenButton, Image2, RueckgaengigButton, TippButton, MusterloesungButton,
+         SelbstRechnenCB, SchreibweiseButton, AntwortFeld, DruckenButton, BildSpeichernButton, ArbeitsblattButton, Image1SB, AnleitungRE,
          SaetzeButton});
     QWidget* Vorher = nullptr;
     for (QWidget* W : Reihenfolge) {

@@ -20,7 +20,10 @@
 #include <QTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QAction>
+#include <QActionGroup>
 #include <QSettings>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -437,4 +440,38 @@ TEST_F(TutorSeite, RoteMarkenMitDerTastatur)
     Taste(Qt::Key_Tab); // past the last red label
     EXPECT_NE(QApplication::focusWidget(), Form->Image2);
     EXPECT_TRUE(Form->Image2->FokusRahmen().isEmpty());
+}
+
+// The way of writing from the menu left of "Neue Zahlen": the lines are
+// written anew in it, and the next window takes it up from the settings.
+TEST_F(TutorSeite, SchreibweiseAusDemMenue)
+{
+    Zeichne(0, 1);
+    ASSERT_TRUE(Form->Aufgabe->Anwenden({{}, Form->Aufgabe->Musterloesung().front()}));
+    const auto Zeile = [&] {
+        for (const auto& Z : Form->Aufgabe->Zeilen())
+            if (const std::string T = ZeilenText(*Z); T.find("(Satz des Pythagoras)") != std::string::npos)
+                return T;
+        return std::string();
+    };
+    EXPECT_NE(Zeile().find("⇒ a = "), std::string::npos) << Zeile();
+    const std::string Fuenf = "≈ 5" + DezimalTrennzeichen() + "00";
+    EXPECT_NE(Zeile().find(Fuenf + " cm"), std::string::npos) << Zeile();
+
+    Form->RundenGruppe->actions()[2]->trigger();
+    EXPECT_EQ(Form->SchreibweiseButton->text(), QStringLiteral("Runden auf 3"));
+    EXPECT_NE(Zeile().find(Fuenf + "0 cm"), std::string::npos) << Zeile();
+    Form->AnsatzAktion->trigger();
+    EXPECT_EQ(Zeile().rfind("a = ", 0), 0u) << Zeile();
+    EXPECT_TRUE(Form->Aufgabe->Geloest());
+
+    // Closed, the window remembers its settings.
+    Form->EinstellungenMerken = true;
+    Form->close();
+    THauptForm Naechste;
+    Naechste.EinstellungenMerken = false;
+    EXPECT_EQ(Naechste.Aufgabe->Nachkommastellen, 3);
+    EXPECT_FALSE(Naechste.Aufgabe->AnsatzZeigen);
+    EXPECT_EQ(Naechste.SchreibweiseButton->text(), QStringLiteral("Runden auf 3"));
+    QSettings().clear();
 }
