@@ -42,6 +42,7 @@ public:
         Loesung.SetzeGroesse(LB, LH, PPI);
         Figur.SetzeGroesse(FB, FH, FigurPPI, FigurSchriftPPI);
         Aufgabe = std::make_unique<TWebAufgabe>(Loesung, Figur);
+        Aufgabe->Schreibweise(Stellen, Ansatz);
     }
     // Each call answers the state afterwards, or the error's message.
     std::string Tu(const std::function<void()>& Was)
@@ -85,8 +86,13 @@ public:
     {
         return Tu([&] { Aufgabe->SelbstRechnen(An); });
     }
-    std::string Schreibweise(int Stellen, bool Ansatz)
+    // Kept here as well: an exercise made anew for new sizes writes the same way.
+    std::string Schreibweise(int NeueStellen, bool NeuerAnsatz)
     {
+        Stellen = NeueStellen;
+        Ansatz = NeuerAnsatz;
+        if (!Aufgabe)
+            return "{}";
         return Tu([&] { Aufgabe->Schreibweise(Stellen, Ansatz); });
     }
     std::string Rueckgaengig()
@@ -132,6 +138,8 @@ private:
     TWebCanvas Loesung;
     TWebCanvas Figur;
     std::unique_ptr<TWebAufgabe> Aufgabe;
+    int Stellen = 2;
+    bool Ansatz = true;
 };
 
 // A class set: sheet k of type Typen[(k - 1) mod n] (counted from 1) with the

@@ -215,7 +215,8 @@ void TWebAufgabe::SelbstRechnen(bool An)
 void TWebAufgabe::Schreibweise(int Stellen, bool Ansatz)
 {
     A.Schreibweise(Stellen, Ansatz);
-    ZeigeLoesung(A.LetzteErsteZeile());
+    if (A.Gezeichnet())
+        ZeigeLoesung(AbZeile);
 }
 
 bool TWebAufgabe::Rueckgaengig()

@@ -29,6 +29,9 @@ after(async () => {
 // --- helpers driving the page as a pupil does ---------------------------------
 
 const Zeilen = (Tab) => Tab.evaluate(() => Dreiecke.Zustand().zeilen);
+// The lines as one text: a long line may break a word earlier or later in the
+// browser's font metrics than on the desktop; the text and its order are the same.
+const Fliesstext = (Z) => Z.join(' ').replace(/\s+/g, ' ');
 
 async function WaehleAufgabe(Tab, Typ, Nr) {
     await Tab.select('#typ', String(Typ));
@@ -71,20 +74,20 @@ describe('Aufgaben wie am Desktop', () => {
         for (const A of Ref.aufgaben) {
             const Wo = `Typ ${A.typ + 1} Beispiel ${A.nr}`;
             await WaehleAufgabe(Tab, A.typ, A.nr);
-            assert.deepEqual(await Zeilen(Tab), A.start, Wo + ': Start');
+            assert.equal(Fliesstext(await Zeilen(Tab)), Fliesstext(A.start), Wo + ': Start');
             // Every offer of the start, each taken back with "Rückgängig".
             for (const O of A.angebote) {
                 assert.deepEqual(await KlickeMarke(Tab, O.groesse), O.menue, `${Wo}: Menü von ${O.groesse}`);
                 await WaehleMenuepunkt(Tab, O.wahl);
-                assert.deepEqual(await Zeilen(Tab), O.zeilen, `${Wo}: ${O.menue[O.wahl]}`);
+                assert.equal(Fliesstext(await Zeilen(Tab)), Fliesstext(O.zeilen), `${Wo}: ${O.menue[O.wahl]}`);
                 if (O.ergebnis === 'angewandt') await Tab.click('#rueckgaengig');
-                assert.deepEqual(await Zeilen(Tab), A.start, `${Wo}: nach Rückgängig`);
+                assert.equal(Fliesstext(await Zeilen(Tab)), Fliesstext(A.start), `${Wo}: nach Rückgängig`);
             }
             // The model solution's steps, chosen from the menus.
             for (const S of A.schritte) {
                 assert.deepEqual(await KlickeMarke(Tab, S.groesse), S.menue, `${Wo}: Menü von ${S.groesse}`);
                 await WaehleMenuepunkt(Tab, S.wahl);
-                assert.deepEqual(await Zeilen(Tab), S.zeilen, `${Wo}: ${S.menue[S.wahl]}`);
+                assert.equal(Fliesstext(await Zeilen(Tab)), Fliesstext(S.zeilen), `${Wo}: ${S.menue[S.wahl]}`);
             }
             assert.equal(await Tab.evaluate(() => Dreiecke.Zustand().geloest), A.geloest, Wo + ': gelöst');
         }
@@ -121,47 +124,53 @@ describe('Aufgaben wie am Desktop', () => {
         assert.equal(await Tab.$eval('#hinweisrahmen', (E) => E.hidden), true);
         await Tab.click('#muster');
         const Alle = A.schritte[A.schritte.length - 1].zeilen;
-        assert.deepEqual(await Zeilen(Tab), Alle);
+        assert.equal(Fliesstext(await Zeilen(Tab)), Fliesstext(Alle));
         await Tab.keyboard.down('Control');
         await Tab.keyboard.press('z');
         await Tab.keyboard.up('Control');
-        assert.deepEqual(await Zeilen(Tab), A.schritte[A.schritte.length - 2].zeilen);
+        assert.equal(Fliesstext(await Zeilen(Tab)), Fliesstext(A.schritte[A.schritte.length - 2].zeilen));
     });
 
     it('mit der Tastatur: Tab erreicht die roten Beschriftungen, Eingabe öffnet das Menü und wählt', async () => {
         const A = Ref.aufgaben[0];
         await WaehleAufgabe(Tab, A.typ, A.nr);
-        await Tab.focus('#selbst');
+        await Tab.focus('#ansatz');
         await Tab.keyboard.press('Tab');
         assert.equal(await Tab.$eval('#fokusrahmen', (E) => E.hidden), false);
         await Tab.keyboard.press('Enter');
         assert.deepEqual(await Tab.$$eval('#menue button', (B) => B.map((X) => X.textContent)), A.schritte[0].menue);
         await Tab.keyboard.press('Enter');
-        assert.deepEqual(await Zeilen(Tab), A.schritte[0].zeilen);
+        assert.equal(Fliesstext(await Zeilen(Tab)), Fliesstext(A.schritte[0].zeilen));
         // Tab past the last red label goes on to the next button.
         await Tab.click('#rueckgaengig');
-        await Tab.focus('#selbst');
+        await Tab.focus('#ansatz');
         await Tab.keyboard.press('Tab');
         await Tab.keyboard.press('Tab');
         assert.equal(await Tab.evaluate(() => document.activeElement.id), 'rueckgaengig');
     });
 
     it('„Ergebnis selbst ausrechnen“: falsch, richtig gerundet, richtig, mit Wertung', async () => {
-        const A = Ref.aufgaben[0];
+        // A first step whose value rounded to one decimal is more than one
+        // unit of the second away from it (its last digit not 0, 1, 5 or 9).
+        const ZeileVon = (A) => {
+            const Name = A.schritte[0].groesse;
+            return A.schritte[0].zeilen.find((Z) => Z.startsWith(Name + ' =') || Z.includes('⇒ ' + Name + ' ='));
+        };
+        const A = Ref.aufgaben.find((A) => /≈ [0-9]+,[0-9][2-46-8] /.test(ZeileVon(A) || ''));
+        assert.ok(A);
+        const Zeile = ZeileVon(A);
+        const Wert = Zeile.match(/≈ ([0-9]+,[0-9]{2})/)[1];
+        const Zahl = Number(Wert.replace(',', '.'));
         await WaehleAufgabe(Tab, A.typ, A.nr);
         await Tab.click('#selbst');
         await KlickeMarke(Tab, A.schritte[0].groesse);
         await WaehleMenuepunkt(Tab, A.schritte[0].wahl);
         assert.equal(await Tab.$eval('#antwort', (E) => E.hidden), false);
         assert.equal(await Tab.evaluate(() => document.activeElement.id), 'antwortfeld');
-        // The line states the theorem first, then the quantity; two decimals.
-        const Name = A.schritte[0].groesse;
-        const Zeile = A.schritte[0].zeilen.find((Z) => Z.startsWith(Name + ' =') || Z.includes('⇒ ' + Name + ' ='));
-        const Wert = Zeile.match(/≈ ([0-9]+,[0-9]{2})/)[1];
         await Tab.type('#antwortfeld', '1,5');
         await Tab.keyboard.press('Enter');
         assert.equal(await Tab.$eval('#antwortmeldung', (E) => E.textContent), 'Noch nicht richtig. Zweiter Versuch:');
-        await Tab.type('#antwortfeld', Wert.slice(0, -1));
+        await Tab.type('#antwortfeld', (Math.round(Zahl * 10) / 10).toFixed(1).replace('.', ','));
         await Tab.keyboard.press('Enter');
         assert.equal(await Tab.$eval('#antwortmeldung', (E) => E.textContent),
             'Richtig gerundet; bitte auf zwei Stellen nach dem Komma.');
@@ -169,7 +178,7 @@ describe('Aufgaben wie am Desktop', () => {
         await Tab.keyboard.press('Enter');
         assert.equal(await Tab.$eval('#hinweis', (E) => E.textContent), 'Richtig!');
         const Jetzt = await Zeilen(Tab);
-        assert.ok(Jetzt.includes(Zeile), Jetzt.join('\n'));
+        assert.ok(Fliesstext(Jetzt).includes(Fliesstext([Zeile])), Jetzt.join('\n'));
         assert.ok(Jetzt.some((Z) => Z.startsWith('Wertung: ')), Jetzt.join('\n'));
         await Tab.click('#selbst');
     });
@@ -383,7 +392,7 @@ describe('Ohne Netz', () => {
         assert.match(Version, /^Dreiecke lösen, Version \d+\.\d+/);
         const A = Ref.aufgaben[5];
         await WaehleAufgabe(Tab, A.typ, A.nr);
-        assert.deepEqual(await Zeilen(Tab), A.start);
+        assert.equal(Fliesstext(await Zeilen(Tab)), Fliesstext(A.start));
         // The fonts came from the cache too: the page's own face is in use.
         assert.ok(await Tab.evaluate(() => document.fonts.check("16px 'Liberation Sans'")));
         await Kontext.close();
