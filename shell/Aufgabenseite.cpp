@@ -22,10 +22,12 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -61,12 +63,16 @@ void THauptForm::AufgabenseiteEinrichten()
     Aufgabe = std::make_unique<TAufgabe>(Image1->Canvas(), Image2->Canvas());
     // The switch outlives an exercise made anew (another pixel ratio).
     Aufgabe->SelbstRechnen = SelbstRechnenCB && SelbstRechnenCB->isChecked();
+    if (AntwortFeld)
+        Aufgabe->AntwortRaum = static_cast<int>(std::lround((AntwortFeld->width() + 8) * Image1->PixelVerhaeltnis()));
     Image1->update();
 }
 
 void THauptForm::LoesungsbildNeu()
 {
-    // The exercise takes the new page size from its picture; the scroll range follows.
+    // The exercise takes the new page size from its picture, its lines are
+    // broken for the new width; the scroll range follows.
+    Aufgabe->Umbrechen();
     LoesungNachfuehren(false);
 }
 
@@ -199,11 +205,25 @@ void THauptForm::AntwortFeldNachfuehren()
     const TZeilenPlatz P = Aufgabe->ZeilenPlatz(Zeile, Image1SB->value());
     const bool Sichtbar = Zeile >= Image1SB->value() && P.Unten <= Image1->Bild().height();
     const QPoint Links = Image1->WidgetPunkt(QPoint(P.Rechts, (P.Oben + P.Unten) / 2));
-    AntwortFeld->move(Links.x() + 4, Links.y() - AntwortFeld->sizeHint().height() / 2);
+    AntwortFeld->move(std::min(Links.x() + 4, Image1->width() - AntwortFeld->width()),
+                      Links.y() - AntwortFeld->sizeHint().height() / 2);
     AntwortFeld->setVisible(Sichtbar);
-    AntwortMeldung->adjustSize();
-    AntwortMeldung->move(AntwortFeld->geometry().right() + 8, Links.y() - AntwortMeldung->height() / 2);
+    // Beside the field, wrapped in the room up to the picture's edge; where
+    // that is too narrow, under the field. Never below the picture.
+    const QRect Feld = AntwortFeld->geometry();
+    constexpr int Abstand = 8, Schmalste = 160;
+    QPoint Ort(Feld.right() + Abstand, 0);
+    int Breite = Image1->width() - Ort.x() - Abstand;
+    if (Breite < Schmalste) {
+        Ort.setX(std::max(0, std::min(Feld.left(), Image1->width() - Schmalste - Abstand)));
+        Breite = Image1->width() - Ort.x() - Abstand;
+    }
+    const int Hoehe = AntwortMeldung->heightForWidth(Breite);
+    Ort.setY(Ort.x() > Feld.right() ? Feld.center().y() - Hoehe / 2 : Feld.bottom() + 2);
+    Ort.setY(std::max(0, std::min(Ort.y(), Image1->height() - Hoehe)));
+    AntwortMeldung->setGeometry(QRect(Ort, QSize(Breite, Hoehe)));
     AntwortMeldung->setVisible(Sichtbar && !AntwortMeldung->text().isEmpty());
+    AntwortFeld->setAccessibleDescription(AntwortMeldung->text());
 }
 
 void THauptForm::SelbstRechnenCBClick(bool An)
@@ -344,6 +364,14 @@ void THauptForm::RolleLoesung(int Zeilen)
 
 bool THauptForm::eventFilter(QObject* Objekt, QEvent* Ereignis)
 {
+    // Building the page moves its components into their places before there is an exercise.
+    if (!Aufgabe)
+        return QWidget::eventFilter(Objekt, Ereignis);
+    if (Objekt == AufgabenSA->viewport()) {
+        if (Ereignis->type() == QEvent::Resize)
+            SeiteAnordnen();
+        return QWidget::eventFilter(Objekt, Ereignis);
+    }
     if (Objekt == AntwortFeld && Ereignis->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(Ereignis)->key() == Qt::Key_Escape) {
         // Escape takes the question back, as Rückgängig does.
@@ -378,7 +406,9 @@ bool THauptForm::eventFilter(QObject* Objekt, QEvent* Ereignis)
 void THauptForm::Hinweis(const QString& Text)
 {
     HinweisLabel->setText(Text);
-    HinweisLabel->setToolTip(Text);
+    // Screen readers hear the new text; the figure, which the pupil clicked, tells it too.
+    HinweisLabel->setAccessibleDescription(Text);
+    Image2->setAccessibleDescription(Text.isEmpty() ? FigurBeschreibung() : Text);
 }
 
 void THauptForm::RueckgaengigButtonClick()

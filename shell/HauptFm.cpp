@@ -6,7 +6,6 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/Lesen.h"
 #include "platform/qt/RtfLeser.h"
-#include "shell/AnteilLayout.h"
 #include "shell/Fensterplatz.h"
 #include "shell/Rechnerseite.h"
 #include "shell/SaetzeFenster.h"
@@ -41,7 +40,9 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -53,7 +54,7 @@ namespace {
 const QString Titel = QString::fromUtf8("Dreiecke lösen");
 const QString AnleitungsDatei = QStringLiteral("Anleitung.rtf");
 // The window's size where none is remembered.
-constexpr QSize StandardGroesse(1030, 745);
+constexpr QSize StandardGroesse(StartBreite, StartHoehe);
 // Far more than any instruction text; what is larger is not read at all.
 constexpr long long AnleitungHoechstens = 1 << 20;
 
@@ -185,6 +186,37 @@ private:
 
     int Runden;
     std::function<void()> Tun;
+};
+
+} // namespace
+
+namespace {
+
+// A first start's size leaves out the frame the desktop puts around the
+// window: when the window is first shown, frame and all are brought onto the screen.
+class TAufDenSchirm : public QObject {
+public:
+    explicit TAufDenSchirm(QWidget* Fenster) : QObject(Fenster), Fenster(Fenster) { Fenster->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Ereignis) override
+    {
+        if (Ereignis->type() != QEvent::Show)
+            return false;
+        Fenster->removeEventFilter(this);
+        const QRect Platz = Fenster->screen()->availableGeometry();
+        const QSize Rahmen = Fenster->frameGeometry().size() - Fenster->size();
+        const QSize Innen = Fenster->size().boundedTo(Platz.size() - Rahmen);
+        if (Innen != Fenster->size())
+            Fenster->resize(Innen);
+        if (!Platz.contains(Fenster->frameGeometry()))
+            Fenster->move(Platz.topLeft());
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* Fenster;
 };
 
 } // namespace
@@ -325,6 +357,8 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     SetzeDezimalTrennzeichen(QLocale::system().decimalPoint().toStdString());
 
     FormCreate();
+    if (!QSettings().contains(QStringLiteral("Fenster/Geometrie")))
+        new TAufDenSchirm(this);
     LeseEinstellungen();
     // The keyboard starts at the exercise type.
     if (const int Typ = TypRG->ItemIndex(); Typ >= 0)
@@ -396,19 +430,27 @@ void THauptForm::BaueAufgabenSeite()
     AnleitungRE = new QTextEdit(S);
     AnleitungRE->setObjectName(QStringLiteral("AnleitungRE"));
     AnleitungRE->setFixedWidth(249);
-    AnleitungRE->setMinimumHeight(137);
+    AnleitungRE->setMinimumHeight(AnleitungMindestHoehe);
     AnleitungRE->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     AnleitungRE->setReadOnly(true);
     AnleitungRE->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     AnleitungRE->setFocusPolicy(Qt::StrongFocus);
     AnleitungRE->setTabChangesFocus(true);
 
-    // "Sätze erläutern" left of "Lösung drucken", no longer over the type group.
+    // "Sätze erläutern" left of "Lösung drucken", under them the other two
+    // outputs: the row under the figure keeps its room for the feedback.
     QWidget* KnopfZeile = FesteGruppe("KnopfZeile", 265, 25, S);
     SaetzeButton = Knopf("Sätze erläutern", "SaetzeButton", KnopfZeile);
     SaetzeButton->setGeometry(8, 0, 89, 25);
     DruckenButton = Knopf("Lösung drucken", "DruckenButton", KnopfZeile);
     DruckenButton->setGeometry(104, 0, 155, 25);
+    QWidget* AusgabeZeile = FesteGruppe("AusgabeZeile", 265, 25, S);
+    BildSpeichernButton = Knopf("Bild speichern…", "BildSpeichernButton", AusgabeZeile,
+        "Figur und Lösung als SVG- oder PNG-Bild, etwa für eine Textverarbeitung");
+    BildSpeichernButton->setGeometry(8, 0, 125, 25);
+    ArbeitsblattButton = Knopf("Arbeitsblatt…", "ArbeitsblattButton", AusgabeZeile,
+        "Arbeitsblätter für eine Klasse, mit Lösungsblättern, als PDF");
+    ArbeitsblattButton->setGeometry(140, 0, 119, 25);
 
     auto* Links = new QVBoxLayout;
     Links->setContentsMargins(0, 12, 0, 0);
@@ -418,11 +460,12 @@ void THauptForm::BaueAufgabenSeite()
     Links->addWidget(BeispielZeile);
     Links->addSpacing(3);
     Links->addWidget(ZufallsZeile);
-    // 4 pixels less than before the row came, so the page is no higher.
     Links->addSpacing(15);
     Links->addWidget(AnleitungRE, 1, Qt::AlignHCenter);
     Links->addSpacing(3);
     Links->addWidget(KnopfZeile);
+    Links->addSpacing(3);
+    Links->addWidget(AusgabeZeile);
 
     // The figure keeps its size in centimetres and stands centred in what it is given.
     Image2 = new TBild(FigurBreite, FigurHoehe, S);
@@ -434,13 +477,14 @@ void THauptForm::BaueAufgabenSeite()
     Image1 = new TBild(LoesungBreite, LoesungHoehe, S);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // It follows its place: narrow beside the figure, low under it.
+    Image1->setMinimumSize(LoesungMindestBreite, 120);
     // A click into the solution gives it the keys: Page Up/Down scroll it.
     Image1->setFocusPolicy(Qt::ClickFocus);
 
     Image1SB = new QScrollBar(Qt::Vertical, S);
     Image1SB->setObjectName(QStringLiteral("Image1SB"));
     Image1SB->setFixedWidth(16);
-    Image1SB->setMinimumHeight(269);
     Image1SB->setRange(0, 0);
     Image1SB->setPageStep(0);
     Image1SB->setFocusPolicy(Qt::StrongFocus);
@@ -454,9 +498,12 @@ void THauptForm::BaueAufgabenSeite()
     AntwortFeld->setAccessibleName(T("Eigenes Ergebnis"));
     AntwortFeld->installEventFilter(this);
     AntwortFeld->hide();
+    // Beside the field, wrapped within the solution: what was wrong with the last value.
     AntwortMeldung = new QLabel(Image1);
     AntwortMeldung->setObjectName(QStringLiteral("AntwortMeldung"));
     AntwortMeldung->setStyleSheet(QStringLiteral("color: #b00000"));
+    AntwortMeldung->setWordWrap(true);
+    AntwortMeldung->setAccessibleName(T("Rückmeldung zum Ergebnis"));
     AntwortMeldung->hide();
 
     QWidget* TutorZeile = new QWidget(S);
@@ -470,54 +517,84 @@ void THauptForm::BaueAufgabenSeite()
     SelbstRechnenCB->setObjectName(QStringLiteral("SelbstRechnenCB"));
     SelbstRechnenCB->setToolTip(T("Vor jeder Zeile den Wert selbst berechnen und eingeben"));
     SelbstRechnenCB->setFixedWidth(SelbstRechnenCB->sizeHint().width());
+    // Hints and what must come first: wrapped beside the buttons, as many
+    // lines as the text needs (two kept free), never cut.
     HinweisLabel = new QLabel(TutorZeile);
     HinweisLabel->setObjectName(QStringLiteral("HinweisLabel"));
-    // A long hint is cut at the row's end (its tooltip holds it whole)
-    // rather than widening the page.
-    HinweisLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* TutorReihe = new QHBoxLayout(TutorZeile);
-    TutorReihe->setContentsMargins(0, 0, 0, 0);
+    HinweisLabel->setWordWrap(true);
+    HinweisLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    HinweisLabel->setMinimumHeight(2 * HinweisLabel->fontMetrics().lineSpacing() + 2);
+    HinweisLabel->setAccessibleName(T("Rückmeldung"));
+    // The buttons, and the hint beside them; under them where the figure is
+    // shown smaller and narrow.
+    TutorAufbau = new QBoxLayout(QBoxLayout::LeftToRight, TutorZeile);
+    TutorAufbau->setContentsMargins(0, 0, 0, 0);
+    auto* TutorKnoepfe = new QHBoxLayout;
     // The buttons as narrow as their captions: the hint needs the room.
     for (QPushButton* K : {RueckgaengigButton, TippButton, MusterloesungButton})
         K->setFixedWidth(K->fontMetrics().horizontalAdvance(K->text()) + 16);
-    TutorReihe->addWidget(RueckgaengigButton);
-    TutorReihe->addWidget(TippButton);
-    TutorReihe->addWidget(MusterloesungButton);
-    TutorReihe->addWidget(SelbstRechnenCB);
-    TutorReihe->addWidget(HinweisLabel, 1);
-    BildSpeichernButton = Knopf("Bild speichern…", "BildSpeichernButton", TutorZeile,
-        "Figur und Lösung als SVG- oder PNG-Bild, etwa für eine Textverarbeitung");
-    ArbeitsblattButton = Knopf("Arbeitsblatt…", "ArbeitsblattButton", TutorZeile,
-        "Arbeitsblätter für eine Klasse, mit Lösungsblättern, als PDF");
-    TutorReihe->addWidget(BildSpeichernButton);
-    TutorReihe->addWidget(ArbeitsblattButton);
+    TutorKnoepfe->addWidget(RueckgaengigButton);
+    TutorKnoepfe->addWidget(TippButton);
+    TutorKnoepfe->addWidget(MusterloesungButton);
+    TutorKnoepfe->addWidget(SelbstRechnenCB);
+    TutorKnoepfe->addStretch(1);
+    TutorAufbau->addLayout(TutorKnoepfe);
+    TutorAufbau->addWidget(HinweisLabel, 1);
     MusterloesungTimer = new QTimer(this);
     MusterloesungTimer->setInterval(MusterloesungTakt);
 
+    // Under a figure shown smaller: by how much, as a scale under a drawing.
+    VerkleinerungLabel = new QLabel(S);
+    VerkleinerungLabel->setObjectName(QStringLiteral("VerkleinerungLabel"));
+    VerkleinerungLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    VerkleinerungLabel->hide();
+
     auto* FigurSpalte = new QVBoxLayout;
     FigurSpalte->setSpacing(3);
-    FigurSpalte->addWidget(Image2, 1);
+    FigurSpalte->addWidget(Image2);
+    FigurSpalte->addWidget(VerkleinerungLabel);
     FigurSpalte->addWidget(TutorZeile);
+    // Beside the solution the figure stands at the top, its buttons right under it.
+    FigurSpalte->addStretch(1);
 
-    auto* Oben = new QHBoxLayout;
+    // Above (or left of) the splitter the controls and the figure, below (or
+    // right of) it the solution; the user moves the handle, the window remembers it.
+    FigurTeil = new QWidget;
+    FigurTeil->setObjectName(QStringLiteral("FigurTeil"));
+    auto* Oben = new QHBoxLayout(FigurTeil);
+    Oben->setContentsMargins(0, 0, 0, 0);
     Oben->setSpacing(7);
     Oben->addLayout(Links);
     Oben->addLayout(FigurSpalte, 1);
-    auto* Unten = new QHBoxLayout;
+    LoesungTeil = new QWidget;
+    LoesungTeil->setObjectName(QStringLiteral("LoesungTeil"));
+    auto* Unten = new QHBoxLayout(LoesungTeil);
+    Unten->setContentsMargins(0, 0, 0, 0);
     Unten->setSpacing(7);
     Unten->addWidget(Image1, 1);
     Unten->addWidget(Image1SB);
-    // The solution takes two thirds of the extra height: more lines to read.
-    auto* Seite = new TAnteilLayout(S);
+    Image1->setParent(LoesungTeil);
+    Image1SB->setParent(LoesungTeil);
+    AufgabenSplitter = new QSplitter(Qt::Vertical, S);
+    AufgabenSplitter->setObjectName(QStringLiteral("AufgabenSplitter"));
+    AufgabenSplitter->setChildrenCollapsible(false);
+    AufgabenSplitter->addWidget(FigurTeil);
+    AufgabenSplitter->addWidget(LoesungTeil);
+    AufgabenSplitter->setStretchFactor(0, 0);
+    AufgabenSplitter->setStretchFactor(1, 1);
+    auto* Seite = new QVBoxLayout(S);
     Seite->setContentsMargins(0, 0, 0, 0);
-    Seite->setSpacing(3);
-    Seite->FuegeHinzu(Oben, 1);
-    Seite->FuegeHinzu(Unten, 2);
+    Seite->addWidget(AufgabenSplitter);
+    connect(AufgabenSplitter, &QSplitter::splitterMoved, this, [this] {
+        Teilungen[AufgabenSplitter->orientation() == Qt::Horizontal ? 1 : 0] = AufgabenSplitter->saveState();
+    });
+    AufgabenSA->viewport()->installEventFilter(this);
 
     std::vector<QWidget*> Reihenfolge(TypRG->Knoepfe().begin(), TypRG->Knoepfe().end());
     Reihenfolge.insert(Reihenfolge.end(),
         {BeispielSE, ZeichnenButton, NeueZahlenButton, Image2, RueckgaengigButton, TippButton, MusterloesungButton,
-         SelbstRechnenCB, AntwortFeld, DruckenButton, Image1SB, AnleitungRE, SaetzeButton});
+         SelbstRechnenCB, AntwortFeld, DruckenButton, BildSpeichernButton, ArbeitsblattButton, Image1SB, AnleitungRE,
+         SaetzeButton});
     QWidget* Vorher = nullptr;
     for (QWidget* W : Reihenfolge) {
         if (Vorher)
@@ -647,29 +724,96 @@ void THauptForm::BaueFehlendeGroessenSeite()
     Rechnerseite = new TRechnerseite(*this, Rechner);
 }
 
+QString THauptForm::FigurBeschreibung()
+{
+    return T("Das Dreieck in Zentimetern. Ein Klick auf eine rote Beschriftung bietet die Sätze an, die diese Größe "
+             "liefern.");
+}
+
+void THauptForm::SetzeFigurfaktor(int Prozent)
+{
+    Image2->SetzeAnzeigefaktor(Prozent / 100.0);
+    VerkleinerungLabel->setVisible(Prozent < 100);
+    VerkleinerungLabel->setText(QStringLiteral("Figur verkleinert auf %1 %").arg(Prozent));
+    Image2->setAccessibleDescription(Prozent < 100 ? FigurBeschreibung() + QLatin1Char(' ') + VerkleinerungLabel->text()
+                                                   : FigurBeschreibung());
+    // The hint under the buttons where it would get too little room beside them.
+    const int Knoepfe = TutorAufbau->itemAt(0)->minimumSize().width();
+    TutorAufbau->setDirection(Image2->minimumWidth() - Knoepfe < HinweisMindestBreite ? QBoxLayout::TopToBottom
+                                                                                      : QBoxLayout::LeftToRight);
+    FigurTeil->layout()->activate();
+}
+
+void THauptForm::SeiteAnordnen()
+{
+    if (SeiteOrdnetSich)
+        return;
+    SeiteOrdnetSich = true;
+    const QSize Platz = AufgabenSA->viewport()->size();
+    const int Griff = AufgabenSplitter->handleWidth();
+    const int LoesungDaneben = LoesungTeil->minimumSizeHint().width();
+    // The figure at its size where the solution has room for eight lines
+    // under it or beside it; else as little smaller as that needs. Where
+    // even the smallest figure leaves no such room, the page scrolls.
+    const auto Pruefe = [&](int Prozent, bool& Nebeneinander) {
+        SetzeFigurfaktor(Prozent);
+        const QSize Oben = FigurTeil->minimumSizeHint();
+        const int Daneben = Platz.width() - Oben.width() - Griff;
+        const bool Darunter = Platz.height() - Oben.height() - Griff >= LoesungAchtZeilen;
+        const bool Beiseite = Daneben >= LoesungDaneben && Platz.height() >= LoesungAchtZeilen;
+        Nebeneinander = Beiseite && (Daneben >= LoesungBreitDaneben || !Darunter);
+        return Darunter || Beiseite;
+    };
+    bool Nebeneinander = false;
+    int Prozent = 100;
+    while (!Pruefe(Prozent, Nebeneinander) && Prozent > FigurMindestProzent)
+        Prozent -= 5;
+    if (Prozent < 100 && !Pruefe(Prozent, Nebeneinander))
+        Pruefe(100, Nebeneinander);
+    const Qt::Orientation Richtung = Nebeneinander ? Qt::Horizontal : Qt::Vertical;
+    if (!SeiteAngeordnet || Richtung != AufgabenSplitter->orientation()) {
+        SeiteAngeordnet = true;
+        AufgabenSplitter->setOrientation(Richtung);
+        const QByteArray& Gemerkt = Teilungen[Nebeneinander ? 1 : 0];
+        if (Gemerkt.isEmpty() || !AufgabenSplitter->restoreState(Gemerkt)
+            || AufgabenSplitter->orientation() != Richtung) {
+            // The controls and the figure as small as they go, the solution the rest.
+            const QSize Oben = FigurTeil->minimumSizeHint();
+            AufgabenSplitter->setOrientation(Richtung);
+            AufgabenSplitter->setSizes(Nebeneinander ? QList<int>{Oben.width(), Platz.width()}
+                                                     : QList<int>{Oben.height(), Platz.height()});
+        }
+    }
+    SeiteOrdnetSich = false;
+}
+
 void THauptForm::BenenneFuerVorleser()
 {
     // Captioned buttons and groups speak for themselves; these say what they are.
     Benenne({
-        {Image2, "Figur", "Das Dreieck in Zentimetern. Ein Klick auf eine rote Beschriftung bietet die Sätze an, "
-                          "die diese Größe liefern."},
+        {Image2, "Figur", ""},
         {Image1, "Lösung", "Die gegebenen Größen und die Lösungsschritte."},
         {Image1SB, "Lösung rollen", ""},
         {AnleitungRE, "Anleitung", ""},
         {BeispielSE, "Beispiel", "Nummer des Beispiels, 1 bis 4."},
     });
+    Image2->setAccessibleDescription(FigurBeschreibung());
     BenenneNachText({SelbstRechnenCB, ZeichnenButton, NeueZahlenButton, DruckenButton, SaetzeButton,
-        RueckgaengigButton, TippButton, MusterloesungButton});
+        RueckgaengigButton, TippButton, MusterloesungButton, BildSpeichernButton, ArbeitsblattButton});
     TypRG->setAccessibleName(TypRG->title());
 }
 
 QSize THauptForm::GroesseOhneRollen()
 {
-    // Both pages are measured, the calculator page built for it.
+    // Both pages are measured, the calculator page built for it, the figure at its size.
     BaueFehlendeGroessenSeite();
+    const int Prozent = qRound(Image2->Anzeigefaktor() * 100);
+    SetzeFigurfaktor(100);
+    const QSize Seite = AufgabenTS->minimumSizeHint();
+    SetzeFigurfaktor(Prozent);
     // The window around a page: the tab bar and the frames.
     const QSize Rand = size() - PageControl1->currentWidget()->size();
-    return (AufgabenTS->minimumSizeHint().expandedTo(FehlendeGroessenTS->minimumSizeHint()) + Rand);
+    return (Seite.expandedTo(FehlendeGroessenTS->minimumSizeHint()) + Rand);
 }
 
 void THauptForm::FormCreate()
@@ -763,6 +907,8 @@ void THauptForm::LeseEinstellungen()
     const int Rand = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     setGeometry(Fensterplatz(Gespeichert, StandardGroesse, Bildschirm->availableGeometry(),
                              QMargins(Rand, Titel + Rand, Rand, Rand)));
+    Teilungen[0] = E.value(QStringLiteral("Fenster/Teilung")).toByteArray();
+    Teilungen[1] = E.value(QStringLiteral("Fenster/TeilungNebeneinander")).toByteArray();
     const int Typ = E.value(QStringLiteral("Aufgabe/Typ"), 0).toInt();
     if (Typ >= 0 && Typ < static_cast<int>(TypRG->Knoepfe().size()))
         TypRG->SetzeItemIndex(Typ);
@@ -782,6 +928,10 @@ void THauptForm::SchreibeEinstellungen()
 {
     QSettings E;
     E.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+    for (const auto& [Schluessel, Teilung] : {std::pair{"Fenster/Teilung", Teilungen[0]},
+                                              std::pair{"Fenster/TeilungNebeneinander", Teilungen[1]}})
+        if (!Teilung.isEmpty())
+            E.setValue(QString::fromUtf8(Schluessel), Teilung);
     E.setValue(QStringLiteral("Aufgabe/Typ"), TypRG->ItemIndex());
     E.setValue(QStringLiteral("Aufgabe/Beispiel"), BeispielNummer());
     // New numbers of the chosen type come back from their seed.

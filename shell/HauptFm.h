@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,7 @@ class QMenu;
 class QPrintDialog;
 class QPoint;
 class QPushButton;
+class QSplitter;
 class QRadioButton;
 class QScrollArea;
 class QScrollBar;
@@ -95,7 +97,20 @@ extern std::function<bool(TArbeitsblattDialog* Dialog)> ArbeitsblattDialogZeigen
 
 // The pictures of the exercise page in pixels.
 constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2
-constexpr int LoesungBreite = 977, LoesungHoehe = 273; // Image1
+constexpr int LoesungBreite = 977, LoesungHoehe = 273; // Image1 at the start
+// The solution never narrower; beside the figure from this width on, or
+// where under it the height for eight lines is missing.
+constexpr int LoesungMindestBreite = 280;
+constexpr int LoesungBreitDaneben = 480;
+constexpr int LoesungAchtZeilen = 250;
+// A figure shown smaller: in steps of 5 %, never below this share.
+constexpr int FigurMindestProzent = 50;
+// The hint beside the tutor buttons needs this width, else it goes under them.
+constexpr int HinweisMindestBreite = 220;
+// The window's size at a first start, where the screen has room for it.
+constexpr int StartBreite = 1100, StartHoehe = 800;
+// The instructions' least height: the left column no higher than the figure's.
+constexpr int AnleitungMindestHoehe = 100;
 
 class THauptForm;
 
@@ -156,8 +171,9 @@ public:
     // Whether closing the window remembers its size, place, type and example.
     bool EinstellungenMerken = true;
 
-    // The smallest window in which neither page has to scroll; the frame
-    // around the pages is measured, so ask once the window has been shown.
+    // The smallest window in which neither page has to scroll, the figure at
+    // its size; the frame around the pages is measured, so ask once the
+    // window has been shown.
     QSize GroesseOhneRollen();
 
     // Builds the calculator page unless it is built; showing the page or
@@ -176,6 +192,14 @@ public:
     QWidget* AufgabenTS = nullptr;
     QWidget* FehlendeGroessenTS = nullptr;
 
+    // Controls and figure on one side, the solution on the other: one above
+    // the other, or side by side where the window is wide or too low for
+    // eight lines under the figure.
+    QSplitter* AufgabenSplitter = nullptr;
+    QWidget* FigurTeil = nullptr;
+    QWidget* LoesungTeil = nullptr;
+    // Under a figure shown smaller: by how much.
+    QLabel* VerkleinerungLabel = nullptr;
     TBild* Image2 = nullptr;
     QLabel* Label1 = nullptr;
     TBild* Image1 = nullptr;
@@ -248,7 +272,7 @@ public slots:
     // "Arbeitsblatt…": a class set of worksheets, with a progress bar.
     void ArbeitsblattButtonClick();
     void MusterloesungSchritt();
-    // One short line of advice under the figure.
+    // Advice beside the buttons under the figure, wrapped, read out by screen readers.
     void Hinweis(const QString& Text);
     void SelbstRechnenCBClick(bool An);
     // Enter in the answer field.
@@ -261,6 +285,17 @@ protected:
 
 private:
     void BaueAufgabenSeite();
+    // Turns the splitter to fit the page's room, with the handle where the
+    // user left it for that direction.
+    void SeiteAnordnen();
+    // Shows the figure at Prozent of its size, says so under it, and puts the
+    // hint where it has room.
+    void SetzeFigurfaktor(int Prozent);
+    QBoxLayout* TutorAufbau = nullptr;
+    bool SeiteOrdnetSich = false;
+    // The splitter's state above each other [0] and side by side [1].
+    QByteArray Teilungen[2];
+    bool SeiteAngeordnet = false;
     void BenenneFuerVorleser();
     // Size, place, exercise type and example of the last run.
     void LeseEinstellungen();
@@ -292,6 +327,8 @@ private:
     void FigurNachfuehren();
     // What Tipp and Musterlösung say before a figure is drawn.
     static QString ErstZeichnen();
+    // What a screen reader says about the figure while no advice stands.
+    static QString FigurBeschreibung();
     int FokusMarke = -1;
     // Whether an exercise is drawn; if not, says so: "... dann lässt sich Was."
     bool GezeichnetSonstHinweis(const char* Was);

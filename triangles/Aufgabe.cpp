@@ -210,6 +210,7 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
     Einrichten();
     Bildschirm.ZeilenLoeschen();
+    Zeilenbreite = Loesungsbild.Breite();
     Offen.reset();
     Versuche = 0;
     Arten.clear();
@@ -285,6 +286,42 @@ void TAufgabe::ZeigeLoesung(int AbZeile)
     LoesungWeiss = false;
     Einrichten();
     Bildschirm.ZeigeZeilen(AbZeile);
+}
+
+void TAufgabe::Umbrechen()
+{
+    if (Loesungsbild.Breite() == Zeilenbreite || !Gezeichnet())
+        return;
+    Einrichten();
+    Zeilenbreite = Loesungsbild.Breite();
+    Bildschirm.ZeilenLoeschen();
+    for (const PGroesse& G : Groessen())
+        G->Geschrieben = false;
+    Dreiecke.SchreibeGegebenAlle(Bildschirm);
+    for (const TLoesungsschritt& S : Loesung)
+        SchreibeSchritt(Bildschirm, S);
+    if (Geloest()) {
+        Bildschirm.SchreibeZeile(std::string(GeloestText));
+        if (SelbstRechnen)
+            Bildschirm.SchreibeZeile(WertungsText(Wertung()));
+    }
+    if (Offen)
+        SchreibeFrage(Berechne(Offen));
+    LoesungWeiss = false;
+}
+
+void TAufgabe::SchreibeFrage(const TLoesungsschritt& S)
+{
+    ZeilenVorFrage = Bildschirm.Zeilen.size();
+    // The name stays unwritten for the finished line.
+    const bool NameGeschrieben = S.Groesse->Geschrieben;
+    // The line breaks early enough to leave the field its room.
+    const int Breite = Bildschirm.Seitenbreite;
+    Bildschirm.Seitenbreite -= AntwortRaum;
+    SchreibeAnsatz(Bildschirm, S);
+    Bildschirm.SchreibeZeile(" = ");
+    Bildschirm.Seitenbreite = Breite;
+    S.Groesse->Geschrieben = NameGeschrieben;
 }
 
 int TAufgabe::Zeilenanzahl() const
@@ -394,12 +431,7 @@ TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
     const TLoesungsschritt S = Berechne(F);
     if (!S.Definiert) // nothing to compute: the line says "nicht definiert"
         return Anwenden(F, TSchritt::OhneEigeneRechnung) ? TWahl::Angewandt : TWahl::Nichts;
-    ZeilenVorFrage = Bildschirm.Zeilen.size();
-    // The name stays unwritten for the finished line.
-    const bool NameGeschrieben = F->Ergebnis->Geschrieben;
-    SchreibeAnsatz(Bildschirm, S);
-    Bildschirm.SchreibeZeile(" = ");
-    F->Ergebnis->Geschrieben = NameGeschrieben;
+    SchreibeFrage(S);
     Offen = F;
     Versuche = 0;
     return TWahl::Frage;

@@ -59,6 +59,9 @@ public:
     // Clears the solution picture and draws the solution lines from line
     // AbZeile on, from its top.
     void ZeigeLoesung(int AbZeile);
+    // Writes the screen lines again, broken for the solution picture's width,
+    // when they were broken for another one.
+    void Umbrechen();
     // The number of solution lines on screen.
     int Zeilenanzahl() const;
     // The solution lines on screen.
@@ -89,6 +92,9 @@ public:
     bool SelbstRechnen = false;
     // The decimals every solution line shows.
     int Nachkommastellen = 4;
+    // Pixels of the solution picture kept free at the end of the line that
+    // waits for the pupil's value: the answer field stands there.
+    int AntwortRaum = 0;
 
     enum class TWahl { Angewandt, Frage, Nichts };
     // A chosen offer: applied at once (Anwenden), or with SelbstRechnen its
@@ -262,6 +268,10 @@ private:
     // Recognised mistakes of the exercise so far, by kind.
     std::array<int, FehlerArten> Fehler{};
     std::size_t ZeilenVorFrage = 0;
+    // Writes S's line up to " = " as the line that waits for the pupil's value.
+    void SchreibeFrage(const TLoesungsschritt& S);
+    // The width the screen lines are broken for.
+    int Zeilenbreite = 0;
 
     TCanvas& Loesungsbild;
     TCanvas& Figur;

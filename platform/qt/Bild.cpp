@@ -82,6 +82,38 @@ void TBild::SetzeGroesseFolgen(bool F)
     }
 }
 
+void TBild::SetzeAnzeigefaktor(qreal Neu)
+{
+    if (Folgen || Neu <= 0 || Neu > 1 || Neu == Faktor)
+        return;
+    Faktor = Neu;
+    setMinimumSize(sizeHint());
+    updateGeometry();
+    update();
+}
+
+QSize TBild::sizeHint() const
+{
+    return Folgen ? Groesse : Anzeigegroesse().toSize();
+}
+
+QSizeF TBild::Einheit() const
+{
+    if (Faktor == 1.0 || Inhalt.isNull())
+        return {1.0 / Verhaeltnis, 1.0 / Verhaeltnis};
+    const QSizeF A = Anzeigegroesse();
+    return {A.width() / Inhalt.width(), A.height() / Inhalt.height()};
+}
+
+QSizeF TBild::Anzeigegroesse() const
+{
+    if (Folgen)
+        return Bildgroesse;
+    // Whole screen units, so the picture's edge meets the screen's pixels.
+    return Faktor == 1.0 ? QSizeF(Groesse)
+                         : QSizeF(std::floor(Groesse.width() * Faktor), std::floor(Groesse.height() * Faktor));
+}
+
 void TBild::resizeEvent(QResizeEvent*)
 {
     if (Folgen && size() != Bildgroesse) {
@@ -93,17 +125,21 @@ void TBild::resizeEvent(QResizeEvent*)
 QPointF TBild::Versatz() const
 {
     // Whole screen units, so the picture's pixels meet the screen's.
-    return QPoint(std::max(0, (width() - Bildgroesse.width()) / 2), std::max(0, (height() - Bildgroesse.height()) / 2));
+    const QSize Gezeigt = Anzeigegroesse().toSize();
+    return QPoint(std::max(0, (width() - Gezeigt.width()) / 2), std::max(0, (height() - Gezeigt.height()) / 2));
 }
 
 QPoint TBild::WidgetPunkt(QPoint P) const
 {
-    return (Versatz() + QPointF(P) / Verhaeltnis).toPoint();
+    const QSizeF E = Einheit();
+    return (Versatz() + QPointF(P.x() * E.width(), P.y() * E.height())).toPoint();
 }
 
 QPoint TBild::Bildpunkt(QPointF WidgetOrt) const
 {
-    const QPointF P = (WidgetOrt - Versatz()) * Verhaeltnis;
+    const QSizeF E = Einheit();
+    const QPointF D = WidgetOrt - Versatz();
+    const QPointF P(D.x() / E.width(), D.y() / E.height());
     return {static_cast<int>(std::floor(P.x())), static_cast<int>(std::floor(P.y()))};
 }
 
@@ -111,22 +147,35 @@ void TBild::paintEvent(QPaintEvent*)
 {
     QPainter Maler(this);
     const QPointF Ecke = Versatz();
-    const QRectF Flaeche(Ecke, QSizeF(Inhalt.size()) / Verhaeltnis);
-    // White around a picture that keeps its size.
-    if (Flaeche.toAlignedRect() != rect()) {
+    const QSizeF E = Einheit();
+    const QRectF Flaeche(Ecke, Faktor == 1.0 ? QSizeF(Inhalt.size()) / Verhaeltnis : Anzeigegroesse());
+    const auto Bildschirmrechteck = [&](const QRect& R) {
+        return QRectF(Ecke.x() + R.left() * E.width(), Ecke.y() + R.top() * E.height(), R.width() * E.width(),
+            R.height() * E.height());
+    };
+    // White around a picture that keeps its size, also under the fraction of
+    // a screen pixel its last row and column leave on a scaled screen (an
+    // unpainted strip there shows as a dark line).
+    if (Flaeche != QRectF(rect())) {
         QRegion Rand(rect());
-        Rand -= Flaeche.toAlignedRect();
+        Rand -= Flaeche.toRect().adjusted(0, 0, -1, -1);
         for (const QRect& R : Rand)
             Maler.fillRect(R, Qt::white);
     }
-    Maler.drawImage(Ecke, Inhalt);
+    if (Faktor == 1.0) {
+        Maler.drawImage(Ecke, Inhalt);
+    } else {
+        // Averaged down: thin lines and small text stay whole.
+        Maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        Maler.drawImage(Flaeche, Inhalt);
+    }
     if (!Hinweis.isEmpty()) {
         Maler.setPen(QPen(Qt::black, 1));
-        Maler.drawRect(QRectF(Ecke + QPointF(Hinweis.topLeft()) / Verhaeltnis, QSizeF(Hinweis.size()) / Verhaeltnis));
+        Maler.drawRect(Bildschirmrechteck(Hinweis));
     }
     if (!Rahmen.isEmpty()) {
         Maler.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        const QRectF R(Ecke + QPointF(Rahmen.topLeft()) / Verhaeltnis, QSizeF(Rahmen.size()) / Verhaeltnis);
+        const QRectF R = Bildschirmrechteck(Rahmen);
         Maler.drawRect(R.adjusted(-3, -3, 3, 3));
     }
 }

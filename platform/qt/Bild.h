@@ -5,7 +5,9 @@
 //
 // The picture either keeps the size it was made with and stands centred in a
 // widget that may grow (the figure), or follows the widget's size (the
-// solution). Mouse presses are reported in picture pixels.
+// solution). A picture that keeps its size may be shown smaller, where the
+// screen has no room for it (its owner says so beside it). Mouse presses are
+// reported in picture pixels.
 
 #include <QImage>
 #include <QWidget>
@@ -47,6 +49,14 @@ public:
     // every change) instead of keeping its own, centred.
     void SetzeGroesseFolgen(bool Folgen);
 
+    // The share of its size a picture that keeps its size is shown at (1:
+    // its own size; 0.75: three quarters, the widget's minimum too). The
+    // picture stays as drawn, clicks and frames follow.
+    qreal Anzeigefaktor() const { return Faktor; }
+    void SetzeAnzeigefaktor(qreal Neu);
+    // The picture's size on screen, in screen units.
+    QSizeF Anzeigegroesse() const;
+
     // Where picture pixel P lies in the widget, and which picture pixel lies
     // under a widget point.
     QPoint WidgetPunkt(QPoint P) const;
@@ -61,8 +71,8 @@ public:
     void SetzeHinweisRahmen(const QRect& Rechteck);
     QRect HinweisRahmen() const { return Hinweis; }
 
-    QSize sizeHint() const override { return Groesse; }
-    QSize minimumSizeHint() const override { return Groesse; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     void Gedrueckt(int X, int Y);
@@ -77,11 +87,14 @@ protected:
 private:
     // Top left corner of the picture in the widget.
     QPointF Versatz() const;
+    // Screen units per picture pixel, across and down.
+    QSizeF Einheit() const;
     void NeuesBild(QSize Einheiten);
 
     QSize Groesse;
     QSize Bildgroesse;
     qreal Verhaeltnis = 1.0;
+    qreal Faktor = 1.0;
     bool Folgen = false;
     QRect Rahmen;
     QRect Hinweis;

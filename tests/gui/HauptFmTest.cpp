@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,7 +24,9 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -144,8 +147,8 @@ QStringList Tabfolge(QWidget* Start, const QStringList& Namen)
 ::testing::AssertionResult HatStandardgroesse(THauptForm& Form)
 {
     const QRect Frei = Form.screen()->availableGeometry();
-    if (Frei.width() >= 1100 && Frei.height() >= 850) {
-        if (Form.size() == QSize(1030, 745))
+    if (Frei.width() >= StartBreite + 70 && Frei.height() >= StartHoehe + 105) {
+        if (Form.size() == QSize(StartBreite, StartHoehe))
             return ::testing::AssertionSuccess();
     } else if (Frei.contains(Form.geometry())) {
         return ::testing::AssertionSuccess();
@@ -174,8 +177,8 @@ const char* const AufgabenTeile[] = {"Image2", "Label1", "Image1", "TypRG", "Bei
     "MusterloesungButton"};
 const char* const RechnerTeile[] = {"Image5", "StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
 
-// At the smallest size that needs no scrolling, everything stands where the
-// form puts it and has the form's size; larger windows only add room.
+// At the size of a first start, the fixed groups stand where the form puts
+// them; the figure at its size, the row under it and the solution follow them.
 TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
 {
     EXPECT_EQ(Form->windowTitle(), QString::fromUtf8("Dreiecke lösen"));
@@ -185,8 +188,11 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     EXPECT_FALSE(Form->windowIcon().pixmap(32).isNull());
     EXPECT_EQ(Form->PageControl1->currentIndex(), 0);
 
-    ZeigeIn(*Form, {1030, 745});
-    ZeigeIn(*Form, Form->GroesseOhneRollen());
+    ZeigeIn(*Form, {StartBreite, StartHoehe});
+    Form->GroesseOhneRollen(); // builds the calculator page
+    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
+    EXPECT_EQ(Form->Image2->Anzeigefaktor(), 1.0);
+    EXPECT_FALSE(Form->VerkleinerungLabel->isVisible());
     const std::pair<const char*, const char*> Teile[] = {
         {"TypRG", "Aufgabentyp"}, {"Label1", "Beispiel"}, {"BeispielSE", ""},
         {"ZeichnenButton", "Dreieck zeichnen"}, {"NeueZahlenButton", "Neue Zahlen"}, {"AnleitungRE", ""},
@@ -244,7 +250,32 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     EXPECT_TRUE(Ueber("AusfuellenButton", "WinkelRG"));
     EXPECT_TRUE(Links("StringGrid1", "Image5"));
     // The figure's picture keeps the form's size.
+    Form->PageControl1->setCurrentIndex(0);
+    QApplication::processEvents();
+    const auto Auf = [this](QWidget* W) { return AufSeite(W, Form->AufgabenTS); };
+    const QRect Figur = Auf(Form->Image2);
     EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
+    EXPECT_GE(Figur.height(), 413);
+    // Under it the tutor's buttons, as narrow as their captions, and the advice to the figure's right edge.
+    const QRect Zurueck = Auf(Form->RueckgaengigButton), Tipp = Auf(Form->TippButton),
+                Muster = Auf(Form->MusterloesungButton), Selbst = Auf(Form->SelbstRechnenCB),
+                Rat = Auf(Form->HinweisLabel);
+    EXPECT_GT(Zurueck.top(), Figur.bottom());
+    EXPECT_EQ(Zurueck.left(), Figur.left());
+    EXPECT_LT(Zurueck.right(), Tipp.left());
+    EXPECT_LT(Tipp.right(), Muster.left());
+    EXPECT_LT(Muster.right(), Selbst.left());
+    EXPECT_LT(Selbst.right(), Rat.left());
+    EXPECT_EQ(Rat.right(), Figur.right());
+    EXPECT_GE(Rat.width(), 250);
+    // The solution under both, across the page, its scroll bar at the edge.
+    const QRect Loesung = Auf(Form->Image1), Rollen = Auf(Form->Image1SB);
+    EXPECT_GT(Loesung.top(), std::max({Rat.bottom(), Zurueck.bottom(), Auf(Form->ArbeitsblattButton).bottom()}));
+    EXPECT_EQ(Loesung.left(), 0);
+    EXPECT_EQ(Rollen.left(), Loesung.right() + 8);
+    EXPECT_EQ(Rollen.right(), Form->AufgabenTS->width() - 1);
+    EXPECT_EQ(Rollen.top(), Loesung.top());
+    EXPECT_EQ(Rollen.height(), Loesung.height());
 
     // Pages: exercise page first and active.
     auto* Seiten = Teil<QTabWidget>("PageControl1");
@@ -270,7 +301,7 @@ protected:
     {
         if (!GetParam().Groesse.isEmpty())
             return GetParam().Groesse;
-        ZeigeIn(*Form, {1030, 745}); // the frame around the pages is known once shown
+        ZeigeIn(*Form, {StartBreite, StartHoehe}); // the frame around the pages is known once shown
         return Form->GroesseOhneRollen();
     }
 };
@@ -308,27 +339,31 @@ TEST_P(FenstergroesseTest, EveryComponentIsWhollyVisible)
             Belegt.push_back(R);
         }
     }
-    // The figure stands centred at its true size.
+    // The figure's picture keeps its true size and stands centred at the
+    // size it is shown at (smaller where eight solution lines need the room).
     TBild* Figur = Form->Image2;
     EXPECT_EQ(Figur->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
+    const QSize Gezeigt = Figur->Anzeigegroesse().toSize();
     EXPECT_EQ(Figur->WidgetPunkt(QPoint(0, 0)),
-        QPoint((Figur->width() - 705) / 2, (Figur->height() - 413) / 2));
+        QPoint((Figur->width() - Gezeigt.width()) / 2, (Figur->height() - Gezeigt.height()) / 2));
+    EXPECT_EQ(!Form->VerkleinerungLabel->isHidden(), Gezeigt.width() < 705);
     // The solution picture fills its place; its page is as wide as it is.
     EXPECT_EQ(Form->Image1->Bild().deviceIndependentSize().toSize(), Form->Image1->size());
     EXPECT_EQ(Form->Image1SB->height(), Form->Image1->height());
-    EXPECT_GE(Form->AnleitungRE->height(), 137);
+    EXPECT_GE(Form->AnleitungRE->height(), AnleitungMindestHoehe);
     EXPECT_GE(Form->Image5->width(), 569);
     EXPECT_GE(Form->Image5->height(), 433);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, FenstergroesseTest,
-    ::testing::Values(TFenstergroesse{"Kleinste", {}}, TFenstergroesse{"Vorgabe", {1030, 745}},
+    ::testing::Values(TFenstergroesse{"Kleinste", {}}, TFenstergroesse{"Vorgabe", {StartBreite, StartHoehe}},
         TFenstergroesse{"Gross", {1600, 1000}}),
     [](const ::testing::TestParamInfo<TFenstergroesse>& I) { return I.param.Name; });
 
-// A larger window gives its room to the solution, the figure's place and
-// the instructions; the grid keeps its cells, the sketch grows.
-TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
+// A larger window gives its room to the solution: under the figure as long
+// as it is not wide, beside it from there on, where the figure's column and
+// the instructions grow with the height; the grid keeps its cells, the sketch grows.
+TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
 {
     const auto Zeige = [this](QSize Groesse) {
         ZeigeIn(*Form, Groesse);
@@ -337,21 +372,27 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
         Form->PageControl1->setCurrentIndex(0);
         QApplication::processEvents();
     };
-    Zeige({1030, 745});
-    const QSize Loesung = Form->Image1->size(), Figur = Form->Image2->size(), Skizze = Form->Image5->size();
-    const int Anleitung = Form->AnleitungRE->height();
+    ZeigeIn(*Form, {StartBreite, StartHoehe}); // the frame around the pages is known once shown
+    Zeige(Form->GroesseOhneRollen());
+    const QSize Loesung = Form->Image1->size(), Skizze = Form->Image5->size();
     const QRect Raster = Form->StringGrid1->geometry();
+    Zeige({1200, 900});
+    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
+    EXPECT_GT(Form->Image1->width(), Loesung.width() + 200);
+    EXPECT_GT(Form->Image1->height(), Form->Image1->minimumHeight() + 250);
+    EXPECT_EQ(Form->Image2->height(), FigurHoehe); // the figure's row keeps its height
     Zeige({1600, 1000});
-    EXPECT_GT(Form->Image1->width(), Loesung.width() + 500);
-    EXPECT_GT(Form->Image1->height(), Loesung.height() + 100);
-    EXPECT_GT(Form->Image2->width(), Figur.width() + 500);
-    EXPECT_GT(Form->Image2->height(), Figur.height() + 50);
-    EXPECT_GT(Form->AnleitungRE->height(), Anleitung + 50);
-    // The height above the smallest is shared 1 : 2 between the figure's row and the solution.
-    const int FigurZuschlag = Form->Image2->height() - 413, LoesungZuschlag = Form->Image1->height() - 273;
-    EXPECT_NEAR(2 * FigurZuschlag, LoesungZuschlag, 2);
-    // 137: the instructions' height in the smallest window, under "Neue Zahlen".
-    EXPECT_EQ(Form->AnleitungRE->height() - 137, FigurZuschlag);
+    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Horizontal);
+    const QRect Figur(Form->Image2->mapTo(Form->AufgabenTS, QPoint(0, 0)), Form->Image2->size());
+    const QRect Rechts(Form->Image1->mapTo(Form->AufgabenTS, QPoint(0, 0)), Form->Image1->size());
+    EXPECT_GT(Rechts.left(), Figur.right());
+    EXPECT_GE(Rechts.width(), LoesungBreitDaneben - 30);
+    EXPECT_GT(Rechts.height(), Form->AufgabenTS->height() - 10);
+    // The figure at its size at the top, its buttons right under it.
+    EXPECT_EQ(Form->Image2->Anzeigefaktor(), 1.0);
+    EXPECT_EQ(Figur.top(), 0);
+    EXPECT_LT(Form->RueckgaengigButton->mapTo(Form->AufgabenTS, QPoint(0, 0)).y(), Figur.bottom() + 10);
+    EXPECT_GT(Form->AnleitungRE->height(), AnleitungMindestHoehe + 300);
     EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
     EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
@@ -374,6 +415,53 @@ TEST_F(HauptFmTest, ExtraRoomGoesToSolutionFigureAndInstructions)
     EXPECT_EQ(Form->Aufgabe->Ausgabe().Seitenhoehe, Form->Image1->Bild().height());
 }
 
+// The lines are broken for the solution's width: made narrower, no line runs
+// past the picture's right edge, and the same steps stand there.
+TEST_F(HauptFmTest, LinesAreBrokenForTheSolutionsWidth)
+{
+    ZeigeIn(*Form, {1200, 900});
+    Form->TypRG->SetzeItemIndex(4);
+    Form->ZeichnenButton->click();
+    Form->MusterloesungButton->click();
+    Form->MusterloesungButton->click();
+    ASSERT_TRUE(Form->Aufgabe->Geloest());
+    const int Breit = Form->Aufgabe->Zeilenanzahl();
+    // Too low for eight lines under the figure: beside it, as narrow as it goes.
+    ZeigeIn(*Form, {1300, 600});
+    ASSERT_EQ(Form->AufgabenSplitter->orientation(), Qt::Horizontal);
+    EXPECT_GT(Form->Aufgabe->Zeilenanzahl(), Breit);
+    for (int I = 0; I < Form->Aufgabe->Zeilenanzahl(); ++I)
+        EXPECT_LE(Form->Aufgabe->ZeilenPlatz(I, I).Rechts, Form->Image1->Bild().width()) << I;
+    EXPECT_TRUE(Form->Aufgabe->Geloest());
+    ZeigeIn(*Form, {1200, 900});
+    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Breit);
+}
+
+// Where the user leaves the handle between figure and solution, it is the
+// next time.
+TEST_F(HauptFmTest, TheSplitterIsRemembered)
+{
+    QSettings().clear();
+    ZeigeIn(*Form, {1200, 900});
+    QSplitterHandle* Griff = Form->AufgabenSplitter->handle(1);
+    const QList<int> Vorher = Form->AufgabenSplitter->sizes();
+    const QPoint Mitte = Griff->rect().center();
+    const auto Maus = [&](QEvent::Type Art, QPoint Ort, Qt::MouseButtons Knoepfe) {
+        QMouseEvent E(Art, Ort, Griff->mapToGlobal(Ort), Qt::LeftButton, Knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(Griff, &E);
+    };
+    Maus(QEvent::MouseButtonPress, Mitte, Qt::LeftButton);
+    Maus(QEvent::MouseMove, Mitte + QPoint(0, 60), Qt::LeftButton);
+    Maus(QEvent::MouseButtonRelease, Mitte + QPoint(0, 60), Qt::NoButton);
+    const QList<int> Nachher = Form->AufgabenSplitter->sizes();
+    ASSERT_NE(Nachher, Vorher);
+    Form->close();
+    THauptForm Neu;
+    ZeigeIn(Neu, {1200, 900});
+    EXPECT_EQ(Neu.AufgabenSplitter->sizes(), Nachher);
+    QSettings().clear();
+}
+
 // Below the smallest size the pages scroll: nothing shrinks under the form's size.
 TEST_F(HauptFmTest, ASmallWindowScrollsInsteadOfCutting)
 {
@@ -381,7 +469,7 @@ TEST_F(HauptFmTest, ASmallWindowScrollsInsteadOfCutting)
     EXPECT_EQ(Form->size(), QSize(800, 600));
     EXPECT_TRUE(Form->AufgabenSA->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(Form->AufgabenSA->verticalScrollBar()->isVisible());
-    EXPECT_EQ(Form->Image1->size(), QSize(977, 273));
+    EXPECT_EQ(Form->Image1->height(), Form->Image1->minimumHeight());
     EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
     // Scrolled to the end, the solution's scroll bar comes into view whole.
     Form->AufgabenSA->horizontalScrollBar()->setValue(Form->AufgabenSA->horizontalScrollBar()->maximum());
