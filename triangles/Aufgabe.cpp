@@ -3,6 +3,7 @@
 #include "output/Ausgabe.h"
 #include "platform/Anbindung.h"
 #include "platform/Canvas.h"
+#include "triangles/Aufgabentext.h"
 #include "triangles/Beispiele.h"
 #include "triangles/NeueZahlen.h"
 #include "triangles/Notation.h"
@@ -846,7 +847,7 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
     if (!MitLoesung)
         Kopfzeile(Papier, Y, "Name: ______________________________     Datum: ______________", P.Grundgroesse,
                   fsNormal);
-    Kopfzeile(Papier, Y, "Berechne alle fehlenden Seiten und Winkel.", P.Grundgroesse, fsNormal);
+    Kopfzeile(Papier, Y, Aufgabentext(Dreiecke), P.Grundgroesse, fsNormal);
 
     FigurUnterDenKopf(P, Y);
 

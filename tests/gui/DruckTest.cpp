@@ -906,11 +906,14 @@ TEST(Arbeitsblatt, KlassensatzMitLoesungen)
         GTEST_SKIP() << "poppler-utils are not installed";
     ASSERT_EQ(Seitenzahl(Blatt), 4);
     const int Typen[] = {1, 3, 5, 1};
+    // The example 1 of each type asks for one side, and for lengths with an altitude and angles.
+    const char* Aufgaben[] = {"BerechnedieSeitea.", "BerechnediefehlendenStreckenundWinkel.",
+                              "BerechnediefehlendenStreckenundWinkel.", "BerechnedieSeitea."};
     for (int K = 1; K <= 4; ++K) {
         const QString Text = *PdfText(Blatt, K);
         const QString Titel = QStringLiteral("Blatt%1:%2").arg(K).arg(Typname(Typen[K - 1]));
         EXPECT_TRUE(Text.startsWith(Titel)) << Text.toStdString();
-        for (const char* Teil : {"Name:", "Datum:", "BerechneallefehlendenSeitenundWinkel.", "Gegeben:", "Gesucht:"})
+        for (const char* Teil : {"Name:", "Datum:", Aufgaben[K - 1], "Gegeben:", "Gesucht:"})
             EXPECT_TRUE(Text.contains(QString::fromUtf8(Teil))) << K << " " << Teil;
     }
     const int Schluessel = Seitenzahl(Loesung);
