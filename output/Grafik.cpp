@@ -190,6 +190,20 @@ void ZeichneBogen(TAusgabe& K, TPunkt P1, TPunkt S, TPunkt P2, long double R, lo
     MarkeY = WY / LW * R * 0.8L + S.Y;
 }
 
+void RahmeMarke(TAusgabe& K, const TRechteck& R)
+{
+    if (!K.Grafik)
+        return;
+    TCanvas& C = *K.Grafik;
+    // A point from the label's box, inside the 1.5 points (two screen pixels)
+    // that the label search on screen kept free, so a printed frame does not
+    // touch a line that passes close by; on screen at the rectangle's edge.
+    const int A = std::max(PunkteInPixel(C, 1) - 2, 0);
+    const int L = R.Links - A, O = R.Oben - A, Re = R.Rechts + A, U = R.Unten + A;
+    C.SetzePenBreite(Linienbreite(C, HilfslinienPunkte, K.DruckModus));
+    C.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
+}
+
 void SchreibeMarke(TAusgabe& K, const std::string& Name, TRechteck& R, TFarbe Farbe, long double X, long double Y)
 {
     SchreibeMarke(K, *MarkenFolie(MarkenCanvas(K), Name, K.Grundgroesse), R, Farbe, X, Y);

@@ -71,6 +71,11 @@ void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long d
 void ZeichneBogen(TAusgabe& K, TPunkt P1, TPunkt S, TPunkt P2, long double R, long double& MarkeX,
                   long double& MarkeY);
 
+// A thin frame about a point around a label whose rectangle R (which keeps
+// two pixels around the label) SchreibeMarke or PlatziereMarke gave, on K's
+// figure canvas: a quantity still to compute, plain on a grey copy too.
+void RahmeMarke(TAusgabe& K, const TRechteck& R);
+
 // The canvas labels are built and drawn on: the figure's, else the lines'.
 TCanvas& MarkenCanvas(TAusgabe& K);
 

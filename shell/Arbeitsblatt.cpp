@@ -8,9 +8,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 
 #include <memory>
@@ -37,8 +34,7 @@ public:
         Puffer.open(QIODevice::WriteOnly);
         Schreiber = std::make_unique<QPdfWriter>(&Puffer);
         Schreiber->setResolution(DruckAufloesung);
-        Schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        Schreiber->setPageLayout(Druckseite());
         Papier = std::make_unique<TQtCanvas>(Schreiber.get());
         if (!Papier->Beginnen())
             throw EDruckFehler("Die Datei „" + Anzeigename(Pfad) + "“ kann nicht geschrieben werden.");

@@ -571,6 +571,7 @@ QPrintDialog* THauptForm::DruckDialog()
 {
     if (!PrintDialog1) {
         Drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        Drucker->setPageLayout(Druckseite());
         PrintDialog1 = new QPrintDialog(Drucker.get(), this);
         PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     }

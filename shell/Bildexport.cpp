@@ -3,7 +3,6 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Speichern.h"
 #include "shell/Druck.h"
-#include "shell/HauptFm.h"
 #include "triangles/Aufgabe.h"
 
 #include <QBuffer>
@@ -14,15 +13,15 @@
 #include <QSize>
 #include <QRect>
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The picture's width in pixels at Dpi: the solution picture's, which holds
-// the figure's too.
+// The picture's width in pixels at Dpi: an A4 page's within its margins, so
+// that a word processor takes it at its true size.
 int Bildbreite(int Dpi)
 {
-    return std::max(FigurBreite, LoesungBreite) * Dpi / 96;
+    return static_cast<int>(std::lround(Druckseite().paintRect(QPageLayout::Millimeter).width() / 25.4 * Dpi));
 }
 
 // A white image at Dpi, tall enough for figure and solution.

@@ -37,7 +37,8 @@ void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten)
 
 QPageLayout Druckseite()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
 }
 
 void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QByteArray& Pfad, const QPageLayout& Seite, int Aufloesung)

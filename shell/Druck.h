@@ -21,7 +21,7 @@ public:
 void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten);
 
 // The page of the print dialog's printer as it starts: A4 upright with
-// margins of 10 points, at 1200 dots per inch.
+// margins of 15 mm, as a worksheet's, at 1200 dots per inch.
 QPageLayout Druckseite();
 constexpr int DruckAufloesung = 1200;
 

@@ -3,6 +3,7 @@
 #include "output/Ausgabe.h"
 #include "platform/Anbindung.h"
 #include "platform/Canvas.h"
+#include "triangles/Aufgabentext.h"
 #include "triangles/Beispiele.h"
 #include "triangles/NeueZahlen.h"
 #include "triangles/Notation.h"
@@ -21,6 +22,20 @@
 namespace {
 // Printer pixels between the lowest point of the figure and the solution text.
 constexpr int TextUnterDerFigur = 50;
+
+// The head of a printout or a sheet, in points.
+constexpr double TitelPunkte = 14;
+constexpr double KopfAbstandPunkte = 8;  // between the lines of the head
+constexpr double FigurAbstandPunkte = 24; // from the head to the figure's top corner
+
+// One line of the head in Punkte points and Stil, its top at Y; Y moves below it.
+void Kopfzeile(TCanvas& C, int& Y, const std::string& Text, double Punkte, unsigned Stil)
+{
+    C.SetzeFontSize(static_cast<int>(Punkte));
+    C.SetzeFontStil(Stil);
+    C.TextOut(DruckRandLinks(C), Y, Text);
+    Y += C.TextHeight() + PunkteInPixel(C, KopfAbstandPunkte);
+}
 
 constexpr std::string_view GeloestText = "Alle Größen sind berechnet.";
 // "Wertung: 3 von 5 Schritten beim ersten Versuch richtig, 2 nach Hilfe."
@@ -55,14 +70,6 @@ constexpr int ZufallsSchrift = 7;
 constexpr TFarbe ZufallsFarbe = FarbeRGB(110, 110, 110);
 // Pixels between the seed's text and the edge of the picture.
 constexpr int ZufallsRand = 3;
-
-// A frame Abstand pixels around the rectangle R, as thin as an arc.
-void Rahmen(TCanvas& C, const TRechteck& R, int Abstand, bool Papier)
-{
-    const int L = R.Links - Abstand, O = R.Oben - Abstand, Re = R.Rechts + Abstand, U = R.Unten + Abstand;
-    C.SetzePenBreite(Linienbreite(C, HilfslinienPunkte, Papier));
-    C.Polyline({{L, O}, {Re, O}, {Re, U}, {L, U}, {L, O}});
-}
 
 // The applications as bit masks over the exercise's quantities.
 struct TSuchgraph {
@@ -301,21 +308,10 @@ void TAufgabe::LoesungNeuSchreiben()
     Dreiecke.SchreibeGegebenAlle(Bildschirm);
     for (const TLoesungsschritt& S : Loesung)
         SchreibeSchritt(Bildschirm, S);
-    if (Geloest())
-        SchreibeGeloest();
+    SchreibeAbschluss(Bildschirm);
     if (Offen)
         SchreibeFrage(Berechne(Offen));
     LoesungWeiss = false;
-}
-
-void TAufgabe::SchreibeGeloest()
-{
-    Bildschirm.SchreibeZeile(std::string(GeloestText));
-    if (SelbstRechnen) {
-        Bildschirm.SchreibeZeile(WertungsText(Wertung()));
-        if (const std::string T = FehlerText(Wertung()); !T.empty())
-            Bildschirm.SchreibeZeile(T);
-    }
 }
 
 void TAufgabe::SchreibeFrage(const TLoesungsschritt& S)
@@ -406,8 +402,7 @@ void TAufgabe::ZeigeSchritt(const TLoesungsschritt& S)
     // Green right over the red label: a new search could move it a pixel or
     // two and leave the red one showing beside it.
     S.Groesse->ZeichneMarke(Bildschirm, false);
-    if (Geloest())
-        SchreibeGeloest();
+    SchreibeAbschluss(Bildschirm);
 }
 
 std::vector<PFormel> TAufgabe::AngewandteFormeln() const
@@ -568,6 +563,12 @@ int TAufgabe::Drucke(TAusgabe& P)
     TCanvas& Papier = P.Canvas;
     P.Grafik = &Papier;
     AufsPapier(P);
+    Papier.SetzeFontFarbe(clSchwarz);
+    int Y = 0;
+    const std::string Titel = Bezeichnung();
+    Kopfzeile(Papier, Y, Titel, TitelPunkte, fsFett);
+    FigurUnterDenKopf(P, Y);
+    P.Seitenkopf = Titel + " (Fortsetzung)";
     Dreiecke.ZeichneAlle(P);
     Dreiecke.BeschrifteAlle(P);
     SchreibeZufallszahl(P);
@@ -576,9 +577,38 @@ int TAufgabe::Drucke(TAusgabe& P)
     Papier.SetzeFontFarbe(clSchwarz);
     for (const TLoesungsschritt& S : Loesung)
         SchreibeSchritt(P, S);
+    SchreibeAbschluss(P);
     P.ZeilenY = P.GrafikUnterkante + TextUnterDerFigur;
     P.DruckeZeilen();
     return P.ZeilenY;
+}
+
+std::string TAufgabe::Bezeichnung() const
+{
+    if (GestarteterTyp < 0 || GestarteterTyp >= static_cast<int>(Katalog.size()))
+        return "Dreieck";
+    const std::string Typ(Katalog[static_cast<std::size_t>(GestarteterTyp)].Name);
+    if (Zufall)
+        return Typ + ", Zahlen Nr. " + std::to_string(*Zufall);
+    return Typ + ", Beispiel " + std::to_string(GestartetesBeispiel);
+}
+
+void TAufgabe::FigurUnterDenKopf(TAusgabe& P, int Y) const
+{
+    P.GrafikVersatzY = 0;
+    P.GrafikVersatzY = Y + PunkteInPixel(P.Canvas, FigurAbstandPunkte) - PixelY(P, Dreiecke.Umriss().Oben);
+}
+
+void TAufgabe::SchreibeAbschluss(TAusgabe& K) const
+{
+    if (!Geloest())
+        return;
+    K.SchreibeZeile(std::string(GeloestText));
+    if (SelbstRechnen) {
+        K.SchreibeZeile(WertungsText(Wertung()));
+        if (const std::string T = FehlerText(Wertung()); !T.empty())
+            K.SchreibeZeile(T);
+    }
 }
 
 std::vector<PFormel> TAufgabe::Formeln() const
@@ -739,18 +769,6 @@ std::vector<PGroesse> TAufgabe::ErstZuBerechnen(const PGroesse& G) const
 
 namespace {
 
-// A sheet's layout in points.
-constexpr double TitelPunkte = 14;
-constexpr double KopfAbstandPunkte = 8;  // between the lines of the head
-constexpr double FigurAbstandPunkte = 24; // from the head to the figure's top corner
-constexpr double RahmenPunkte = 1.5;     // between a sought name and its frame
-
-// A sought name's frame around its label's rectangle, which keeps two pixels
-// around the name: on screen the rectangle's edge, which the search kept free.
-int Blattrahmen(const TCanvas& C)
-{
-    return PunkteInPixel(C, RahmenPunkte) - 2;
-}
 
 // The label a sheet shows: the name, with the value where it is known (a
 // right-angle mark is its dot alone), at Groesse points, built on C.
@@ -772,14 +790,6 @@ bool Gesucht(const TGroesse& G)
     return !G.Bekannt;
 }
 
-// One line of the head in Punkte points and Stil, its top at Y; Y moves below it.
-void Kopfzeile(TCanvas& C, int& Y, const std::string& Text, double Punkte, unsigned Stil)
-{
-    C.SetzeFontSize(static_cast<int>(Punkte));
-    C.SetzeFontStil(Stil);
-    C.TextOut(DruckRandLinks(C), Y, Text);
-    Y += C.TextHeight() + PunkteInPixel(C, KopfAbstandPunkte);
-}
 
 } // namespace
 
@@ -810,7 +820,7 @@ std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
         TRechteck R;
         PlatziereMarke(Bildschirm, X, Y, *F, R, clSchwarz);
         if (Gesucht(*G))
-            Rahmen(Figur, R, Blattrahmen(Figur), false);
+            RahmeMarke(Bildschirm, R);
         Marken.push_back({G, X, Y});
     }
     for (const TBlattmarke& B : Bisher) {
@@ -860,10 +870,9 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
     if (!MitLoesung)
         Kopfzeile(Papier, Y, "Name: ______________________________     Datum: ______________", P.Grundgroesse,
                   fsNormal);
-    Kopfzeile(Papier, Y, "Berechne alle fehlenden Seiten und Winkel.", P.Grundgroesse, fsNormal);
+    Kopfzeile(Papier, Y, Aufgabentext(Dreiecke), P.Grundgroesse, fsNormal);
 
-    // The figure's top corner a little below the head.
-    P.GrafikVersatzY = Y + PunkteInPixel(Papier, FigurAbstandPunkte) - PixelY(P, Dreiecke.Umriss().Oben);
+    FigurUnterDenKopf(P, Y);
 
     Dreiecke.ZeichneAlle(P);
     for (const TBlattmarke& M : Marken) {
@@ -872,7 +881,7 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
         TRechteck R;
         SchreibeMarke(P, *F, R, clSchwarz, M.X, M.Y);
         if (Gesucht(*M.Groesse))
-            Rahmen(Papier, R, Blattrahmen(Papier), true);
+            RahmeMarke(P, R);
     }
     SchreibeZufallszahl(P);
 

@@ -182,14 +182,21 @@ public:
     // out of reach.
     std::vector<PGroesse> ErstZuBerechnen(const PGroesse& G) const;
 
-    // The printout on Papier, whose size is the page size: the figure at its
-    // centimetre size with its labels, below it "Gegeben:" and every applied
-    // application again, with page breaks. The screen is left alone. Answers
+    // The printout on Papier, whose size is the page size: the head
+    // (Bezeichnung), the figure at its centimetre size with its labels as
+    // they stand (one still to compute framed), below it "Gegeben:", every
+    // step of the solution and, once solved, the line that says so (with the
+    // score when the pupil computes), with page breaks. The screen is left alone. Answers
     // the lower edge of the last line, in pixels of Papier's last page.
     int Drucke(TCanvas& Papier);
     // The same into the paper job's context P (its canvas is the paper), which
     // keeps the printed lines.
     int Drucke(TAusgabe& P);
+
+    // "Rechtwinkliges Dreieck, Beispiel 2" or "Allgemeines Dreieck, Zahlen
+    // Nr. 4711": the exercise type and example or seed; "Dreieck" for
+    // triangles built by hand.
+    std::string Bezeichnung() const;
 
     // A worksheet on Papier, one page: the title line Titel, "Name: … Datum:
     // …", the task, the figure at its centimetre size (or its scale) in black
@@ -235,6 +242,12 @@ private:
     TPunkt ZufallsOrt;
     // A paper job's context P: paper mode, this exercise's scale and type size.
     void AufsPapier(TAusgabe& P) const;
+    // Moves P's figure down so that its top corner stands a little below a
+    // head that ends at Y.
+    void FigurUnterDenKopf(TAusgabe& P, int Y) const;
+    // Once solved: "Alle Größen sind berechnet.", with the score when the
+    // pupil computes.
+    void SchreibeAbschluss(TAusgabe& K) const;
     // A sheet's label of every quantity, placed on the figure picture.
     struct TBlattmarke;
     std::vector<TBlattmarke> Blattmarken();
@@ -248,8 +261,6 @@ private:
     // The screen's lines written anew from the steps ("Gegeben:", the steps,
     // the solved line, a waiting question), in the current width and way.
     void LoesungNeuSchreiben();
-    // The line that says all is computed, with the score where the pupil computes.
-    void SchreibeGeloest();
     // Applies F and records how, then writes it on screen (ZeigeSchritt).
     bool Anwenden(const PFormel& F, TSchritt Art);
     // The one apply: S becomes the last step, its quantity takes its value;

@@ -68,11 +68,13 @@ void TGroesse::ZeichneMarke(TAusgabe& K, bool PlatzSuchen)
     if (!K.Grafik)
         return;
     if (K.DruckModus) {
-        // On paper only the given values are green, and the right angle, which
-        // is known from the start as on screen; the screen rectangle stays for clicks.
-        TRechteck Egal;
-        const bool Gruen = Gegeben || (Name == "." && Bekannt);
-        SchreibeMarke(K, Name, Egal, Gruen ? clGruen : clRot, MarkeX, MarkeY);
+        // On paper as on screen, and a quantity still to compute framed as
+        // on a worksheet, since a grey copy makes red and green one grey; the
+        // screen rectangle stays for clicks.
+        TRechteck Papier;
+        SchreibeMarke(K, Name, Papier, Bekannt ? clGruen : clRot, MarkeX, MarkeY);
+        if (!Bekannt)
+            RahmeMarke(K, Papier);
         return;
     }
     const TFarbe Farbe = Bekannt ? clGruen : clRot;

@@ -48,8 +48,8 @@ public:
     // rounded value.
     std::pair<std::string, std::string> WertAngabe() const;
     // Draws the label: on screen searched or fixed, green when known, and
-    // MarkenRect recorded; while printing at the stored place, green only when
-    // given (and a known right-angle mark).
+    // MarkenRect recorded; while printing at the stored place, green when
+    // known, red and framed when not.
     // PlatzSuchen false keeps a searched label where it stands: a label redrawn
     // in its new colour must cover the old one, not move.
     void ZeichneMarke(TAusgabe& K, bool PlatzSuchen = true);

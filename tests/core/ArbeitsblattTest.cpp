@@ -2,8 +2,10 @@
 #include "platform/Anbindung.h"
 #include "tests/core/DreieckeUmgebung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(Arbeitsblatt, KopfWerteAnDenMarkenUndGesuchtesGerahmt)
     TBlattCanvas Papier;
     TAusgabe Blatt(Papier);
     Aufgabe.DruckeArbeitsblatt(Blatt, "Blatt 7: Rechtwinkliges Dreieck");
-    for (const char* Text : {"Blatt 7: Rechtwinkliges Dreieck", "Berechne alle fehlenden Seiten und Winkel.", "b",
+    for (const char* Text : {"Blatt 7: Rechtwinkliges Dreieck", "Berechne die Seite a.", "b",
                              " = 8,66 cm", "c", " = 10 cm", "a"})
         EXPECT_TRUE(Papier.Hat(Text)) << Text;
     bool NameUndDatum = false;
@@ -123,6 +125,83 @@ TEST_P(JedesBlatt, EineSeiteSchwarzUndEinSchluesselBisZumEnde)
         EXPECT_EQ(Farbe, clSchwarz) << Text;
 }
 
+// The sheet's task names what "Gesucht:" lists: two quantities (or three of
+// one kind) by name, more by their kinds, angles as "Winkel" and lengths as "Seiten" (or
+// "Strecken" where an altitude or a section is among them).
+TEST_P(JedesBlatt, AufgabeNenntWasGesuchtIst)
+{
+    Zeichne(GetParam().Typ, GetParam().Nr);
+    TBlattCanvas Blatt;
+    TAusgabe P(Blatt);
+    Aufgabe.DruckeArbeitsblatt(P, "Blatt 1");
+    const auto Aufgabe = std::find_if(Blatt.Texte.begin(), Blatt.Texte.end(),
+                                      [](const auto& T) { return T.first.rfind("Berechne ", 0) == 0; });
+    ASSERT_NE(Aufgabe, Blatt.Texte.end());
+    const std::string& Text = Aufgabe->first;
+
+    std::vector<std::string> Zeilen;
+    for (const auto& Z : P.Zeilen)
+        Zeilen.push_back(ZeilenText(*Z));
+    const auto Kopf = std::find(Zeilen.begin(), Zeilen.end(), "Gesucht:");
+    ASSERT_TRUE(Kopf != Zeilen.end() && Kopf + 1 != Zeilen.end());
+    const std::map<std::string, std::string> Griechisch{
+        {"{alpha}", "α"}, {"{beta}", "β"},  {"{gamma}", "γ"}, {"{delta}", "δ"}, {"{epsilon}", "ε"},
+        {"{phi}", "φ"},   {"{kappa}", "κ"}, {"{rho}", "ρ"},   {"{sigma}", "σ"}};
+    std::vector<std::string> Gesucht;
+    bool Winkel = false, Laengen = false, Andere = false;
+    for (std::size_t A = 0; A <= Kopf[1].size();) {
+        const std::size_t E = std::min(Kopf[1].find(", ", A), Kopf[1].size());
+        std::string Name = Kopf[1].substr(A, E - A);
+        const auto G = Griechisch.find(Name);
+        (G != Griechisch.end() ? Winkel : Laengen) = true;
+        Andere = Andere || Name == "h" || ((Name == "p" || Name == "q") && GetParam().Typ == 2);
+        Gesucht.push_back(G != Griechisch.end() ? G->second : Name);
+        A = E + 2;
+    }
+    SCOPED_TRACE(Text + " / " + Kopf[1]);
+    if (Gesucht.size() <= 2 || (Gesucht.size() == 3 && !(Winkel && Laengen) && Text.find("fehlenden") == std::string::npos)) {
+        // Each as a word of its own.
+        for (const std::string& Name : Gesucht) {
+            const std::size_t Ort = Text.find(" " + Name);
+            ASSERT_NE(Ort, std::string::npos) << Name;
+            EXPECT_NE(std::string("., ").find(Text.at(Ort + 1 + Name.size())), std::string::npos)
+                << Name;
+        }
+    } else {
+        EXPECT_EQ(Text.find(" und Winkel.") != std::string::npos || Text == "Berechne die fehlenden Winkel.", Winkel);
+        EXPECT_EQ(Text.find("Seiten") != std::string::npos || Text.find("Strecken") != std::string::npos, Laengen);
+        if (Laengen && Gesucht.size() > 2 && GetParam().Typ == 2)
+            EXPECT_NE(Text.find("Strecken"), std::string::npos);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AlleAufgaben, JedesBlatt, ::testing::ValuesIn(AlleAufgaben()), AufgabenName);
+
+struct TAufgabenFall {
+    int Typ, Nr;
+    const char* Text;
+};
+
+class AufgabeJeTyp : public Arbeitsblatt, public ::testing::WithParamInterface<TAufgabenFall> {};
+
+// The task of one example of each type, as a teacher would write it.
+TEST_P(AufgabeJeTyp, Wortlaut)
+{
+    Zeichne(GetParam().Typ - 1, GetParam().Nr);
+    TBlattCanvas Blatt;
+    Aufgabe.DruckeArbeitsblatt(Blatt, "Blatt 1");
+    EXPECT_TRUE(Blatt.Hat(GetParam().Text)) << GetParam().Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FuenfTypen, AufgabeJeTyp,
+    ::testing::Values(TAufgabenFall{1, 1, "Berechne die Seite a."},
+                      TAufgabenFall{2, 1, "Berechne die fehlenden Seiten und Winkel."},
+                      TAufgabenFall{3, 1, "Berechne die fehlenden Strecken und Winkel."},
+                      TAufgabenFall{4, 3, "Berechne die Winkel α, β und γ."},
+                      TAufgabenFall{5, 1, "Berechne die fehlenden Strecken und Winkel."}),
+    [](const ::testing::TestParamInfo<TAufgabenFall>& Info) {
+        return "Typ" + std::to_string(Info.param.Typ) + "Beispiel" + std::to_string(Info.param.Nr);
+    });
 
 } // namespace

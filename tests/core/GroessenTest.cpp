@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -155,10 +157,10 @@ TEST_F(GroessenTest, FesteMarkeWirdNichtVerschoben)
 TEST_F(GroessenTest, MarkeAufPapier)
 {
     TTestCanvas Drucker(300, 300, 300);
-    TGroesse Berechnet("c"), Gegeben("a");
+    TGroesse Berechnet("c"), Gegeben("a"), Gesucht("b");
     Berechnet.SetzeWert(5);
     Gegeben.SetzeGegeben(3);
-    for (TGroesse* G : {&Berechnet, &Gegeben}) {
+    for (TGroesse* G : {&Berechnet, &Gegeben, &Gesucht}) {
         G->MarkeX = WeltX(K, 100);
         G->MarkeY = WeltY(K, 120);
         G->ZeichneMarke(K); // on screen first
@@ -167,11 +169,21 @@ TEST_F(GroessenTest, MarkeAufPapier)
 
     TAusgabe Papier(Drucker, &Drucker);
     Papier.DruckModus = true;
+    // Labelled as they stand: computed as known, and only what is still to
+    // compute red and framed, which a grey copy keeps apart.
+    const auto Rahmen = [&] {
+        return std::count_if(Drucker.Protokoll.begin(), Drucker.Protokoll.end(),
+                             [](const std::string& Z) { return Z.rfind("Polyline", 0) == 0; });
+    };
     Berechnet.ZeichneMarke(Papier);
-    EXPECT_EQ(Drucker.FontFarbe(), clRot); // computed, not given
+    EXPECT_EQ(Drucker.FontFarbe(), clGruen);
     Gegeben.ZeichneMarke(Papier);
     EXPECT_EQ(Drucker.FontFarbe(), clGruen);
-    EXPECT_EQ(TexteIn(Drucker), 2);
+    EXPECT_EQ(Rahmen(), 0);
+    Gesucht.ZeichneMarke(Papier);
+    EXPECT_EQ(Drucker.FontFarbe(), clRot);
+    EXPECT_EQ(Rahmen(), 1);
+    EXPECT_EQ(TexteIn(Drucker), 3);
     EXPECT_EQ(TexteIn(Loesung), 0);
     // Printing keeps the screen rectangle, so clicks on the screen figure still hit.
     EXPECT_EQ(Berechnet.MarkenRect, Bildschirm);

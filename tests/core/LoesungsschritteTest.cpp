@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -83,6 +84,41 @@ TEST_P(Loesungsschritte, DruckenSchreibtNurWasDieSchritteHalten)
     std::size_t I = 0;
     for (const PGroesse& G : Aufgabe.Groessen())
         EXPECT_EQ(G->Wert, Werte[I++]) << G->Name;
+}
+
+// A printout ends as the screen does once solved, and with the score where
+// the pupil computes; its head names the type and example before anything else.
+TEST_P(Loesungsschritte, DruckHatKopfUndEndetWieDerBildschirm)
+{
+    // A page of the usual size: the lines do not depend on its height.
+    const auto Gedruckte = [&](TTestCanvas& Papier) {
+        TAusgabe P(Papier);
+        Aufgabe.Drucke(P);
+        std::vector<std::string> Texte;
+        for (const auto& Z : P.Zeilen)
+            Texte.push_back(ZeilenText(*Z));
+        return Texte;
+    };
+    TTestCanvas Papier(800, 1100);
+    const std::vector<std::string> Gedruckt = Gedruckte(Papier);
+    ASSERT_FALSE(Gedruckt.empty());
+    EXPECT_EQ(Gedruckt.back(), "Alle Größen sind berechnet.");
+    EXPECT_EQ(Gedruckt.back(), ZeilenText(*Aufgabe.Zeilen().back()));
+
+    Aufgabe.SelbstRechnen = true;
+    Papier.Leeren();
+    const std::vector<std::string> MitWertung = Gedruckte(Papier);
+    ASSERT_EQ(MitWertung.size(), Gedruckt.size() + 1);
+    const std::string Schritte = std::to_string(Aufgabe.Schritte().size());
+    EXPECT_EQ(MitWertung.back().rfind("Wertung: 0 von " + Schritte + " Schritt", 0), 0u) << MitWertung.back();
+    EXPECT_NE(MitWertung.back().find(", " + Schritte + " ohne eigene Rechnung."), std::string::npos);
+
+    const auto Text = std::find_if(Papier.Protokoll.begin(), Papier.Protokoll.end(),
+                                   [](const std::string& Z) { return Z.rfind("TextOut", 0) == 0; });
+    ASSERT_NE(Text, Papier.Protokoll.end());
+    const std::string Kopf = std::string(Katalog[static_cast<std::size_t>(GetParam().Typ)].Name) + ", Beispiel "
+                             + std::to_string(GetParam().Nr);
+    EXPECT_NE(Text->find("'" + Kopf + "'"), std::string::npos) << *Text;
 }
 
 // Undo takes back the last step and only that one.

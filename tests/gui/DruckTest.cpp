@@ -366,7 +366,8 @@ TEST_F(DruckTest, StrichstaerkenAufPapier)
     // A third along c: clear of the arcs and of the label at its middle.
     const double X = C.Links + (C.Rechts - C.Links) / 3.0;
     const double Seitenbreite = Tinte(Seite, X, C.Zeile - 20, 0, 1, 0, 40);
-    EXPECT_NEAR(Seitenbreite, SeitenPunkte * ProPunkt, 0.5) << "0.4 pt are 3.3 pixels";
+    // Poppler sets the edges of a straight stroke on whole pixels: 3 or 4.
+    EXPECT_NEAR(Seitenbreite, SeitenPunkte * ProPunkt, 0.7) << "0.4 pt are 3.3 pixels";
 
     // The side's middle row and its round cap give the corner A.
     double Gewicht = 0, Mitte = 0;
@@ -386,7 +387,7 @@ TEST_F(DruckTest, StrichstaerkenAufPapier)
     ASSERT_NEAR(H.Rechts - H.Links, 4.33 / 2.54 * 600, 12) << "the altitude h, 4.33 cm";
     // Below its label, above the right angle's arc.
     const double Y = H.Links + (H.Rechts - H.Links) * 0.3;
-    EXPECT_NEAR(Tinte(MitHoehe, H.Zeile - 20, Y, 1, 0, 0, 40), HilfslinienPunkte * ProPunkt, 0.5);
+    EXPECT_NEAR(Tinte(MitHoehe, H.Zeile - 20, Y, 1, 0, 0, 40), HilfslinienPunkte * ProPunkt, 0.6);
 }
 
 // The longest dark run along a line turned by Grad degrees from the
@@ -682,10 +683,10 @@ TEST(Kommandozeile, PrintsTheChosenExampleIntoThePdf)
         const char* Beispiel;
         std::vector<const char*> Gegeben;
     } Faelle[] = {
-        {"1", "2", {"a=5", "b=8"}},
-        {"4", "4", {"b=4", "β=60", "γ=85"}},
-        {"4", "1", {"a=3", "b=4", "α=30"}},
-        {"5", "1", {"a=10", "γ=50", "ε=40", "δ=20"}},
+        {"1", "2", {"RechtwinkligesDreieck,Beispiel2", "a=5", "b=8"}},
+        {"4", "4", {"AllgemeinesDreieck,Beispiel4", "b=4", "β=60", "γ=85"}},
+        {"4", "1", {"AllgemeinesDreieck,Beispiel1", "a=3", "b=4", "α=30"}},
+        {"5", "1", {"UnterteiltesDreieck,Beispiel1", "a=10", "γ=50", "ε=40", "δ=20"}},
     };
     for (const TFall& F : Faelle) {
         SCOPED_TRACE(std::string(F.Typ) + " " + F.Beispiel);
@@ -699,6 +700,8 @@ TEST(Kommandozeile, PrintsTheChosenExampleIntoThePdf)
         EXPECT_TRUE(Text->contains("Gegeben:"));
         for (const char* G : F.Gegeben)
             EXPECT_TRUE(Text->contains(QString::fromUtf8(G))) << G << "\n" << Text->toStdString();
+        // The head comes first.
+        EXPECT_TRUE(Text->startsWith(QString::fromUtf8(F.Gegeben.front()))) << Text->toStdString();
     }
 }
 
@@ -718,7 +721,7 @@ TEST(Kommandozeile, PrintsNewNumbersFromTheSeed)
         Texte.push_back(*Text);
     }
     // The model's pinned seed: a = 7.8, b = 7.2, alpha = 89.3.
-    for (const char* G : {"ZahlenNr.4711", "a=7", "b=7", "α=89"})
+    for (const char* G : {"AllgemeinesDreieck,ZahlenNr.4711", "a=7", "b=7", "α=89"})
         EXPECT_TRUE(Texte[0].contains(QString::fromUtf8(G))) << G << "\n" << Texte[0].toStdString();
     EXPECT_EQ(Texte[0], Texte[1]);
 }
@@ -825,23 +828,33 @@ TEST(Kommandozeile, FigurAlsSvgUndPng)
     QFile Datei(Svg);
     ASSERT_TRUE(Datei.open(QIODevice::ReadOnly));
     QXmlStreamReader Xml(&Datei);
-    int Texte = 0;
-    QString Breite;
+    QStringList Texte;
+    QString Breite, Hoehe;
     while (!Xml.atEnd()) {
         if (Xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (Xml.name() == QStringLiteral("svg"))
+        if (Xml.name() == QStringLiteral("svg")) {
             Breite = Xml.attributes().value(QStringLiteral("width")).toString();
-        Texte += Xml.name() == QStringLiteral("text");
+            Hoehe = Xml.attributes().value(QStringLiteral("height")).toString();
+        }
+        if (Xml.name() == QStringLiteral("text"))
+            Texte << Xml.readElementText().trimmed();
     }
     EXPECT_FALSE(Xml.hasError()) << Xml.errorString().toStdString();
-    // The solution picture's 977 pixels at 96 dpi: 258.5 mm.
-    EXPECT_EQ(Breite, QStringLiteral("258.498mm"));
-    EXPECT_GT(Texte, 10) << "labels and Gegeben";
+    // Within an A4 page's margins of 15 mm: 180 x 267 mm.
+    ASSERT_TRUE(Breite.endsWith(QStringLiteral("mm")) && Hoehe.endsWith(QStringLiteral("mm")));
+    EXPECT_NEAR(Breite.chopped(2).toDouble(), 180, 0.5) << Breite.toStdString();
+    EXPECT_LE(Breite.chopped(2).toDouble(), 180);
+    EXPECT_LE(Hoehe.chopped(2).toDouble(), 267) << Hoehe.toStdString();
+    EXPECT_GT(Texte.size(), 10) << "labels and Gegeben";
+    // The head first: type and example.
+    ASSERT_FALSE(Texte.isEmpty());
+    EXPECT_EQ(Texte.front(), QString::fromUtf8("Rechtwinkliges Dreieck mit Winkeln und Höhe, Beispiel 1"));
+    EXPECT_TRUE(Texte.contains(QStringLiteral("Gegeben:")));
 
     const QImage Bild(Png);
     ASSERT_FALSE(Bild.isNull());
-    EXPECT_EQ(Bild.width(), 977 * 300 / 96);
+    EXPECT_EQ(Bild.width(), std::lround(180 / 25.4 * 300));
     EXPECT_NEAR(Bild.dotsPerMeterX() * 0.0254, 300, 0.01);
     EXPECT_NEAR(Bild.dotsPerMeterY() * 0.0254, 300, 0.01);
     // The base c = 10 cm, at 300 dpi 1181 pixels, and 0.4 pt wide: two pixels.
@@ -896,11 +909,14 @@ TEST(Arbeitsblatt, KlassensatzMitLoesungen)
         GTEST_SKIP() << "poppler-utils are not installed";
     ASSERT_EQ(Seitenzahl(Blatt), 4);
     const int Typen[] = {1, 3, 5, 1};
+    // The example 1 of each type asks for one side, and for lengths with an altitude and angles.
+    const char* Aufgaben[] = {"BerechnedieSeitea.", "BerechnediefehlendenStreckenundWinkel.",
+                              "BerechnediefehlendenStreckenundWinkel.", "BerechnedieSeitea."};
     for (int K = 1; K <= 4; ++K) {
         const QString Text = *PdfText(Blatt, K);
         const QString Titel = QStringLiteral("Blatt%1:%2").arg(K).arg(Typname(Typen[K - 1]));
         EXPECT_TRUE(Text.startsWith(Titel)) << Text.toStdString();
-        for (const char* Teil : {"Name:", "Datum:", "BerechneallefehlendenSeitenundWinkel.", "Gegeben:", "Gesucht:"})
+        for (const char* Teil : {"Name:", "Datum:", Aufgaben[K - 1], "Gegeben:", "Gesucht:"})
             EXPECT_TRUE(Text.contains(QString::fromUtf8(Teil))) << K << " " << Teil;
     }
     const int Schluessel = Seitenzahl(Loesung);
