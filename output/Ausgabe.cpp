@@ -24,6 +24,10 @@ constexpr int BildschirmOben = 5;         // above the first line on screen
 constexpr int BildschirmLinks = 10;       // left margin on screen
 constexpr int DruckLinksPunkte = 20;      // left margin on paper, in points
 constexpr int SeitenanfangAbstand = 5;    // above the first line of a new page
+// Printed closer (Eng): the least step and the lead of a line, about a
+// single spacing where the usual is one and a half.
+constexpr int EngerZeilenabstand = 21;
+constexpr int EngerDurchschuss = 6;
 
 // Pixels at 96 pixels per inch to pixels of C.
 int Pixel96(const TCanvas& C, int Pixel)
@@ -153,20 +157,40 @@ void TAusgabe::ZeigeZeilen(int AbZeile)
     }
 }
 
+namespace {
+
+// The step from one printed line's bottom edge to the next one's, for a line
+// H pixels tall: spaced as on screen (at a printer's resolution distances in
+// printer pixels were a fraction of a millimetre, and an underline sat on the
+// next line), or closer.
+int Druckschritt(const TCanvas& C, int H, bool Eng)
+{
+    if (Eng)
+        return std::max(Pixel96(C, EngerZeilenabstand), H + Pixel96(C, EngerDurchschuss));
+    const int Zeilenhoehe = Pixel96(C, MindestZeilenabstand);
+    return H >= Zeilenhoehe ? H + Pixel96(C, DruckDurchschuss)
+                            : std::max(Zeilenhoehe, H + Pixel96(C, BildschirmDurchschuss));
+}
+
+} // namespace
+
+int TAusgabe::Druckhoehe(bool MitEng) const
+{
+    int Y = 0;
+    for (const auto& Zeile : Zeilen)
+        Y += Druckschritt(Canvas, Zeile->Box.Oben + Zeile->Box.Unten, MitEng);
+    return Y;
+}
+
 void TAusgabe::DruckeZeilen()
 {
     if (!DruckModus)
         return;
-    // Spaced as on screen: at a printer's resolution the distances in
-    // printer pixels were a fraction of a millimetre, and an underline sat
-    // on the next line.
     const int X0 = DruckRandLinks(Canvas);
-    const int Zeilenhoehe = Pixel96(Canvas, MindestZeilenabstand);
     for (auto& Zeile : Zeilen) {
         TListenFolie& Z = *Zeile;
         const int H = Z.Box.Oben + Z.Box.Unten;
-        ZeilenY += H >= Zeilenhoehe ? H + Pixel96(Canvas, DruckDurchschuss)
-                                    : std::max(Zeilenhoehe, H + Pixel96(Canvas, BildschirmDurchschuss));
+        ZeilenY += Druckschritt(Canvas, H, Eng);
         if (ZeilenY > Seitenhoehe) {
             Canvas.NeueSeite();
             ZeilenY = Pixel96(Canvas, SeitenanfangAbstand);

@@ -123,6 +123,12 @@ public:
     // Prints all lines from the current ZeilenY on, with page breaks. Does
     // nothing on screen.
     void DruckeZeilen();
+    // Printed lines closer together: the least step 21 pixels at 96 dpi
+    // (about single spacing) instead of 30, the lead 6 instead of 10 or 15.
+    bool Eng = false;
+    // How far down the lines reach when printed from ZeilenY 0 on one
+    // endless page, spaced closer or not.
+    int Druckhoehe(bool MitEng) const;
     // Empties Zeilen.
     void ZeilenLoeschen();
 };

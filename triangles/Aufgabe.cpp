@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "triangles/Aufgabentext.h"
 #include "triangles/Beispiele.h"
+#include "triangles/Ergebnisse.h"
 #include "triangles/NeueZahlen.h"
 #include "triangles/Notation.h"
 #include "typeset/folienT.h"
@@ -889,19 +890,20 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
     Papier.SetzeFontFarbe(clSchwarz);
     Dreiecke.SchreibeGegebenAlle(P);
     P.SchreibeUeberschrift("Gesucht:");
-    bool Erste = true;
+    std::vector<PGroesse> GesuchtListe;
     for (const PGroesse& G : Groessen())
         if (Gesucht(*G)) {
-            if (!Erste)
+            if (!GesuchtListe.empty())
                 P.Schreibe(", ");
             P.FolieAusgeben(MarkenFolie(Papier, G->Name, P.Grundgroesse));
-            Erste = false;
+            GesuchtListe.push_back(G);
         }
     P.NeueZeile();
     if (MitLoesung) {
         P.SchreibeUeberschrift("Lösung:");
         // The model solution becomes the exercise's, step by step: each one
         // needs the values of those before it.
+        const std::size_t Erster = Loesung.size();
         for (const PFormel& F : Weg) {
             const TLoesungsschritt S = Berechne(F);
             if (S.Definiert)
@@ -910,9 +912,14 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
         }
         if (Weg.empty() && !Geloest())
             P.SchreibeZeile("Aus den gegebenen Größen lässt sich nicht alles berechnen.");
+        SchreibeErgebnisse(P, GesuchtListe, {Loesung.begin() + static_cast<std::ptrdiff_t>(Erster), Loesung.end()});
         P.Seitenkopf = Titel + " (Fortsetzung)";
     }
     P.ZeilenY = P.GrafikUnterkante + TextUnterDerFigur;
+    // A key that would run onto a second page at the usual spacing but fits
+    // at about single spacing is printed closer, on one page.
+    P.Eng = MitLoesung && P.ZeilenY + P.Druckhoehe(false) > P.Seitenhoehe
+            && P.ZeilenY + P.Druckhoehe(true) <= P.Seitenhoehe;
     P.DruckeZeilen();
 }
 

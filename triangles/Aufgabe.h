@@ -208,8 +208,10 @@ public:
     void DruckeArbeitsblatt(TCanvas& Papier, const std::string& Titel);
     void DruckeArbeitsblatt(TAusgabe& P, const std::string& Titel);
     // Its answer key: "Lösung zu " Titel, the task and the same figure, then
-    // the model solution with page breaks, each further page headed with the
-    // key's title. The exercise is solved afterwards.
+    // the model solution and the table "Ergebnisse:" of every sought value,
+    // with page breaks, each further page headed with the key's title; at
+    // about single spacing where that keeps it on one page. The exercise is
+    // solved afterwards.
     void DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel);
     void DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel);
 

@@ -1,7 +1,6 @@
 #include "triangles/Aufgabentext.h"
 
-#include "platform/Symbolschrift.h"
-#include "typeset/folienT.h"
+#include "triangles/Notation.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,14 +27,6 @@ TArt Art(const TDreiecke& D, const PGroesse& G)
                 return TArt::Abschnitt;
         }
     return TArt::Seite;
-}
-
-// The name as the sheet shows it: a Greek letter for its name.
-std::string Anzeigename(const std::string& Name)
-{
-    if (const std::uint16_t Code = GriechischerCode(Name))
-        return SymbolText(std::string(1, static_cast<char>(Code - 1000)));
-    return Name;
 }
 
 std::string Einzahl(TArt A)
@@ -67,7 +58,7 @@ std::string Aufgabentext(const TDreiecke& D)
     std::vector<TGesucht> Gesucht;
     for (const PGroesse& G : D.Groessen())
         if (!G->Bekannt)
-            Gesucht.push_back({Anzeigename(G->Name), Art(D, G)});
+            Gesucht.push_back({LesbarerName(G->Name), Art(D, G)});
     if (Gesucht.empty())
         return "Alle Größen sind gegeben.";
     if (Gesucht.size() == 1)

@@ -125,6 +125,54 @@ TEST_P(JedesBlatt, EineSeiteSchwarzUndEinSchluesselBisZumEnde)
         EXPECT_EQ(Farbe, clSchwarz) << Text;
 }
 
+// The key ends with a table of every sought quantity in the order of
+// "Gesucht:", each with the value its solution line shows; that value is the
+// true figure's (measured from its corners), to the four decimals shown.
+TEST_P(JedesBlatt, ErgebnisseHaltenJedenGesuchtenWertSeinerZeile)
+{
+    Zeichne(GetParam().Typ, GetParam().Nr);
+    std::vector<PGroesse> Gesucht;
+    for (const PGroesse& G : Aufgabe.Groessen())
+        if (!G->Bekannt)
+            Gesucht.push_back(G);
+    TBlattCanvas Blatt;
+    TAusgabe P(Blatt);
+    Aufgabe.DruckeLoesungsblatt(P, "Blatt 1");
+    std::vector<std::string> Zeilen;
+    for (const auto& Z : P.Zeilen)
+        Zeilen.push_back(ZeilenText(*Z));
+    const auto Loesung = std::find(Zeilen.begin(), Zeilen.end(), "Lösung:");
+    const auto Ergebnisse = std::find(Zeilen.begin(), Zeilen.end(), "Ergebnisse:");
+    ASSERT_TRUE(Loesung < Ergebnisse && Ergebnisse != Zeilen.end());
+
+    // The table's entries, row by row, each a child of its row.
+    std::vector<std::string> Eintraege;
+    for (auto I = static_cast<std::size_t>(Ergebnisse - Zeilen.begin()) + 1; I < P.Zeilen.size(); ++I)
+        for (const auto& Zeile : P.Zeilen[I]->Kinder) {
+            const auto* Reihe = dynamic_cast<const TSammelFolie*>(Zeile.get());
+            ASSERT_NE(Reihe, nullptr) << Zeilen[I];
+            for (const auto& E : Reihe->Kinder)
+                Eintraege.push_back(ZeilenText(*E));
+        }
+    ASSERT_EQ(Eintraege.size(), Gesucht.size());
+    for (std::size_t K = 0; K < Gesucht.size(); ++K) {
+        const TGroesse& G = *Gesucht[K];
+        const std::string& E = Eintraege[K];
+        SCOPED_TRACE(E);
+        const std::string Name = ZeilenText(*MarkenFolie(Blatt, G.Name, 10));
+        ASSERT_EQ(E.rfind(Name + " ", 0), 0u);
+        const std::string Wert = E.substr(Name.size());
+        // Its line: the name first, the same value before the theorem.
+        EXPECT_TRUE(std::any_of(Loesung + 1, Ergebnisse, [&](const std::string& Z) {
+            return Z.rfind(Name + " = ", 0) == 0 && Z.find(Wert + "  (") != std::string::npos;
+        }));
+        std::string Zahl = Wert.substr(Wert.find_first_of("0123456789"));
+        std::replace(Zahl.begin(), Zahl.end(), ',', '.');
+        ASSERT_TRUE(G.Figurwert.has_value());
+        EXPECT_NEAR(std::stod(Zahl), static_cast<double>(*G.Figurwert), 0.5e-4 + 1e-9);
+    }
+}
+
 // The sheet's task names what "Gesucht:" lists: two quantities (or three of
 // one kind) by name, more by their kinds, angles as "Winkel" and lengths as "Seiten" (or
 // "Strecken" where an altitude or a section is among them).

@@ -939,6 +939,27 @@ TEST(Arbeitsblatt, KlassensatzMitLoesungen)
     }
 }
 
+// A key that would run two lines onto a second page at the usual spacing is
+// printed closer and keeps one page, its results table at the end; one that
+// needs more keeps the usual spacing and goes on, headed, on a second page.
+TEST(Arbeitsblatt, SchluesselAufEinerSeiteWoEngerGesetztPasst)
+{
+    QTemporaryDir Ordner;
+    const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    const QString Loesung = Ordner.filePath(QStringLiteral("loesung.pdf"));
+    for (const auto& [Beispiel, Seiten] : {std::pair{"2", 1}, std::pair{"1", 2}}) {
+        SCOPED_TRACE(Beispiel);
+        const TLauf L = Starte({"arbeitsblatt", "--typ", "5", "--beispiel", Beispiel, "--anzahl", "1", "--pdf", Blatt,
+                                "--loesung", Loesung});
+        ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
+        if (Seitenzahl(Loesung) == 0)
+            GTEST_SKIP() << "poppler-utils are not installed";
+        EXPECT_EQ(Seitenzahl(Loesung), Seiten);
+        const QString Letzte = PdfText(Loesung, Seiten).value_or(QString());
+        EXPECT_TRUE(Letzte.contains(QStringLiteral("Ergebnisse:"))) << Letzte.toStdString();
+    }
+}
+
 // Every page of a set is the sheet made alone: nothing of one sheet's drawing
 // (pens, fonts, colours) reaches the next (compared below the title, which
 // numbers the sheet). And its figure keeps its true size on paper, to 1 %:
