@@ -26,7 +26,7 @@ void SchreibeErgebnisse(TAusgabe& K, const std::vector<PGroesse>& Gesucht,
         if (Schritt == Schritte.rend())
             continue;
         bool Genau = false;
-        const std::string Wert = WertText(Schritt->Wert, Genau);
+        const std::string Wert = WertText(Schritt->Wert, Genau, K.Nachkommastellen);
         auto E = std::make_unique<TListenFolie>(S);
         E->Hinzufuegen(MarkenFolie(K.Canvas, G->Name, K.Grundgroesse));
         E->Hinzufuegen(TextFolie(K.Canvas, (Genau ? " = " : " ≈ ") + Wert + Einheit(*G), S));

@@ -127,7 +127,7 @@ TEST_P(JedesBlatt, EineSeiteSchwarzUndEinSchluesselBisZumEnde)
 
 // The key ends with a table of every sought quantity in the order of
 // "Gesucht:", each with the value its solution line shows; that value is the
-// true figure's (measured from its corners), to the four decimals shown.
+// true figure's (measured from its corners), to the decimals shown.
 TEST_P(JedesBlatt, ErgebnisseHaltenJedenGesuchtenWertSeinerZeile)
 {
     Zeichne(GetParam().Typ, GetParam().Nr);
@@ -162,14 +162,17 @@ TEST_P(JedesBlatt, ErgebnisseHaltenJedenGesuchtenWertSeinerZeile)
         const std::string Name = ZeilenText(*MarkenFolie(Blatt, G.Name, 10));
         ASSERT_EQ(E.rfind(Name + " ", 0), 0u);
         const std::string Wert = E.substr(Name.size());
-        // Its line: the name first, the same value before the theorem.
+        // Its line: the name (after the theorem as learned), the same value
+        // before the theorem's name.
         EXPECT_TRUE(std::any_of(Loesung + 1, Ergebnisse, [&](const std::string& Z) {
-            return Z.rfind(Name + " = ", 0) == 0 && Z.find(Wert + "  (") != std::string::npos;
+            return (Z.rfind(Name + " = ", 0) == 0 || Z.find("⇒ " + Name + " = ") != std::string::npos)
+                   && Z.find(Wert + "  (") != std::string::npos;
         }));
         std::string Zahl = Wert.substr(Wert.find_first_of("0123456789"));
         std::replace(Zahl.begin(), Zahl.end(), ',', '.');
         ASSERT_TRUE(G.Figurwert.has_value());
-        EXPECT_NEAR(std::stod(Zahl), static_cast<double>(*G.Figurwert), 0.5e-4 + 1e-9);
+        EXPECT_NEAR(std::stod(Zahl), static_cast<double>(*G.Figurwert),
+                    0.5 * std::pow(10.0, -Aufgabe.Nachkommastellen) + 1e-9);
     }
 }
 
@@ -253,3 +256,23 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+// A key that fits an A4 page only at the closer spacing is printed so, on
+// one page; new numbers of the subdivided triangle give such keys.
+TEST_F(Arbeitsblatt, SchluesselEngerGesetztAufEinerSeite)
+{
+    int Enge = 0;
+    for (std::uint32_t Zufall = 1; Zufall <= 10; ++Zufall) {
+        SCOPED_TRACE(Zufall);
+        Aufgabe.StarteMitNeuenZahlen(4, Zufall);
+        TTestCanvas A4(4961, 7016, 600);
+        TAusgabe P(A4);
+        Aufgabe.DruckeLoesungsblatt(P, "Blatt 1");
+        const auto Seiten = 1 + std::count(A4.Protokoll.begin(), A4.Protokoll.end(), std::string("NeueSeite"));
+        if (P.Eng) {
+            ++Enge;
+            EXPECT_EQ(Seiten, 1);
+        }
+    }
+    EXPECT_GT(Enge, 0);
+}

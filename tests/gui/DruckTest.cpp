@@ -939,25 +939,22 @@ TEST(Arbeitsblatt, KlassensatzMitLoesungen)
     }
 }
 
-// A key that would run two lines onto a second page at the usual spacing is
-// printed closer and keeps one page, its results table at the end; one that
-// needs more keeps the usual spacing and goes on, headed, on a second page.
-TEST(Arbeitsblatt, SchluesselAufEinerSeiteWoEngerGesetztPasst)
+// A key that needs more than a page even at the closer spacing goes on,
+// headed, on a second page, its results table at the end.
+TEST(Arbeitsblatt, SchluesselMitErgebnissenAmEnde)
 {
     QTemporaryDir Ordner;
     const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
     const QString Loesung = Ordner.filePath(QStringLiteral("loesung.pdf"));
-    for (const auto& [Beispiel, Seiten] : {std::pair{"2", 1}, std::pair{"1", 2}}) {
-        SCOPED_TRACE(Beispiel);
-        const TLauf L = Starte({"arbeitsblatt", "--typ", "5", "--beispiel", Beispiel, "--anzahl", "1", "--pdf", Blatt,
-                                "--loesung", Loesung});
-        ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
-        if (Seitenzahl(Loesung) == 0)
-            GTEST_SKIP() << "poppler-utils are not installed";
-        EXPECT_EQ(Seitenzahl(Loesung), Seiten);
-        const QString Letzte = PdfText(Loesung, Seiten).value_or(QString());
-        EXPECT_TRUE(Letzte.contains(QStringLiteral("Ergebnisse:"))) << Letzte.toStdString();
-    }
+    const TLauf L = Starte({"arbeitsblatt", "--typ", "5", "--beispiel", "1", "--anzahl", "1", "--pdf", Blatt,
+                            "--loesung", Loesung});
+    ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
+    if (Seitenzahl(Loesung) == 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_EQ(Seitenzahl(Loesung), 2);
+    const QString Letzte = PdfText(Loesung, 2).value_or(QString());
+    EXPECT_TRUE(Letzte.contains(QStringLiteral("Ergebnisse:"))) << Letzte.toStdString();
+    EXPECT_TRUE(Letzte.contains(QStringLiteral("(Fortsetzung)"))) << Letzte.toStdString();
 }
 
 // Every page of a set is the sheet made alone: nothing of one sheet's drawing
