@@ -48,6 +48,8 @@ public:
         return *Papier;
     }
 
+    int Seitenzahl() const { return Papier->Seitenzahl(); }
+
     // The finished file, to be written.
     TDateiinhalt Fertig()
     {
@@ -67,7 +69,7 @@ private:
 
 } // namespace
 
-bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter)
+bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter, int* Loesungsseiten)
 {
     // Before any drawing: a file that cannot be written is named at once.
     const bool MitLoesung = !Satz.Loesung.isEmpty();
@@ -96,8 +98,11 @@ bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)
     }
     // Sheets and keys belong together: both are replaced, or neither.
     std::vector<TDateiinhalt> Dateien{Blaetter.Fertig()};
-    if (Loesungen)
+    if (Loesungen) {
+        if (Loesungsseiten)
+            *Loesungsseiten = Loesungen->Seitenzahl();
         Dateien.push_back(Loesungen->Fertig());
+    }
     SpeichereDateien(Dateien);
     return true;
 }

@@ -50,4 +50,6 @@ std::string Blatttitel(int Nr, int Typ);
 // false, nothing is written and the answer is false. Throws EDruckFehler or
 // ESpeicherFehler, naming the file; then both files stay as they were (the
 // two are replaced as one, see SpeichereDateien).
-bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter = {});
+// Loesungsseiten, where given, := the pages of the keys.
+bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter = {},
+                         int* Loesungsseiten = nullptr);

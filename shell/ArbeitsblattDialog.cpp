@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -100,6 +101,40 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* Eltern) : QDialog(Eltern)
     auto* Spalte = new QVBoxLayout(this);
     Spalte->addLayout(Form);
     Spalte->addWidget(Knoepfe);
+
+    // The choices of the last set; a value out of range keeps the default.
+    QSettings E;
+    E.beginGroup(QStringLiteral("Arbeitsblatt"));
+    if (E.contains(QStringLiteral("Typen"))) {
+        const QStringList Typen = E.value(QStringLiteral("Typen")).toStringList();
+        for (std::size_t I = 0; I < TypBoxen.size(); ++I)
+            TypBoxen[I]->setChecked(Typen.contains(QString::number(I + 1)));
+    }
+    AnzahlSE->setValue(E.value(QStringLiteral("Anzahl"), AnzahlSE->value()).toInt());
+    BeispielSE->setValue(E.value(QStringLiteral("Beispiel"), BeispielSE->value()).toInt());
+    NeueZahlenBox->setChecked(E.value(QStringLiteral("NeueZahlen"), false).toBool());
+    ZufallSE->setValue(E.value(QStringLiteral("Zufall"), ZufallSE->value()).toInt());
+    LoesungBox->setChecked(E.value(QStringLiteral("MitLoesung"), true).toBool());
+    BlattEdit->setText(E.value(QStringLiteral("Blatt"), BlattEdit->text()).toString());
+    LoesungEdit->setText(E.value(QStringLiteral("Loesung"), LoesungEdit->text()).toString());
+}
+
+void TArbeitsblattDialog::Merken() const
+{
+    QSettings E;
+    E.beginGroup(QStringLiteral("Arbeitsblatt"));
+    QStringList Typen;
+    for (std::size_t I = 0; I < TypBoxen.size(); ++I)
+        if (TypBoxen[I]->isChecked())
+            Typen << QString::number(I + 1);
+    E.setValue(QStringLiteral("Typen"), Typen);
+    E.setValue(QStringLiteral("Anzahl"), AnzahlSE->value());
+    E.setValue(QStringLiteral("Beispiel"), BeispielSE->value());
+    E.setValue(QStringLiteral("NeueZahlen"), NeueZahlenBox->isChecked());
+    E.setValue(QStringLiteral("Zufall"), ZufallSE->value());
+    E.setValue(QStringLiteral("MitLoesung"), LoesungBox->isChecked());
+    E.setValue(QStringLiteral("Blatt"), BlattEdit->text());
+    E.setValue(QStringLiteral("Loesung"), LoesungEdit->text());
 }
 
 TKlassensatz TArbeitsblattDialog::Satz() const

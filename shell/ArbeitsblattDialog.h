@@ -19,6 +19,8 @@ public:
 
     // The set as chosen; Typen is empty when no type is ticked.
     TKlassensatz Satz() const;
+    // Keeps the choices in the settings; a new dialog starts from them.
+    void Merken() const;
 
     std::vector<QCheckBox*> TypBoxen;
     QSpinBox* AnzahlSE = nullptr;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -606,29 +607,45 @@ void THauptForm::BildSpeichernButtonClick()
 void THauptForm::ArbeitsblattButtonClick()
 {
     TArbeitsblattDialog Dialog(this);
-    if (!ArbeitsblattDialogZeigen(&Dialog))
-        return;
-    TKlassensatz Satz = Dialog.Satz();
-    // The keys write as the page does.
-    Satz.Nachkommastellen = Aufgabe->Nachkommastellen;
-    Satz.AnsatzZeigen = Aufgabe->AnsatzZeigen;
-    if (Satz.Typen.empty()) {
-        Meldung(QMessageBox::Warning, QString::fromUtf8("Es ist kein Aufgabentyp gewählt."));
-        return;
-    }
-    QProgressDialog Fortschritt(QString::fromUtf8("Arbeitsblätter werden gezeichnet …"), QString::fromUtf8("Abbrechen"),
-                                0, Satz.Anzahl, this);
-    Fortschritt.setObjectName(QStringLiteral("ArbeitsblattFortschritt"));
-    Fortschritt.setWindowModality(Qt::WindowModal);
-    Fortschritt.setMinimumDuration(500);
-    try {
-        const bool Fertig = SchreibeKlassensatz(Satz, [&](int K) {
-            Fortschritt.setValue(K);
-            return !Fortschritt.wasCanceled();
-        });
-        if (!Fertig)
-            Meldung(QMessageBox::Information, QString::fromUtf8("Abgebrochen: es wurde nichts gespeichert."));
-    } catch (const std::exception& Fehler) {
-        Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+    // After a mistake the dialog comes back with every entry as it was.
+    while (ArbeitsblattDialogZeigen(&Dialog)) {
+        Dialog.Merken();
+        TKlassensatz Satz = Dialog.Satz();
+        // The keys write as the page does.
+        Satz.Nachkommastellen = Aufgabe->Nachkommastellen;
+        Satz.AnsatzZeigen = Aufgabe->AnsatzZeigen;
+        if (Satz.Typen.empty()) {
+            Meldung(QMessageBox::Warning, QString::fromUtf8("Es ist kein Aufgabentyp gewählt."));
+            continue;
+        }
+        QProgressDialog Fortschritt(QString::fromUtf8("Arbeitsblätter werden gezeichnet …"),
+                                    QString::fromUtf8("Abbrechen"), 0, Satz.Anzahl, this);
+        Fortschritt.setObjectName(QStringLiteral("ArbeitsblattFortschritt"));
+        Fortschritt.setWindowModality(Qt::WindowModal);
+        Fortschritt.setMinimumDuration(500);
+        try {
+            int Loesungsseiten = 0;
+            const bool Fertig = SchreibeKlassensatz(
+                Satz,
+                [&](int K) {
+                    Fortschritt.setValue(K);
+                    return !Fortschritt.wasCanceled();
+                },
+                &Loesungsseiten);
+            Fortschritt.reset();
+            if (!Fertig) {
+                Meldung(QMessageBox::Information, QString::fromUtf8("Abgebrochen: es wurde nichts gespeichert."));
+                return;
+            }
+            const auto Seiten = [](int N) { return N == 1 ? QString::fromUtf8("1 Seite") : QString::fromUtf8("%1 Seiten").arg(N); };
+            QString Text = QString::fromUtf8("Geschrieben:\n%1 (%2)").arg(QFile::decodeName(Satz.Blatt), Seiten(Satz.Anzahl));
+            if (!Satz.Loesung.isEmpty())
+                Text += QString::fromUtf8("\n%1 (%2)").arg(QFile::decodeName(Satz.Loesung), Seiten(Loesungsseiten));
+            GeschriebenMelden(Text, QFileInfo(QFile::decodeName(Satz.Blatt)).absolutePath());
+            return;
+        } catch (const std::exception& Fehler) {
+            Fortschritt.reset();
+            Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
+        }
     }
 }

@@ -152,6 +152,14 @@ std::function<bool(TArbeitsblattDialog*)> ArbeitsblattDialogZeigen = [](TArbeits
     return Dialog->exec() == QDialog::Accepted;
 };
 
+std::function<void(const QString&, const QString&)> GeschriebenMelden = [](const QString& Text, const QString& Ordner) {
+    QMessageBox Box(QMessageBox::Information, Titel, Text, QMessageBox::Ok, QApplication::activeWindow());
+    QPushButton* Oeffnen = Box.addButton(QString::fromUtf8("Ordner öffnen"), QMessageBox::ActionRole);
+    Box.exec();
+    if (Box.clickedButton() == Oeffnen)
+        OeffneUrl(QUrl::fromLocalFile(Ordner));
+};
+
 namespace {
 
 // Waits for the first paint of the widget it watches (its parent), then lets

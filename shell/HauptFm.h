@@ -97,6 +97,8 @@ extern std::function<QString(QWidget* Eltern, const QString& Titel, const QStrin
 class TArbeitsblattDialog;
 // Shows the worksheet dialog; true when the user confirmed it.
 extern std::function<bool(TArbeitsblattDialog* Dialog)> ArbeitsblattDialogZeigen;
+// Says what was written, with a button that opens Ordner (through OeffneUrl).
+extern std::function<void(const QString& Text, const QString& Ordner)> GeschriebenMelden;
 
 // The pictures of the exercise page in pixels.
 constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2

@@ -28,6 +28,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <unistd.h>
+
 namespace {
 
 // Many times the sheets a class needs; more are refused.
@@ -138,7 +140,23 @@ int SchreibeArbeitsblaetter(const TAufruf& A)
         Satz.Nachkommastellen = A.Stellen.value_or(Satz.Nachkommastellen);
         Satz.Blatt = Dateiname(A.Datei);
         Satz.Loesung = Dateiname(A.Loesung);
-        SchreibeKlassensatz(Satz);
+        // On a terminal one line that counts the sheets; nothing in a pipe or a log.
+        const bool Terminal = isatty(STDERR_FILENO) == 1;
+        std::function<bool(int)> Fortschritt;
+        if (Terminal)
+            Fortschritt = [&](int K) {
+                std::cerr << "\rArbeitsblatt " << K << " von " << Satz.Anzahl << " gezeichnet" << std::flush;
+                return true;
+            };
+        try {
+            SchreibeKlassensatz(Satz, Fortschritt);
+        } catch (...) {
+            if (Terminal) // the message on a line of its own
+                std::cerr << "\n";
+            throw;
+        }
+        if (Terminal)
+            std::cerr << "\n";
     });
 }
 

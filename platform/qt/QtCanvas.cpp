@@ -381,7 +381,8 @@ void TQtCanvas::NeueSeite()
     if (!Seiten)
         return;
     Maler(); // a page must have begun before it can be ended
-    Seiten->newPage();
+    if (Seiten->newPage())
+        ++this->Seiten;
 }
 
 bool TQtCanvas::PixelSicht(TPixelSicht& S) const

@@ -86,6 +86,8 @@ public:
     void SetzeTextGlaettung(bool An) override;
     bool PixelSicht(TPixelSicht& S) const override;
 
+    // Pages begun on a paged device: 1 and one per NeueSeite.
+    int Seitenzahl() const { return Seiten; }
     // Texts held in the caches of all font states (for tests of the bound).
     size_t GespeicherteTexte() const { return AnzahlTexte; }
     // More texts than this empty the caches.
@@ -129,6 +131,7 @@ private:
     bool Glatt = true;
     TFarbe Farbe = clSchwarz;
     int StiftBreite = 1;
+    int Seiten = 1;
     TPixelPunkt Stift;
     // The painter's pen as last set here, so that the many short lines and
     // texts of a figure neither build nor compare a pen each: a black line

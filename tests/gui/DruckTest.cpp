@@ -244,8 +244,17 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
         ZumAnsehen(Dialog->grab().toImage(), "arbeitsblatt_dialog.png");
         return true;
     };
+    QString Geschrieben, Ordner;
+    GeschriebenMelden = [&](const QString& Text, const QString& O) {
+        Geschrieben = Text;
+        Ordner = O;
+    };
     Form->ArbeitsblattButton->click();
     EXPECT_TRUE(Fehler.empty()) << Fehler.front();
+    // What was written, with paths and pages (each key of these fits one page).
+    EXPECT_TRUE(Geschrieben.contains(Pdf("blatt.pdf") + QStringLiteral(" (3 Seiten)"))) << Geschrieben.toStdString();
+    EXPECT_TRUE(Geschrieben.contains(Pdf("loesung.pdf") + QStringLiteral(" ("))) << Geschrieben.toStdString();
+    EXPECT_EQ(QDir(Ordner), QDir(this->Ordner.path()));
     EXPECT_TRUE(QFile::exists(Pdf("blatt.pdf")));
     EXPECT_TRUE(QFile::exists(Pdf("loesung.pdf")));
     const auto Text = PdfText(Pdf("blatt.pdf"));
@@ -259,6 +268,41 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
     ErwarteBildschirm();
     Wende("b", "Tangensfunktion");
     EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
+
+    // Opened again it remembers every choice; with no type ticked it says so
+    // and comes back with the entries kept, until cancelled.
+    std::vector<std::string> Warnungen;
+    Meldung = [&](QMessageBox::Icon, const QString& Text) { Warnungen.push_back(Text.toStdString()); };
+    int Gezeigt = 0;
+    Geschrieben.clear();
+    ArbeitsblattDialogZeigen = [&](TArbeitsblattDialog* Dialog) {
+        ++Gezeigt;
+        EXPECT_EQ(Dialog->AnzahlSE->value(), 3);
+        EXPECT_TRUE(Dialog->NeueZahlenBox->isChecked());
+        EXPECT_EQ(Dialog->ZufallSE->value(), 4711);
+        EXPECT_EQ(Dialog->LoesungEdit->text(), Pdf("loesung.pdf"));
+        if (Gezeigt == 1) {
+            EXPECT_TRUE(Dialog->TypBoxen[0]->isChecked() && Dialog->TypBoxen[2]->isChecked());
+            EXPECT_EQ(Dialog->BlattEdit->text(), Pdf("blatt.pdf"));
+            for (QCheckBox* Box : Dialog->TypBoxen)
+                Box->setChecked(false);
+            return true;
+        }
+        if (Gezeigt == 2) { // then one type, and a folder that does not exist
+            EXPECT_FALSE(Dialog->TypBoxen[0]->isChecked());
+            Dialog->TypBoxen[0]->setChecked(true);
+            Dialog->BlattEdit->setText(Pdf("fehlt/blatt.pdf"));
+            return true;
+        }
+        EXPECT_EQ(Dialog->BlattEdit->text(), Pdf("fehlt/blatt.pdf"));
+        return false;
+    };
+    Form->ArbeitsblattButton->click();
+    EXPECT_EQ(Gezeigt, 3);
+    ASSERT_EQ(Warnungen.size(), 2u);
+    EXPECT_EQ(Warnungen[0], "Es ist kein Aufgabentyp gewählt.");
+    EXPECT_NE(Warnungen[1].find("fehlt"), std::string::npos) << Warnungen[1];
+    EXPECT_TRUE(Geschrieben.isEmpty());
 }
 
 TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
@@ -905,6 +949,8 @@ TEST(Arbeitsblatt, KlassensatzMitLoesungen)
     const QString Loesung = Ordner.filePath(QStringLiteral("loesung.pdf"));
     const TLauf L = Starte({"arbeitsblatt", "--typ", "1,3,5", "--anzahl", "4", "--pdf", Blatt, "--loesung", Loesung});
     ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
+    // Into a pipe, not a terminal: no progress line.
+    EXPECT_FALSE(L.Fehler.contains(QStringLiteral("von 4"))) << L.Fehler.toStdString();
     if (Seitenzahl(Blatt) == 0 || !PdfText(Blatt))
         GTEST_SKIP() << "poppler-utils are not installed";
     ASSERT_EQ(Seitenzahl(Blatt), 4);

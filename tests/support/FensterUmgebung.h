@@ -17,7 +17,8 @@ class TFensterHaken {
 public:
     TFensterHaken()
         : AlteMeldung(Meldung), AlteUrl(OeffneUrl), AlterOrdner(ProgrammOrdner), AltesMenue(MenueOeffnen),
-          AlterDialog(DruckDialogZeigen), AlteDateiwahl(DateiWaehlen), AlterBlattdialog(ArbeitsblattDialogZeigen)
+          AlterDialog(DruckDialogZeigen), AlteDateiwahl(DateiWaehlen), AlterBlattdialog(ArbeitsblattDialogZeigen),
+          AltesGeschrieben(GeschriebenMelden)
     {
     }
     ~TFensterHaken()
@@ -29,6 +30,7 @@ public:
         DruckDialogZeigen = AlterDialog;
         DateiWaehlen = AlteDateiwahl;
         ArbeitsblattDialogZeigen = AlterBlattdialog;
+        GeschriebenMelden = AltesGeschrieben;
     }
     TFensterHaken(const TFensterHaken&) = delete;
     TFensterHaken& operator=(const TFensterHaken&) = delete;
@@ -41,6 +43,7 @@ private:
     decltype(DruckDialogZeigen) AlterDialog;
     decltype(DateiWaehlen) AlteDateiwahl;
     decltype(ArbeitsblattDialogZeigen) AlterBlattdialog;
+    decltype(GeschriebenMelden) AltesGeschrieben;
 };
 
 // The solution's scroll range ends where the last line stands wholly in the
