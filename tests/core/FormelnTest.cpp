@@ -321,6 +321,20 @@ TEST_P(Ansatz, GleichungInNamenGiltImDreieck)
     // The solved form gives the result's value of the same triangle.
     EXPECT_NEAR(static_cast<double>(Wert(Formel->Term, *F.Dreieck)),
                 static_cast<double>(F.Dreieck->at(Formel->Ergebnis->Name)), 1e-12);
+
+    // Its line: the equation as learned, then "⇒" and the quantity solved for.
+    for (int I = 0; I < Formel->Anzahl; ++I) {
+        TGroesse& E = *Formel->Eingaben[static_cast<std::size_t>(I)];
+        E.SetzeGegeben(F.Dreieck->at(E.Name));
+    }
+    TTestCanvas Bild(2000, 400);
+    TAusgabe K(Bild);
+    SchreibeSchritt(K, Berechne(Formel));
+    ASSERT_FALSE(K.Zeilen.empty());
+    const std::string Zeile = ZeilenText(*K.Zeilen.front());
+    const std::string Name = ZeilenText(*MarkenFolie(Bild, Formel->Ergebnis->Name, 10));
+    EXPECT_NE(Zeile.find(" ⇒ " + Name + " = "), std::string::npos) << Zeile;
+    EXPECT_EQ(Zeile.find(" ⇒ "), Zeile.rfind(" ⇒ ")) << Zeile;
 }
 
 using FG = std::function<PGroesse(const char*)>;
