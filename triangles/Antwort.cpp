@@ -41,8 +41,6 @@ TUrteil PruefeAntwort(const std::string& Eingabe, long double Wert, const std::s
         return TUrteil::KeineZahl;
     if (!std::isfinite(Wert))
         return TUrteil::Falsch;
-    if (Eingabe.find_first_of("eE") != std::string::npos)
-        Eigene = Stellen;
     const long double Einheit = std::pow(10.0L, -Stellen);
     TUrteil Urteil = TUrteil::Falsch;
     for (const std::optional<long double>& W : {std::optional<long double>(Wert), AusGerundeten}) {

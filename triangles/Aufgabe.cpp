@@ -445,11 +445,10 @@ TAufgabe::TWahl TAufgabe::Waehle(const TAngebot& Angebot)
 TAufgabe::TAntwort TAufgabe::Antworte(const std::string& Text)
 {
     if (!Offen)
-        return {TUrteil::KeineZahl, false};
-    bool Ok = false;
-    const long double Wert = Offen->Ergebniswert(Ok);
-    // The value from the rounded values the page shows counts as well.
+        return {TUrteil::KeineZahl, false, std::nullopt};
     const TLoesungsschritt S = Berechne(Offen);
+    const long double Wert = S.Wert;
+    // The value from the rounded values the page shows counts as well.
     bool GerundetOk = false;
     const long double AusGerundeten = Offen->WertAusGerundeten(S.Eingaben, Nachkommastellen, GerundetOk);
     const TUrteil Urteil = PruefeAntwort(Text, Wert, DezimalTrennzeichen(), Nachkommastellen,
@@ -637,28 +636,14 @@ bool TAufgabe::Rueckgaengig()
     }
     if (Loesung.empty())
         return false;
-    NeuZeichnen(Loesung.size() - 1);
-    return true;
-}
-
-void TAufgabe::Schreibweise(int Stellen, bool Ansatz)
-{
-    Nachkommastellen = std::clamp(Stellen, 1, 4);
-    AnsatzZeigen = Ansatz;
-    if (Gezeichnet())
-        LoesungNeuSchreiben();
-}
-
-void TAufgabe::NeuZeichnen(std::size_t Behaltene)
-{
-    const std::vector<TSchritt> Bisher(Arten.begin(), Arten.begin() + static_cast<std::ptrdiff_t>(Behaltene));
+    const std::vector<TSchritt> Bisher(Arten.begin(), Arten.end() - 1);
     // Mistakes made stay made.
     const auto BisherFehler = Fehler;
     // The steps to keep, as places in the application list: a rebuilt
     // exercise has new applications in the same order.
     const std::vector<PFormel> Alle = Formeln();
     std::vector<std::size_t> Behalten;
-    for (std::size_t I = 0; I < Behaltene && I < Loesung.size(); ++I)
+    for (std::size_t I = 0; I + 1 < Loesung.size(); ++I)
         Behalten.push_back(static_cast<std::size_t>(
             std::find(Alle.begin(), Alle.end(), Loesung[I].Formel) - Alle.begin()));
     if (GestarteterTyp >= 0) {
@@ -682,6 +667,15 @@ void TAufgabe::NeuZeichnen(std::size_t Behaltene)
         if (Behalten[I] < Neu.size())
             Anwenden(Neu[Behalten[I]], Bisher[I]);
     Fehler = BisherFehler;
+    return true;
+}
+
+void TAufgabe::Schreibweise(int Stellen, bool Ansatz)
+{
+    Nachkommastellen = std::clamp(Stellen, 1, 4);
+    AnsatzZeigen = Ansatz;
+    if (Gezeichnet())
+        LoesungNeuSchreiben();
 }
 
 bool TAufgabe::Geloest() const

@@ -257,9 +257,6 @@ private:
     void DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung);
 
     enum class TSchritt { OhneEigeneRechnung, ErsterVersuch, NachHilfe };
-    // Draws the exercise afresh and applies its first Behaltene steps again
-    // in the same way.
-    void NeuZeichnen(std::size_t Behaltene);
     // The screen's lines written anew from the steps ("Gegeben:", the steps,
     // the solved line, a waiting question), in the current width and way.
     void LoesungNeuSchreiben();

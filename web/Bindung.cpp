@@ -20,13 +20,7 @@ namespace {
 
 std::string Fehlertext(const std::exception& F)
 {
-    std::string J = "{\"fehler\":\"";
-    for (const char Z : std::string(F.what())) {
-        if (Z == '"' || Z == '\\')
-            J += '\\';
-        J += Z;
-    }
-    return J + "\"}";
+    return "{\"fehler\":" + Json(F.what()) + "}";
 }
 
 // The exercise page: solution picture on element 0, figure on element 1.

@@ -18,25 +18,6 @@
 
 namespace {
 
-std::string Json(const std::string& T)
-{
-    std::string J = "\"";
-    for (const char Z : T) {
-        if (Z == '"' || Z == '\\')
-            J += '\\';
-        J += Z;
-    }
-    return J + "\"";
-}
-
-std::string Json(const std::vector<std::string>& L)
-{
-    std::string J = "[";
-    for (std::size_t I = 0; I < L.size(); ++I)
-        J += (I ? "," : "") + Json(L[I]);
-    return J + "]";
-}
-
 struct TGitter {
     int Einheit; // 0 gon, 1 Grad
     std::vector<std::string> Zellen;

@@ -50,6 +50,8 @@ void FolienText(const TFolie& F, std::string& S)
     }
 }
 
+} // namespace
+
 std::string Json(const std::string& T)
 {
     std::string J = "\"";
@@ -79,8 +81,6 @@ std::string Json(const std::vector<std::string>& Liste)
         J += (I ? "," : "") + Json(Liste[I]);
     return J + "]";
 }
-
-} // namespace
 
 std::string Zeilentext(const TFolie& Zeile)
 {

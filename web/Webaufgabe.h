@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+// A text as a JSON string (quotes, backslashes and control characters
+// escaped), and a list of texts as a JSON array: what the page reads.
+std::string Json(const std::string& T);
+std::string Json(const std::vector<std::string>& Liste);
+
 class TCanvas;
 class TFolie;
 

@@ -1,23 +1,13 @@
 #include "web/Webrechner.h"
 
+#include "web/Webaufgabe.h"
+
 #include "platform/ZahlText.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-std::string Json(const std::string& T)
-{
-    std::string J = "\"";
-    for (const char Z : T) {
-        if (Z == '"' || Z == '\\')
-            J += '\\';
-        if (static_cast<unsigned char>(Z) >= 0x20)
-            J += Z;
-    }
-    return J + "\"";
-}
 
 TTabellenTexte AlsTabelle(const std::vector<std::string>& Zellen)
 {

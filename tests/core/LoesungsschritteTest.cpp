@@ -25,10 +25,10 @@ protected:
         ASSERT_TRUE(Aufgabe.Geloest());
     }
 
-    // The lines of a printout on a test page.
-    std::vector<std::string> Druckzeilen()
+    // The lines of a printout on Papier; a page of the usual size will do:
+    // the lines do not depend on its height.
+    std::vector<std::string> Druckzeilen(TTestCanvas& Papier)
     {
-        TTestCanvas Papier(800, 100000);
         TAusgabe P(Papier);
         Aufgabe.Drucke(P);
         std::vector<std::string> Texte;
@@ -68,7 +68,8 @@ TEST_P(Loesungsschritte, SchrittHaeltEingabenUndDenWertDerFigur)
 // applying (a writer that applied the theorems again would show that).
 TEST_P(Loesungsschritte, DruckenSchreibtNurWasDieSchritteHalten)
 {
-    const std::vector<std::string> Erster = Druckzeilen();
+    TTestCanvas Papier(800, 1100);
+    const std::vector<std::string> Erster = Druckzeilen(Papier);
     ASSERT_FALSE(Erster.empty());
     const std::size_t Schritte = Aufgabe.Schritte().size();
     const int Bildschirm = Aufgabe.Zeilenanzahl();
@@ -78,7 +79,8 @@ TEST_P(Loesungsschritte, DruckenSchreibtNurWasDieSchritteHalten)
     std::vector<long double> Werte;
     for (const PGroesse& G : Aufgabe.Groessen())
         Werte.push_back(G->Wert);
-    EXPECT_EQ(Druckzeilen(), Erster);
+    Papier.Leeren();
+    EXPECT_EQ(Druckzeilen(Papier), Erster);
     EXPECT_EQ(Aufgabe.Schritte().size(), Schritte);
     EXPECT_EQ(Aufgabe.Zeilenanzahl(), Bildschirm);
     std::size_t I = 0;
@@ -90,24 +92,15 @@ TEST_P(Loesungsschritte, DruckenSchreibtNurWasDieSchritteHalten)
 // the pupil computes; its head names the type and example before anything else.
 TEST_P(Loesungsschritte, DruckHatKopfUndEndetWieDerBildschirm)
 {
-    // A page of the usual size: the lines do not depend on its height.
-    const auto Gedruckte = [&](TTestCanvas& Papier) {
-        TAusgabe P(Papier);
-        Aufgabe.Drucke(P);
-        std::vector<std::string> Texte;
-        for (const auto& Z : P.Zeilen)
-            Texte.push_back(ZeilenText(*Z));
-        return Texte;
-    };
     TTestCanvas Papier(800, 1100);
-    const std::vector<std::string> Gedruckt = Gedruckte(Papier);
+    const std::vector<std::string> Gedruckt = Druckzeilen(Papier);
     ASSERT_FALSE(Gedruckt.empty());
     EXPECT_EQ(Gedruckt.back(), "Alle Größen sind berechnet.");
     EXPECT_EQ(Gedruckt.back(), ZeilenText(*Aufgabe.Zeilen().back()));
 
     Aufgabe.SelbstRechnen = true;
     Papier.Leeren();
-    const std::vector<std::string> MitWertung = Gedruckte(Papier);
+    const std::vector<std::string> MitWertung = Druckzeilen(Papier);
     ASSERT_EQ(MitWertung.size(), Gedruckt.size() + 1);
     const std::string Schritte = std::to_string(Aufgabe.Schritte().size());
     EXPECT_EQ(MitWertung.back().rfind("Wertung: 0 von " + Schritte + " Schritt", 0), 0u) << MitWertung.back();
