@@ -220,3 +220,21 @@ void TAusgabe::ZeilenLoeschen()
     Zeilen.clear();
     RundungGenannt = false;
 }
+
+void TAusgabe::FigurLeeren()
+{
+    Sammeln = false;
+    Figurlinien.clear();
+    Figurboegen.clear();
+    Anker.clear();
+    Belegt.clear();
+    Marken.clear();
+}
+
+const TGeplanteMarke* TAusgabe::Geplant(const void* Wer) const
+{
+    for (const TGeplanteMarke& M : Marken)
+        if (M.Wer == Wer)
+            return &M;
+    return nullptr;
+}

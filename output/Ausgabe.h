@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "output/Markenplatz.h"
 #include "platform/ZahlText.h"
 #include "typeset/folienT.h"
 
@@ -30,6 +31,30 @@ struct TZeilenPlatz {
     int Oben = 0;
     int Unten = 0;
     int Rechts = 0;
+};
+
+// A line of the figure, collected before it is drawn.
+struct TFigurlinie {
+    TGeradenstueck Linie;
+    bool Hilfslinie = false;
+    // A piece of a dimension line: drawn once its label is planned.
+    bool Masslinie = false;
+};
+
+// A label of the figure to be planned: a quantity's (Wer is the quantity)
+// or a corner's letter (Eckname), with its wish; Teil marks a part of a
+// longer side, labelled at a dimension line beside it.
+struct TMarkenanker {
+    const void* Wer = nullptr;
+    std::string Eckname;
+    TMarkenwunsch Wunsch;
+    bool Teil = false;
+};
+
+// A planned label: its box in world units.
+struct TGeplanteMarke {
+    const void* Wer = nullptr;
+    TMarkenort Ort;
 };
 
 // The drawing context handed to every writer: the canvas the lines (and the
@@ -131,6 +156,21 @@ public:
     int Druckhoehe(bool MitEng) const;
     // Empties Zeilen.
     void ZeilenLoeschen();
+
+    // The figure of the last drawing: while Sammeln, sides and arcs are
+    // collected here instead of drawn, and each label's anchor with them;
+    // then every line and arc is drawn once and the labels' places planned
+    // (Marken), which screen, paper and pictures draw at.
+    bool Sammeln = false;
+    std::vector<TFigurlinie> Figurlinien;
+    std::vector<TKreisbogen> Figurboegen;
+    std::vector<TMarkenanker> Anker;
+    std::vector<TKasten> Belegt;
+    std::vector<TGeplanteMarke> Marken;
+    // Forgets the figure, its anchors and its plan.
+    void FigurLeeren();
+    // The planned label of Wer, or null.
+    const TGeplanteMarke* Geplant(const void* Wer) const;
 };
 
 // The left margin of printed lines, in pixels of C.

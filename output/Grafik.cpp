@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,14 @@ int Linienbreite(const TCanvas& C, double Punkte, bool Papier)
 
 void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY, TLinienart Art)
 {
+    if (K.Sammeln) {
+        K.Figurlinien.push_back({{{static_cast<double>(P.X), static_cast<double>(P.Y)},
+                                  {static_cast<double>(Q.X), static_cast<double>(Q.Y)}},
+                                 Art == TLinienart::Hilfslinie});
+        MitteX = (P.X + Q.X) / 2;
+        MitteY = (P.Y + Q.Y) / 2;
+        return;
+    }
     const int X1 = PixelX(K, P.X), Y1 = PixelY(K, P.Y), X2 = PixelX(K, Q.X), Y2 = PixelY(K, Q.Y);
     if (K.Grafik) {
         K.Grafik->SetzePenBreite(
@@ -181,7 +190,14 @@ void ZeichneBogen(TAusgabe& K, TPunkt P1, TPunkt S, TPunkt P2, long double R, lo
     if (!(LW > 0))
         throw EGleitkommaFehler();
 
-    if (K.Grafik) {
+    if (K.Sammeln) {
+        const long double Von = std::atan2(P1.Y - S.Y, P1.X - S.X);
+        long double Weite = std::atan2(P2.Y - S.Y, P2.X - S.X) - Von;
+        while (Weite <= 0)
+            Weite += 2 * std::numbers::pi_v<long double>;
+        K.Figurboegen.push_back({{static_cast<double>(S.X), static_cast<double>(S.Y)}, static_cast<double>(R),
+                                 static_cast<double>(Von), static_cast<double>(Weite)});
+    } else if (K.Grafik) {
         K.Grafik->SetzePenBreite(Linienbreite(*K.Grafik, HilfslinienPunkte, K.DruckModus));
         K.Grafik->Arc(PixelX(K, S.X - R), PixelY(K, S.Y - R), PixelX(K, S.X + R), PixelY(K, S.Y + R),
                       PixelX(K, P1.X), PixelY(K, P1.Y), PixelX(K, P2.X), PixelY(K, P2.Y));
@@ -346,4 +362,203 @@ void SchiebeRahmen(const TCanvas* Bild, int& Kosten, int& X1, int& Y1, int& X2, 
         Y2 += SchrittY;
         Kosten = ZaehleSchwarz(Bild, X1, Y1, X2, Y2);
     }
+}
+
+namespace {
+
+constexpr double Nah = 1e-6;
+
+double Laenge(TOrt A) { return std::hypot(A.X, A.Y); }
+
+// Q lies on the segment L.
+bool AufStrecke(TOrt Q, const TGeradenstueck& L)
+{
+    const double DX = L.Q.X - L.P.X, DY = L.Q.Y - L.P.Y;
+    const double LL = std::hypot(DX, DY);
+    if (!(LL > 0))
+        return std::hypot(Q.X - L.P.X, Q.Y - L.P.Y) < Nah;
+    const double T = ((Q.X - L.P.X) * DX + (Q.Y - L.P.Y) * DY) / (LL * LL);
+    const double Quer = std::fabs((Q.X - L.P.X) * DY - (Q.Y - L.P.Y) * DX) / LL;
+    return Quer < Nah && T > -Nah / LL && T < 1 + Nah / LL;
+}
+
+bool Enthaelt(const TGeradenstueck& Gross, const TGeradenstueck& Klein)
+{
+    return AufStrecke(Klein.P, Gross) && AufStrecke(Klein.Q, Gross);
+}
+
+bool GleicheBoegen(const TKreisbogen& A, const TKreisbogen& B)
+{
+    return std::fabs(A.S.X - B.S.X) < Nah && std::fabs(A.S.Y - B.S.Y) < Nah && std::fabs(A.R - B.R) < Nah
+           && std::fabs(A.Von - B.Von) < Nah && std::fabs(A.Weite - B.Weite) < Nah;
+}
+
+// A dimension line stands this far (cm) beside its part; its ticks reach this far to each side.
+constexpr double MasslinienAbstand = 0.35;
+constexpr double MassstrichLaenge = 0.12;
+
+void Strich(TAusgabe& K, TOrt P, TOrt Q, bool Hilfslinie)
+{
+    long double MX = 0, MY = 0;
+    ZeichneStrecke(K, {P.X, P.Y}, {Q.X, Q.Y}, MX, MY, Hilfslinie ? TLinienart::Hilfslinie : TLinienart::Seite);
+}
+
+// The lines that are drawn: none lying on another one drawn.
+std::vector<TFigurlinie> GezeichneteLinien(const TAusgabe& K)
+{
+    std::vector<TFigurlinie> Linien;
+    const auto& Alle = K.Figurlinien;
+    for (std::size_t I = 0; I < Alle.size(); ++I) {
+        bool Teil = false;
+        for (std::size_t J = 0; J < Alle.size() && !Teil; ++J) {
+            if (I == J || !Enthaelt(Alle[J].Linie, Alle[I].Linie))
+                continue;
+            // Of two equal lines the first is drawn.
+            Teil = !Enthaelt(Alle[I].Linie, Alle[J].Linie) || J < I;
+        }
+        if (!Teil)
+            Linien.push_back(Alle[I]);
+    }
+    return Linien;
+}
+
+} // namespace
+
+void ZeichneFigur(TAusgabe& K)
+{
+    K.Sammeln = false;
+    const std::vector<TFigurlinie> Linien = GezeichneteLinien(K);
+    for (const TFigurlinie& L : Linien)
+        Strich(K, L.Linie.P, L.Linie.Q, L.Hilfslinie);
+    std::vector<TKreisbogen> Boegen;
+    for (const TKreisbogen& B : K.Figurboegen)
+        if (std::none_of(Boegen.begin(), Boegen.end(), [&](const TKreisbogen& A) { return GleicheBoegen(A, B); }))
+            Boegen.push_back(B);
+    K.Figurboegen = Boegen;
+    for (const TKreisbogen& B : Boegen) {
+        // The rays' directions from far points, so the pixel rounding hardly turns them.
+        const TPunkt S{B.S.X, B.S.Y};
+        const TPunkt P1{B.S.X + 100 * std::cos(B.Von), B.S.Y + 100 * std::sin(B.Von)};
+        const TPunkt P2{B.S.X + 100 * std::cos(B.Von + B.Weite), B.S.Y + 100 * std::sin(B.Von + B.Weite)};
+        long double MX = 0, MY = 0;
+        ZeichneBogen(K, P1, S, P2, B.R, MX, MY);
+    }
+    K.Figurlinien = Linien;
+    // Parts of a longer line: a dimension line beside them.
+    const double CmJeEinheit = static_cast<double>(K.Massstab.X);
+    for (TMarkenanker& A : K.Anker) {
+        if (A.Wunsch.Art != TMarkenArt::Seite || !A.Eckname.empty())
+            continue;
+        const TGeradenstueck Seite{A.Wunsch.P, A.Wunsch.Q};
+        const double L = Laenge({Seite.Q.X - Seite.P.X, Seite.Q.Y - Seite.P.Y});
+        A.Teil = L > 0 && std::any_of(Linien.begin(), Linien.end(), [&](const TFigurlinie& G) {
+                     return Enthaelt(G.Linie, Seite) && !Enthaelt(Seite, G.Linie);
+                 });
+        if (!A.Teil)
+            continue;
+        const TOrt U{(Seite.Q.X - Seite.P.X) / L, (Seite.Q.Y - Seite.P.Y) / L};
+        TOrt N{-U.Y, U.X};
+        const TOrt M{(Seite.P.X + Seite.Q.X) / 2, (Seite.P.Y + Seite.Q.Y) / 2};
+        if ((A.Wunsch.Innen.X - M.X) * N.X + (A.Wunsch.Innen.Y - M.Y) * N.Y > 0)
+            N = {-N.X, -N.Y};
+        const double D = MasslinienAbstand / CmJeEinheit, T = MassstrichLaenge / CmJeEinheit;
+        const TOrt P{Seite.P.X + D * N.X, Seite.P.Y + D * N.Y}, Q{Seite.Q.X + D * N.X, Seite.Q.Y + D * N.Y};
+        // The ticks now; the line itself once its label's gap is planned.
+        const std::vector<TGeradenstueck> Striche = {
+            {{P.X - T * N.X, P.Y - T * N.Y}, {P.X + T * N.X, P.Y + T * N.Y}},
+            {{Q.X - T * N.X, Q.Y - T * N.Y}, {Q.X + T * N.X, Q.Y + T * N.Y}}};
+        for (const TGeradenstueck& Z : Striche) {
+            Strich(K, Z.P, Z.Q, true);
+            K.Figurlinien.push_back({Z, true, false});
+        }
+        A.Wunsch.P = P;
+        A.Wunsch.Q = Q;
+        A.Wunsch.Masslinie = TGeradenstueck{P, Q};
+        A.Wunsch.Vorzug.reset();
+    }
+}
+
+std::pair<int, int> MarkenHalbmasse(TCanvas& C, const TFolie& F)
+{
+    const int Luft = std::max(PunkteInPixel(C, 1.5), 1);
+    // Centred as MarkeZeichnen centres it.
+    return {(F.Box.Breite + 1) / 2 + Luft, (F.Box.Oben + F.Box.Unten + 1) / 2 + Luft};
+}
+
+void PlaneFigurmarken(TAusgabe& K, const std::vector<std::pair<int, int>>& Halbmasse)
+{
+    const double CmJeEinheit = static_cast<double>(K.Massstab.X);
+    // World units per pixel of the canvas the labels are measured on.
+    const double JePixel = 2.54 / static_cast<double>(PPI(K)) / CmJeEinheit;
+    TMarkengelaende G;
+    for (const TFigurlinie& L : K.Figurlinien)
+        G.Linien.push_back(L.Linie);
+    G.Boegen = K.Figurboegen;
+    G.Belegt = K.Belegt;
+    if (K.Grafik) {
+        const TCanvas& C = *K.Grafik;
+        G.Rahmen = {static_cast<double>(WeltX(K, 0)), static_cast<double>(WeltY(K, C.Hoehe() - 1)),
+                    static_cast<double>(WeltX(K, C.Breite() - 1)), static_cast<double>(WeltY(K, 0))};
+    } else {
+        G.Rahmen = {-1e9, -1e9, 1e9, 1e9};
+    }
+    G.Luft /= CmJeEinheit;
+    G.Schritt /= CmJeEinheit;
+    G.BogenNaehe /= CmJeEinheit;
+
+    const auto Rang = [](const TMarkenanker& A) {
+        if (A.Teil)
+            return 0;
+        if (A.Wunsch.Art == TMarkenArt::Winkel)
+            return 1;
+        return A.Wunsch.Art == TMarkenArt::Ecke ? 2 : 3;
+    };
+    std::vector<std::size_t> Folge(K.Anker.size());
+    for (std::size_t I = 0; I < Folge.size(); ++I)
+        Folge[I] = I;
+    std::stable_sort(Folge.begin(), Folge.end(),
+                     [&](std::size_t A, std::size_t B) { return Rang(K.Anker[A]) < Rang(K.Anker[B]); });
+    std::vector<TMarkenwunsch> Wuensche;
+    for (std::size_t I : Folge) {
+        TMarkenwunsch W = K.Anker[I].Wunsch;
+        W.HalbeBreite = Halbmasse[I].first * JePixel;
+        W.HalbeHoehe = Halbmasse[I].second * JePixel;
+        Wuensche.push_back(W);
+    }
+    const std::vector<TMarkenort> Orte = PlaneMarken(G, Wuensche);
+    K.Marken.assign(K.Anker.size(), {});
+    for (std::size_t J = 0; J < Folge.size(); ++J) {
+        K.Marken[Folge[J]] = {K.Anker[Folge[J]].Wer, Orte[J]};
+        for (const TGeradenstueck& L : Orte[J].Masslinie)
+            K.Figurlinien.push_back({L, true, true});
+    }
+}
+
+void ZeichneMasslinien(TAusgabe& K)
+{
+    for (const TFigurlinie& L : K.Figurlinien)
+        if (L.Masslinie)
+            Strich(K, L.Linie.P, L.Linie.Q, true);
+}
+
+TRechteck MarkenRechteck(const TAusgabe& K, const TGeplanteMarke& M)
+{
+    const TKasten& B = M.Ort.Kasten;
+    return {PixelX(K, B.Links), PixelY(K, B.Oben), PixelX(K, B.Rechts), PixelY(K, B.Unten)};
+}
+
+void ZeichneGeplanteMarke(TAusgabe& K, TFolie& F, const TGeplanteMarke& M, TFarbe Farbe, bool Rahmen, TRechteck& R)
+{
+    R = MarkenRechteck(K, M);
+    if (!K.Grafik)
+        return;
+    TCanvas& C = *K.Grafik;
+    const TKasten& B = M.Ort.Kasten;
+    MarkeZeichnen(C, F, PixelX(K, (B.Links + B.Rechts) / 2), PixelY(K, (B.Unten + B.Oben) / 2), Farbe);
+    if (Rahmen) {
+        C.SetzePenBreite(Linienbreite(C, HilfslinienPunkte, K.DruckModus));
+        C.Polyline({{R.Links, R.Oben}, {R.Rechts, R.Oben}, {R.Rechts, R.Unten}, {R.Links, R.Unten}, {R.Links, R.Oben}});
+    }
+    if (K.DruckModus && R.Unten > K.GrafikUnterkante)
+        K.GrafikUnterkante = R.Unten;
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "output/Ausgabe.h"
 #include "platform/Canvas.h"
@@ -61,13 +63,15 @@ enum class TLinienart { Seite, Hilfslinie };
 // one screen pixel, which the canvas widens with the device pixel ratio.
 int Linienbreite(const TCanvas& C, double Punkte, bool Papier);
 
-// Draws the side P-Q (an altitude as a Hilfslinie); gives its midpoint in
+// Draws the side P-Q (an altitude as a Hilfslinie); while K.Sammeln only
+// collects it into K.Figurlinien; gives its midpoint in
 // world units. On paper the lowest point drawn is kept in K.GrafikUnterkante.
 void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long double& MitteY,
                     TLinienart Art = TLinienart::Seite);
 // Draws the arc of radius R (world units) around S counter-clockwise from the
 // ray towards P1 to the ray towards P2; gives the label point on the bisector
-// at 0.8 R. Throws EGleitkommaFehler when P1 or P2 equals S or the angle is straight.
+// at 0.8 R. Throws EGleitkommaFehler when P1 or P2 equals S or the angle is
+// straight. While K.Sammeln only collects the arc into K.Figurboegen.
 void ZeichneBogen(TAusgabe& K, TPunkt P1, TPunkt S, TPunkt P2, long double R, long double& MarkeX,
                   long double& MarkeY);
 
@@ -108,3 +112,24 @@ int ZaehleSchwarz(const TCanvas* Bild, int X1, int Y1, int X2, int Y2);
 // black-pixel count, up to date; a single-pixel step reads only the leaving
 // and the entering line.
 void SchiebeRahmen(const TCanvas* Bild, int& Kosten, int& X1, int& Y1, int& X2, int& Y2, int SchrittX, int SchrittY);
+
+// The figure collected in K: each line once (a line lying on a longer one is
+// part of it and not drawn again), each arc once, and beside every side
+// anchor that lies on a longer line (a part of it) a dimension line on its
+// outer side with a tick at each end, where its label is planned.
+void ZeichneFigur(TAusgabe& K);
+// Half extents in pixels of C of the box of label foil F, with the room that
+// keeps it clear of what is next to it.
+std::pair<int, int> MarkenHalbmasse(TCanvas& C, const TFolie& F);
+// Plans the places of K's anchors, whose label boxes have the half extents
+// Halbmasse (pixels of MarkenCanvas(K), one pair per anchor), into K.Marken:
+// parts first (each in a gap of its dimension line, whose pieces join
+// K.Figurlinien), then angles, corners and sides.
+void PlaneFigurmarken(TAusgabe& K, const std::vector<std::pair<int, int>>& Halbmasse);
+// Draws the planned pieces of the dimension lines.
+void ZeichneMasslinien(TAusgabe& K);
+// The pixel rectangle of a planned label on K's figure canvas.
+TRechteck MarkenRechteck(const TAusgabe& K, const TGeplanteMarke& M);
+// Draws F at the planned label M in Farbe, framed when Rahmen (a quantity
+// still to compute); R := its pixel rectangle.
+void ZeichneGeplanteMarke(TAusgabe& K, TFolie& F, const TGeplanteMarke& M, TFarbe Farbe, bool Rahmen, TRechteck& R);

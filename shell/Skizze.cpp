@@ -23,12 +23,6 @@ QPointF Normiert(QPointF V)
     return V / std::hypot(V.x(), V.y());
 }
 
-// Text centred on Ort.
-void Zentriert(QPainter& Maler, QPointF Ort, const QString& Text)
-{
-    Maler.drawText(QRectF(Ort.x() - 20, Ort.y() - 20, 40, 40), Qt::AlignCenter, Text);
-}
-
 // The arc of the inner angle at Ecke between the rays to P and Q.
 void Winkelbogen(QPainter& Maler, QPointF Ecke, QPointF P, QPointF Q, double Radius)
 {
@@ -43,60 +37,7 @@ void Winkelbogen(QPainter& Maler, QPointF Ecke, QPointF P, QPointF Q, double Rad
     Maler.drawArc(Rahmen, static_cast<int>(std::lround(Start * 16)), static_cast<int>(std::lround(Spanne * 16)));
 }
 
-// Text centred on the point a given distance from Ecke along the bisector.
-void Beschrifte(QPainter& Maler, QPointF Ecke, QPointF P, QPointF Q, double Abstand, const QString& Text)
-{
-    const QPointF H = Normiert(Normiert(P - Ecke) + Normiert(Q - Ecke));
-    Zentriert(Maler, Ecke + H * Abstand, Text);
-}
-
-// Text beside the middle of side P-Q, on the side away from Innen.
-void Seite(QPainter& Maler, QPointF P, QPointF Q, QPointF Innen, double Abstand, const QString& Text)
-{
-    const QPointF M = (P + Q) / 2;
-    QPointF N = Normiert(QPointF(-(Q.y() - P.y()), Q.x() - P.x()));
-    const QPointF ZuInnen = Innen - M;
-    if (N.x() * ZuInnen.x() + N.y() * ZuInnen.y() > 0)
-        N = -N;
-    Zentriert(Maler, M + N * Abstand, Text);
-}
-
-// The triangle A B C with its arcs, the Greek names at the angles and the
-// side names beside the sides; Radius and Abstand per vertex A, B, C.
-QImage BeschriftetesDreieck(QPointF A, QPointF B, QPointF C, const double Radius[3], const double Abstand[3])
-{
-    QImage Bild(SkizzenGroesse, SkizzenGroesse, QImage::Format_RGB32);
-    Bild.fill(Qt::white);
-    QPainter Maler(&Bild);
-    Maler.setRenderHint(QPainter::Antialiasing);
-    Maler.setPen(QPen(Qt::black, 2));
-    Maler.drawPolygon(QPolygonF({A, B, C}));
-
-    Maler.setPen(QPen(Qt::black, 1.5));
-    Winkelbogen(Maler, A, B, C, Radius[0]);
-    Winkelbogen(Maler, B, C, A, Radius[1]);
-    Winkelbogen(Maler, C, A, B, Radius[2]);
-
-    QFont Schrift(QStringLiteral("Liberation Serif"));
-    Schrift.setPixelSize(24);
-    Schrift.setItalic(true);
-    Maler.setFont(Schrift);
-    Beschrifte(Maler, A, B, C, Abstand[0], QString::fromUtf8("α"));
-    Beschrifte(Maler, B, C, A, Abstand[1], QString::fromUtf8("β"));
-    Beschrifte(Maler, C, A, B, Abstand[2], QString::fromUtf8("γ"));
-    Seite(Maler, B, C, A, 20, QStringLiteral("a"));
-    Seite(Maler, A, C, B, 20, QStringLiteral("b"));
-    Seite(Maler, A, B, C, 20, QStringLiteral("c"));
-    return Bild;
-}
-
 } // namespace
-
-QImage ZeichneDreieckSkizze()
-{
-    const double Radius[3] = {58, 62, 56}, Abstand[3] = {34, 40, 34};
-    return BeschriftetesDreieck(QPointF(40, 295), QPointF(315, 295), QPointF(130, 55), Radius, Abstand);
-}
 
 namespace {
 
@@ -173,6 +114,13 @@ TSkizzenGeometrie SkizzenGeometrie(const TDreieckWerte& W)
         const double Kuerzere = std::min(Seite[(K + 1) % 3], Seite[(K + 2) % 3]);
         G.Radius[K] = std::clamp(0.3 * Kuerzere, 10.0, 50.0);
     }
+    PlaneSkizzenmarken(G);
+    return G;
+}
+
+void PlaneSkizzenmarken(TSkizzenGeometrie& G)
+{
+    G.Marken.clear();
 
     // A label may touch no side, no arc, no label placed before it, and must
     // stay in the picture; each tries its places from the nearest on.
@@ -234,12 +182,27 @@ TSkizzenGeometrie SkizzenGeometrie(const TDreieckWerte& W)
             }
         G.Marken.push_back({Namen[K], Gefunden});
     }
-    return G;
+}
+
+QImage ZeichneDreieckSkizze()
+{
+    TSkizzenGeometrie G;
+    G.Ecke[0] = QPointF(40, 295);
+    G.Ecke[1] = QPointF(315, 295);
+    G.Ecke[2] = QPointF(130, 55);
+    const double Radius[3] = {58, 62, 56};
+    std::copy(std::begin(Radius), std::end(Radius), std::begin(G.Radius));
+    PlaneSkizzenmarken(G);
+    return ZeichneSkizze(G);
 }
 
 QImage ZeichneDreieck(const TDreieckWerte& W)
 {
-    const TSkizzenGeometrie G = SkizzenGeometrie(W);
+    return ZeichneSkizze(SkizzenGeometrie(W));
+}
+
+QImage ZeichneSkizze(const TSkizzenGeometrie& G)
+{
     QImage Bild(SkizzenGroesse, SkizzenGroesse, QImage::Format_RGB32);
     Bild.fill(Qt::white);
     QPainter Maler(&Bild);

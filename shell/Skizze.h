@@ -35,6 +35,11 @@ struct TSkizzenGeometrie {
     std::vector<TSkizzenMarke> Marken; // α, β, γ, a, b, c
 };
 TSkizzenGeometrie SkizzenGeometrie(const TDreieckWerte& W);
+// The labels of G's corners and arcs, each on the first free place from the
+// nearest on (the fixed sketch and the grid's triangle alike).
+void PlaneSkizzenmarken(TSkizzenGeometrie& G);
+// Draws G: sides, arcs and labels.
+QImage ZeichneSkizze(const TSkizzenGeometrie& G);
 
 // Image5: shows its picture as large as its place allows without distorting
 // the triangle, centred.

@@ -237,6 +237,15 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
     Loesung.clear();
 }
 
+void TAufgabe::FigurNeuZeichnen()
+{
+    Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
+    Einrichten();
+    Dreiecke.ZeichneAlle(Bildschirm);
+    Dreiecke.BeschrifteAlle(Bildschirm);
+    SchreibeZufallszahl(Bildschirm);
+}
+
 void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
 {
     if (!Zufall || !K.Grafik)
@@ -400,9 +409,12 @@ void TAufgabe::Uebernimm(const TLoesungsschritt& S, TSchritt Art)
 void TAufgabe::ZeigeSchritt(const TLoesungsschritt& S)
 {
     SchreibeSchritt(Bildschirm, S);
-    // Green right over the red label: a new search could move it a pixel or
-    // two and leave the red one showing beside it.
-    S.Groesse->ZeichneMarke(Bildschirm, false);
+    // The figure anew, its labels where they were planned: the computed one
+    // green and without its frame.
+    FigurNeuZeichnen();
+    // A quantity outside the figure keeps the label it was given.
+    if (!Bildschirm.Geplant(S.Groesse.get()))
+        S.Groesse->ZeichneMarke(Bildschirm, false);
     SchreibeAbschluss(Bildschirm);
 }
 
@@ -788,43 +800,6 @@ bool Gesucht(const TGroesse& G)
 
 } // namespace
 
-struct TAufgabe::TBlattmarke {
-    PGroesse Groesse;
-    long double X, Y;
-};
-
-std::vector<TAufgabe::TBlattmarke> TAufgabe::Blattmarken()
-{
-    // The screen's label places stay: only the sheet's are searched here.
-    const std::vector<PGroesse> Alle = Groessen();
-    std::vector<TBlattmarke> Bisher;
-    for (const PGroesse& G : Alle)
-        Bisher.push_back({G, G->MarkeX, G->MarkeY});
-
-    Figur.FuelleWeiss(0, 0, Figur.Breite(), Figur.Hoehe());
-    Einrichten();
-    // Sides and arcs; a searched label starts from the point they give it.
-    Dreiecke.ZeichneAlle(Bildschirm);
-    std::vector<TBlattmarke> Marken;
-    // Black labels and frames: each label keeps clear of those before it.
-    for (const PGroesse& G : Alle) {
-        // Measured in the bold face it is drawn in, so its frame fits.
-        Figur.SetzeFontStil(fsFett);
-        auto F = Blattfolie(Figur, Bildschirm.Grundgroesse, *G);
-        long double X = G->MarkeX, Y = G->MarkeY;
-        TRechteck R;
-        PlatziereMarke(Bildschirm, X, Y, *F, R, clSchwarz);
-        if (Gesucht(*G))
-            RahmeMarke(Bildschirm, R);
-        Marken.push_back({G, X, Y});
-    }
-    for (const TBlattmarke& B : Bisher) {
-        B.Groesse->MarkeX = B.X;
-        B.Groesse->MarkeY = B.Y;
-    }
-    return Marken;
-}
-
 void TAufgabe::DruckeArbeitsblatt(TCanvas& Papier, const std::string& Titel)
 {
     TAusgabe P(Papier, &Papier);
@@ -849,7 +824,6 @@ void TAufgabe::DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel)
 
 void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung)
 {
-    const std::vector<TBlattmarke> Marken = Blattmarken();
     const std::vector<PFormel> Weg = MitLoesung ? Musterloesung() : std::vector<PFormel>{};
 
     TCanvas& Papier = P.Canvas;
@@ -870,14 +844,16 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
     FigurUnterDenKopf(P, Y);
 
     Dreiecke.ZeichneAlle(P);
-    for (const TBlattmarke& M : Marken) {
-        Papier.SetzeFontStil(fsFett);
-        auto F = Blattfolie(Papier, P.Grundgroesse, *M.Groesse);
-        TRechteck R;
-        SchreibeMarke(P, *F, R, clSchwarz, M.X, M.Y);
-        if (Gesucht(*M.Groesse))
-            RahmeMarke(P, R);
-    }
+    // Each label with its value where it is known, black, planned for the sheet.
+    Dreiecke.PlaneMarken(P, [&P](TCanvas& C, const TGroesse& G) { return Blattfolie(C, P.Grundgroesse, G); });
+    for (const PGroesse& G : Groessen())
+        if (const TGeplanteMarke* M = P.Geplant(G.get())) {
+            Papier.SetzeFontStil(fsFett);
+            auto F = Blattfolie(Papier, P.Grundgroesse, *G);
+            TRechteck R;
+            ZeichneGeplanteMarke(P, *F, *M, clSchwarz, Gesucht(*G) && G->Name != ".", R);
+        }
+    Dreiecke.SchreibeEcknamen(P);
     SchreibeZufallszahl(P);
 
     Papier.SetzeFontStil(fsNormal);

@@ -203,8 +203,8 @@ public:
     // with each given value written at its label and each sought name framed,
     // "Gegeben:" and "Gesucht:" with the units, and room to write below. Every
     // drawing setting of Papier is set first, so a sheet looks the same
-    // whatever was drawn on Papier before. The labels are placed on the
-    // figure picture, which shows the sheet's figure afterwards.
+    // whatever was drawn on Papier before. The labels are planned on the
+    // paper; the screen is left alone.
     void DruckeArbeitsblatt(TCanvas& Papier, const std::string& Titel);
     void DruckeArbeitsblatt(TAusgabe& P, const std::string& Titel);
     // Its answer key: "Lösung zu " Titel, the task and the same figure, then
@@ -236,6 +236,8 @@ private:
     // "Zahlen Nr. ..." in the first corner of the figure picture that is free;
     // on paper where it stood on screen.
     void SchreibeZufallszahl(TAusgabe& K);
+    // The figure picture cleared and the figure drawn again with its labels.
+    void FigurNeuZeichnen();
 
     std::optional<std::uint32_t> Zufall;
     // The quantity a hint points at.
@@ -250,9 +252,6 @@ private:
     // Once solved: "Alle Größen sind berechnet.", with the score when the
     // pupil computes.
     void SchreibeAbschluss(TAusgabe& K) const;
-    // A sheet's label of every quantity, placed on the figure picture.
-    struct TBlattmarke;
-    std::vector<TBlattmarke> Blattmarken();
     // Worksheet (MitLoesung false) or answer key.
     void DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung);
 

@@ -154,6 +154,8 @@ void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
     const auto& P = F.Zeichnung.Punkte;
     Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], Seite1, Seite2, Seite3, nullptr, nullptr, Rechts),
             F.Zeichnung.Teiler);
+    // A corner is named after the side opposite it.
+    Dreiecke.Ecknamen = {{P[0], Gedreht ? "B" : "A"}, {P[1], Gedreht ? "C" : "B"}, {P[2], Gedreht ? "A" : "C"}};
 }
 
 void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
@@ -173,6 +175,7 @@ void RechtwinkligesDreieckMitWinkeln(TDreiecke& Dreiecke, int Nr, const TVorgabe
         Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, RechtwinkligeRollen(a, b, c, alpha, beta, Rechts), Vorgabe);
     const auto& P = F.Zeichnung.Punkte;
     Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts), F.Zeichnung.Teiler);
+    Dreiecke.Ecknamen = {{P[0], "A"}, {P[1], "B"}, {P[2], "C"}};
 }
 
 void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
@@ -200,6 +203,8 @@ void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr, const TVorgabe& 
     Ersetze(Dreiecke, std::make_unique<TDreieckMitHoehe>(P[0], P[1], P[2], a, b, c, alpha, beta, Rechts, h, p, q, delta,
                                                epsilon),
             F.Zeichnung.Teiler);
+    // F: the foot of the altitude.
+    Dreiecke.Ecknamen = {{P[0], "A"}, {P[1], "B"}, {P[2], "C"}, {P[3], "F"}};
 }
 
 void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
@@ -220,6 +225,7 @@ void AllgemeinesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
                            Vorgabe);
     const auto& P = F.Zeichnung.Punkte;
     Ersetze(Dreiecke, std::make_unique<TDreieck>(P[0], P[1], P[2], a, b, c, alpha, beta, gamma), F.Zeichnung.Teiler);
+    Dreiecke.Ecknamen = {{P[0], "A"}, {P[1], "B"}, {P[2], "C"}};
 }
 
 void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
@@ -288,6 +294,7 @@ void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
     Dreiecke.Add(std::move(Unten));
     Dreiecke.Add(std::move(Gross));
     Dreiecke.Teiler = F.Zeichnung.Teiler;
+    Dreiecke.Ecknamen = {{Z[0], "P*i<1>"}, {Z[1], "P*i<2>"}, {Z[2], "P*i<3>"}, {Z[3], "P*i<4>"}, {Z[4], "F"}};
 }
 
 // The random shapes of new numbers, by the sketches' parameters.

@@ -2,7 +2,10 @@
 
 #include "output/Ausgabe.h"
 
+#include "typeset/folienT.h"
+
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -101,6 +104,11 @@ void TDreieck::BaueFormeln(std::vector<PFormel>& Liste) const
 
 namespace {
 
+TOrt Ort(TPunkt P)
+{
+    return {static_cast<double>(P.X), static_cast<double>(P.Y)};
+}
+
 // After a side or an arc is drawn: a printout writes the quantity again, and
 // on screen a searched label starts from the new point.
 void NachDemZeichnen(const TAusgabe& K, const PGroesse& G, long double MarkeX, long double MarkeY)
@@ -131,11 +139,27 @@ void TDreieck::ZeichneSeite(TAusgabe& K, int I)
         {&TDreieck::PunktA, &TDreieck::PunktC},
         {&TDreieck::PunktA, &TDreieck::PunktB},
     }};
+    static constexpr TPunkt TDreieck::* Gegenueber[3] = {&TDreieck::PunktA, &TDreieck::PunktB, &TDreieck::PunktC};
     long double MitteX = 0, MitteY = 0;
-    ZeichneStrecke(K, this->*Enden[I - 1].first, this->*Enden[I - 1].second, MitteX, MitteY,
-                   I == Hoehenseite ? TLinienart::Hilfslinie : TLinienart::Seite);
-    if (const PGroesse& G = Stuecke[I - 1])
-        NachDemZeichnen(K, G, MitteX, MitteY);
+    const TPunkt P = this->*Enden[I - 1].first, Q = this->*Enden[I - 1].second;
+    ZeichneStrecke(K, P, Q, MitteX, MitteY, I == Hoehenseite ? TLinienart::Hilfslinie : TLinienart::Seite);
+    const PGroesse& G = Stuecke[I - 1];
+    if (!G)
+        return;
+    if (K.Sammeln && std::none_of(K.Anker.begin(), K.Anker.end(), [&](const TMarkenanker& A) {
+            return A.Wer == G.get();
+        })) {
+        TMarkenanker A;
+        A.Wer = G.get();
+        A.Wunsch.Art = TMarkenArt::Seite;
+        A.Wunsch.P = Ort(P);
+        A.Wunsch.Q = Ort(Q);
+        A.Wunsch.Innen = Ort(this->*Gegenueber[I - 1]);
+        if (!G->AutoPlatz)
+            A.Wunsch.Vorzug = TOrt{static_cast<double>(G->MarkeX), static_cast<double>(G->MarkeY)};
+        K.Anker.push_back(A);
+    }
+    NachDemZeichnen(K, G, MitteX, MitteY);
 }
 
 void TDreieck::ZeichneWinkel(TAusgabe& K, int I)
@@ -151,6 +175,16 @@ void TDreieck::ZeichneWinkel(TAusgabe& K, int I)
     };
     long double MarkeX = 0, MarkeY = 0;
     ZeichneBogen(K, *Punkte[I - 1][0], *Punkte[I - 1][1], *Punkte[I - 1][2], G->Bogenradius, MarkeX, MarkeY);
+    if (K.Sammeln && std::none_of(K.Anker.begin(), K.Anker.end(), [&](const TMarkenanker& A) {
+            return A.Wer == G.get();
+        })) {
+        TMarkenanker A;
+        A.Wer = G.get();
+        A.Wunsch.Art = TMarkenArt::Winkel;
+        A.Wunsch.Bogen = K.Figurboegen.back();
+        A.Wunsch.P = A.Wunsch.Bogen.S;
+        K.Anker.push_back(A);
+    }
     NachDemZeichnen(K, G, MarkeX, MarkeY);
 }
 
@@ -288,6 +322,7 @@ bool TDreieckMitHoehe::Anklicken(int X, int Y, std::vector<PFormel>& Angebote)
 void TDreiecke::Clear()
 {
     Liste.clear();
+    Ecknamen.clear();
     Teiler = 1;
 }
 
@@ -298,10 +333,60 @@ void TDreiecke::Add(std::unique_ptr<TDreieck> D)
 
 void TDreiecke::ZeichneAlle(TAusgabe& K)
 {
-    for (auto& D : Liste)
-        D->Zeichne(K);
+    K.FigurLeeren();
+    K.Sammeln = true;
+    try {
+        for (auto& D : Liste)
+            D->Zeichne(K);
+    } catch (...) {
+        K.Sammeln = false;
+        throw;
+    }
+    for (const TEckname& E : Ecknamen) {
+        TMarkenanker A;
+        A.Wer = &E;
+        A.Eckname = E.Name;
+        A.Wunsch.Art = TMarkenArt::Ecke;
+        A.Wunsch.P = Ort(E.Punkt);
+        K.Anker.push_back(A);
+    }
+    ZeichneFigur(K);
     if (Teiler > 1 && !Liste.empty())
         SchreibeMassstab(K);
+}
+
+void TDreiecke::PlaneMarken(TAusgabe& K, const TMarkenBauer& Bauer)
+{
+    TCanvas& C = MarkenCanvas(K);
+    const unsigned Stil = C.FontStil();
+    // Measured in the bold face they are drawn in.
+    C.SetzeFontStil(fsFett);
+    std::map<const void*, PGroesse> Nach;
+    for (const PGroesse& G : Groessen())
+        Nach[G.get()] = G;
+    std::vector<std::pair<int, int>> Masse;
+    for (const TMarkenanker& A : K.Anker) {
+        const auto Ort = Nach.find(A.Wer);
+        const std::unique_ptr<TFolie> F = A.Eckname.empty() && Ort != Nach.end()
+                                              ? Bauer(C, *Ort->second)
+                                              : MarkenFolie(C, A.Eckname, K.Grundgroesse);
+        Masse.push_back(MarkenHalbmasse(C, *F));
+    }
+    C.SetzeFontStil(Stil);
+    PlaneFigurmarken(K, Masse);
+    ZeichneMasslinien(K);
+}
+
+void TDreiecke::SchreibeEcknamen(TAusgabe& K)
+{
+    for (const TEckname& E : Ecknamen)
+        if (const TGeplanteMarke* M = K.Geplant(&E)) {
+            TCanvas& C = MarkenCanvas(K);
+            C.SetzeFontStil(fsFett);
+            auto F = MarkenFolie(C, E.Name, K.Grundgroesse);
+            TRechteck R;
+            ZeichneGeplanteMarke(K, *F, *M, clSchwarz, false, R);
+        }
 }
 
 void TDreiecke::SchreibeMassstab(TAusgabe& K)
@@ -310,8 +395,10 @@ void TDreiecke::SchreibeMassstab(TAusgabe& K)
         return;
     const TUmriss U = Umriss();
     // Black, like the figure, so the labels keep clear of it.
-    TRechteck Egal;
-    SchreibeMarke(K, "Maßstab 1 : " + std::to_string(Teiler), Egal, clSchwarz, (U.Links + U.Rechts) / 2, U.Unten - 0.55L);
+    TRechteck R;
+    SchreibeMarke(K, "Maßstab 1 : " + std::to_string(Teiler), R, clSchwarz, (U.Links + U.Rechts) / 2, U.Unten - 0.55L);
+    K.Belegt.push_back({static_cast<double>(WeltX(K, R.Links)), static_cast<double>(WeltY(K, R.Unten)),
+                        static_cast<double>(WeltX(K, R.Rechts)), static_cast<double>(WeltY(K, R.Oben))});
 }
 
 TDreiecke::TUmriss TDreiecke::Umriss() const
@@ -333,8 +420,17 @@ TDreiecke::TUmriss TDreiecke::Umriss() const
 
 void TDreiecke::BeschrifteAlle(TAusgabe& K)
 {
-    for (auto& D : Liste)
-        D->Beschrifte(K);
+    if (K.Anker.empty()) {
+        for (auto& D : Liste)
+            D->Beschrifte(K);
+        return;
+    }
+    if (K.Marken.empty())
+        PlaneMarken(K, [&K](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, K.Grundgroesse); });
+    // Each label once: a quantity of two triangles is one label.
+    for (const PGroesse& G : Groessen())
+        G->ZeichneMarke(K);
+    SchreibeEcknamen(K);
 }
 
 void TDreiecke::SchreibeGegebenAlle(TAusgabe& K)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -108,8 +109,27 @@ public:
     // written under it.
     int Teiler = 1;
 
+    // The corners' letters, as the exercise names them.
+    struct TEckname {
+        TPunkt Punkt;
+        std::string Name;
+    };
+    std::vector<TEckname> Ecknamen;
+
+    // Sides, arcs and dimension lines, each line once; the labels' anchors
+    // are kept in K for their plan.
     void ZeichneAlle(TAusgabe& K);
+    // Every label once and the corners' letters, at the places planned for
+    // the names (planned first when K has no plan yet).
     void BeschrifteAlle(TAusgabe& K);
+    // The label foil of a quantity, built on a canvas.
+    using TMarkenBauer = std::function<std::unique_ptr<TFolie>(TCanvas&, const TGroesse&)>;
+    // Plans K's labels for the boxes of the foils Bauer builds (the corners'
+    // letters as names) on MarkenCanvas(K), and draws the dimension lines
+    // with the gaps their labels stand in.
+    void PlaneMarken(TAusgabe& K, const TMarkenBauer& Bauer);
+    // The corners' letters at their planned places, black.
+    void SchreibeEcknamen(TAusgabe& K);
     void SchreibeGegebenAlle(TAusgabe& K);
     // Asks every triangle, in order; true if any offers something.
     bool AnklickenAlle(int X, int Y, std::vector<PFormel>& Angebote);

@@ -67,6 +67,22 @@ void TGroesse::ZeichneMarke(TAusgabe& K, bool PlatzSuchen)
 {
     if (!K.Grafik)
         return;
+    if (const TGeplanteMarke* M = K.Geplant(this)) {
+        // Framed while still to compute: told apart from a known one in grey too.
+        TCanvas& C = MarkenCanvas(K);
+        C.SetzeFontStil(fsFett);
+        auto F = MarkenFolie(C, Name, K.Grundgroesse);
+        TRechteck R;
+        ZeichneGeplanteMarke(K, *F, *M, Bekannt ? clGruen : clRot, !Bekannt && Name != ".", R);
+        if (!K.DruckModus) {
+            MarkenRect = R;
+            if (AutoPlatz) {
+                MarkeX = (M->Ort.Kasten.Links + M->Ort.Kasten.Rechts) / 2;
+                MarkeY = (M->Ort.Kasten.Unten + M->Ort.Kasten.Oben) / 2;
+            }
+        }
+        return;
+    }
     if (K.DruckModus) {
         // On paper as on screen, and a quantity still to compute framed as
         // on a worksheet, since a grey copy makes red and green one grey; the

@@ -258,7 +258,10 @@ TEST_F(Beispiele, AbwesendeWinkelHabenKeinenBogen)
     const struct {
         int Typ;
         int Boegen;
-    } Faelle[] = {{0, 1}, {1, 3}, {2, 9}, {3, 3}, {4, 3 + 9 + 3}};
+    } Faelle[] = {{0, 1}, {1, 3}, {2, 7}, {3, 3}, {4, 11}};
+    // Each arc once: an angle of two triangles (alpha and beta of the
+    // altitude's part triangles, epsilon and gamma of the subdivided triangle)
+    // is one arc.
     for (const auto& F : Faelle) {
         Zeichne(F.Typ, 1);
         int Boegen = 0;

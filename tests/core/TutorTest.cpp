@@ -119,6 +119,42 @@ TEST_P(Tutor, MusterloesungIstDieKuerzeste)
     EXPECT_EQ(Aufgabe.Tipp(), nullptr);
 }
 
+namespace {
+
+// A frame drawn on the edge of R: its top and bottom edge wholly black (a
+// line passing close by may blacken a pixel or two of it).
+bool Gerahmt(const TCanvas& C, const TRechteck& R)
+{
+    const int Breite = R.Rechts - R.Links + 1;
+    return C.ZaehleSchwarzeImRechteck(R.Links, R.Oben, R.Rechts, R.Oben) == Breite
+           && C.ZaehleSchwarzeImRechteck(R.Links, R.Unten, R.Rechts, R.Unten) == Breite;
+}
+
+} // namespace
+
+// A label still to compute is framed, and the hint's frame stands round the
+// hinted label; both go once it is computed, and the label stays where it was.
+TEST_P(Tutor, RahmenGehenMitDerBerechnung)
+{
+    const auto [Typ, Nr] = GetParam();
+    Zeichne(Typ, Nr);
+    while (!Aufgabe.Geloest()) {
+        const PFormel Tipp = Aufgabe.Tipp();
+        ASSERT_NE(Tipp, nullptr);
+        const TGroesse& G = *Tipp->Ergebnis;
+        const TRechteck M = G.MarkenRect;
+        Aufgabe.RahmeEin(G);
+        const std::optional<TRechteck> R = Aufgabe.Hinweisrahmen();
+        ASSERT_TRUE(R) << G.Name;
+        EXPECT_TRUE(R->Links < M.Links && R->Oben < M.Oben && M.Rechts < R->Rechts && M.Unten < R->Unten) << G.Name;
+        EXPECT_TRUE(Gerahmt(Figur, M)) << G.Name << " is not framed";
+        ASSERT_TRUE(Aufgabe.Anwenden({{}, Tipp})) << G.Name;
+        EXPECT_FALSE(Aufgabe.Hinweisrahmen()) << G.Name;
+        EXPECT_FALSE(Gerahmt(Figur, M)) << G.Name << " keeps its frame";
+        EXPECT_EQ(G.MarkenRect, M) << G.Name;
+    }
+}
+
 // At every step of the way the hint names a quantity that can be computed
 // now, and clicking its label offers the hinted theorem.
 TEST_P(Tutor, TippNenntNurBerechenbares)

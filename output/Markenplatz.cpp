@@ -1,0 +1,351 @@
+#include "output/Markenplatz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+TOrt Plus(TOrt A, TOrt B) { return {A.X + B.X, A.Y + B.Y}; }
+TOrt Minus(TOrt A, TOrt B) { return {A.X - B.X, A.Y - B.Y}; }
+TOrt Mal(double S, TOrt A) { return {S * A.X, S * A.Y}; }
+double Laenge(TOrt A) { return std::hypot(A.X, A.Y); }
+TOrt Richtung(double W) { return {std::cos(W), std::sin(W)}; }
+
+double AbstandPunktKasten(TOrt P, const TKasten& K)
+{
+    const double DX = std::max({K.Links - P.X, 0.0, P.X - K.Rechts});
+    const double DY = std::max({K.Unten - P.Y, 0.0, P.Y - K.Oben});
+    return std::hypot(DX, DY);
+}
+
+// The corners' farthest distance from P.
+double WeitesterAbstand(TOrt P, const TKasten& K)
+{
+    const double DX = std::max(std::fabs(P.X - K.Links), std::fabs(P.X - K.Rechts));
+    const double DY = std::max(std::fabs(P.Y - K.Unten), std::fabs(P.Y - K.Oben));
+    return std::hypot(DX, DY);
+}
+
+// Points along the arc, at most two degrees apart.
+std::vector<TOrt> Bogenpunkte(const TKreisbogen& B)
+{
+    const int N = std::max(2, static_cast<int>(std::ceil(B.Weite / (Pi / 90))));
+    std::vector<TOrt> Punkte;
+    Punkte.reserve(static_cast<std::size_t>(N) + 1);
+    for (int I = 0; I <= N; ++I)
+        Punkte.push_back(Plus(B.S, Mal(B.R, Richtung(B.Von + B.Weite * I / N))));
+    return Punkte;
+}
+
+// How far from the centre of a box of half extents HB, HH its edge lies in the unit direction D.
+double Randweite(TOrt D, double HB, double HH)
+{
+    const double AX = std::fabs(D.X), AY = std::fabs(D.Y);
+    if (AX * HH > AY * HB)
+        return HB / AX;
+    return HH / AY;
+}
+
+// Half the box's extent along the unit normal N: its centre stands that far
+// (plus room) from a line of that normal.
+double Stuetze(TOrt N, double HB, double HH)
+{
+    return HB * std::fabs(N.X) + HH * std::fabs(N.Y);
+}
+
+class TPlaner {
+public:
+    TPlaner(const TMarkengelaende& G) : Gelaende(G) {}
+
+    TMarkenort Plane(const TMarkenwunsch& W)
+    {
+        Kandidaten.clear();
+        if (W.Vorzug)
+            Kandidaten.push_back(*W.Vorzug);
+        switch (W.Art) {
+        case TMarkenArt::Seite: SeitenKandidaten(W); break;
+        case TMarkenArt::Winkel: WinkelKandidaten(W); break;
+        case TMarkenArt::Ecke: EckenKandidaten(W); break;
+        }
+        TMarkenort Ort;
+        if (Kandidaten.empty())
+            Kandidaten.push_back(W.P);
+        for (const TOrt& M : Kandidaten) {
+            const TKasten K = KastenUm(M, W.HalbeBreite, W.HalbeHoehe);
+            if (Frei(K, W)) {
+                Ort = {K, true, {}};
+                Setze(Ort, W);
+                return Ort;
+            }
+        }
+        Ort = {KastenUm(Kandidaten.front(), W.HalbeBreite, W.HalbeHoehe), false, {}};
+        Setze(Ort, W);
+        return Ort;
+    }
+
+private:
+    const TMarkengelaende& Gelaende;
+    std::vector<TKasten> Gesetzt;
+    std::vector<TOrt> Kandidaten;
+    // The dimension lines of labels placed so far.
+    std::vector<TGeradenstueck> Masslinien;
+
+    void Setze(TMarkenort& Ort, const TMarkenwunsch& W)
+    {
+        Gesetzt.push_back(Ort.Kasten);
+        if (!W.Masslinie)
+            return;
+        const TKasten& K = Ort.Kasten;
+        const double L = Gelaende.Luft;
+        Ort.Masslinie = AusserhalbVon(*W.Masslinie, {K.Links - L, K.Unten - L, K.Rechts + L, K.Oben + L});
+        Masslinien.insert(Masslinien.end(), Ort.Masslinie.begin(), Ort.Masslinie.end());
+    }
+
+    int Stufen() const
+    {
+        return Gelaende.Schritt > 0 ? 10 : 1;
+    }
+
+    bool Frei(const TKasten& K, const TMarkenwunsch& W) const
+    {
+        const TKasten& R = Gelaende.Rahmen;
+        if (K.Links < R.Links || K.Rechts > R.Rechts || K.Unten < R.Unten || K.Oben > R.Oben)
+            return false;
+        for (const TKasten& B : Gelaende.Belegt)
+            if (Ueberlappen(K, B))
+                return false;
+        for (const TKasten& B : Gesetzt)
+            if (Ueberlappen(K, B))
+                return false;
+        for (const TGeradenstueck& L : Gelaende.Linien)
+            if (SchneidetLinie(K, L))
+                return false;
+        for (const TGeradenstueck& L : Masslinien)
+            if (SchneidetLinie(K, L))
+                return false;
+        for (const TKreisbogen& B : Gelaende.Boegen)
+            if (SchneidetBogen(K, B))
+                return false;
+        if (W.Art == TMarkenArt::Winkel && AbstandZumBogen(K, W.Bogen) > Gelaende.BogenNaehe)
+            return false;
+        return true;
+    }
+
+    void SeitenKandidaten(const TMarkenwunsch& W)
+    {
+        const TOrt PQ = Minus(W.Q, W.P);
+        const double L = Laenge(PQ);
+        if (!(L > 0))
+            return;
+        const TOrt U = Mal(1 / L, PQ);
+        TOrt N = {-U.Y, U.X};
+        const TOrt M = Mal(0.5, Plus(W.P, W.Q));
+        if ((W.Innen.X - M.X) * N.X + (W.Innen.Y - M.Y) * N.Y > 0)
+            N = Mal(-1, N);
+        const double S = Stuetze(N, W.HalbeBreite, W.HalbeHoehe);
+        static constexpr double Anteile[] = {0, 0.12, -0.12, 0.25, -0.25, 0.37, -0.37};
+        const auto Reihe = [&](int K, double Seite) {
+            for (double A : Anteile)
+                Kandidaten.push_back(
+                    Plus(Plus(M, Mal(A * L, U)), Mal(Seite * (S + Gelaende.Luft + K * Gelaende.Schritt), N)));
+        };
+        // A part's label in a gap of its dimension line first.
+        if (W.Masslinie)
+            for (double A : Anteile)
+                Kandidaten.push_back(Plus(M, Mal(A * L, U)));
+        // Outside and close first; inside before far away.
+        for (int K = 0; K < 3; ++K)
+            Reihe(K, 1);
+        for (int K = 0; K < 3; ++K)
+            Reihe(K, -1);
+        for (int K = 3; K < Stufen(); ++K) {
+            Reihe(K, 1);
+            Reihe(K, -1);
+        }
+    }
+
+    void WinkelKandidaten(const TMarkenwunsch& W)
+    {
+        const TKreisbogen& B = W.Bogen;
+        const double Mitte = B.Von + B.Weite / 2;
+        const auto Innen = [&](double Winkel) {
+            const TOrt D = Richtung(Winkel);
+            const double Rho = B.R - Gelaende.Luft - Randweite(D, W.HalbeBreite, W.HalbeHoehe);
+            if (Rho > 0)
+                Kandidaten.push_back(Plus(B.S, Mal(Rho, D)));
+        };
+        const auto Aussen = [&](double Winkel, int K) {
+            const TOrt D = Richtung(Winkel);
+            const double Rho = B.R + Gelaende.Luft + K * Gelaende.Schritt + Randweite(D, W.HalbeBreite, W.HalbeHoehe);
+            Kandidaten.push_back(Plus(B.S, Mal(Rho, D)));
+        };
+        static constexpr double Anteile[] = {0, 0.15, -0.15, 0.3, -0.3};
+        for (double A : Anteile)
+            Innen(Mitte + A * B.Weite);
+        const int Aeussere = std::max(1, static_cast<int>((Gelaende.BogenNaehe - Gelaende.Luft) / Gelaende.Schritt) + 1);
+        for (int K = 0; K < Aeussere; ++K)
+            for (double A : Anteile)
+                Aussen(Mitte + A * B.Weite, K);
+        // Then all round the vertex, nearest the bisector first: beyond the
+        // rays a small angle's label still stands at its arc.
+        for (int J = 1; J < 72; ++J) {
+            const double Winkel = Mitte + (J % 2 == 1 ? 1 : -1) * ((J + 1) / 2) * (Pi / 36);
+            Innen(Winkel);
+            for (int K = 0; K < Aeussere; ++K)
+                Aussen(Winkel, K);
+        }
+    }
+
+    void EckenKandidaten(const TMarkenwunsch& W)
+    {
+        // The directions of the lines at the corner.
+        const double Nah = 1e-6;
+        std::vector<double> Richtungen;
+        const auto Nimm = [&](TOrt Ziel) {
+            const TOrt D = Minus(Ziel, W.P);
+            if (Laenge(D) > Nah)
+                Richtungen.push_back(std::atan2(D.Y, D.X));
+        };
+        for (const TGeradenstueck& L : Gelaende.Linien) {
+            const double DP = Laenge(Minus(L.P, W.P)), DQ = Laenge(Minus(L.Q, W.P));
+            const double LL = Laenge(Minus(L.Q, L.P));
+            if (DP < Nah)
+                Nimm(L.Q);
+            else if (DQ < Nah)
+                Nimm(L.P);
+            else if (std::fabs(DP + DQ - LL) < Nah) {
+                Nimm(L.P);
+                Nimm(L.Q);
+            }
+        }
+        struct TLuecke {
+            double Mitte, Weite;
+        };
+        std::vector<TLuecke> Luecken;
+        if (Richtungen.empty()) {
+            Luecken.push_back({Pi / 2, 2 * Pi});
+        } else {
+            std::sort(Richtungen.begin(), Richtungen.end());
+            for (std::size_t I = 0; I < Richtungen.size(); ++I) {
+                const double A = Richtungen[I];
+                const double E = I + 1 < Richtungen.size() ? Richtungen[I + 1] : Richtungen[0] + 2 * Pi;
+                Luecken.push_back({(A + E) / 2, E - A});
+            }
+            std::stable_sort(Luecken.begin(), Luecken.end(),
+                             [](const TLuecke& A, const TLuecke& B) { return A.Weite > B.Weite; });
+        }
+        static constexpr double Anteile[] = {0, 0.12, -0.12, 0.25, -0.25, 0.37, -0.37};
+        // Past a dimension line too, when it runs close by.
+        for (const TLuecke& L : Luecken)
+            for (int K = 0; K < Stufen(); ++K)
+                for (double A : Anteile) {
+                    const TOrt D = Richtung(L.Mitte + A * L.Weite);
+                    const double Rho =
+                        Randweite(D, W.HalbeBreite, W.HalbeHoehe) + Gelaende.Luft + K * Gelaende.Schritt;
+                    Kandidaten.push_back(Plus(W.P, Mal(Rho, D)));
+                }
+    }
+};
+
+} // namespace
+
+TKasten KastenUm(TOrt M, double HB, double HH)
+{
+    return {M.X - HB, M.Y - HH, M.X + HB, M.Y + HH};
+}
+
+bool Ueberlappen(const TKasten& A, const TKasten& B)
+{
+    return A.Links <= B.Rechts && B.Links <= A.Rechts && A.Unten <= B.Oben && B.Unten <= A.Oben;
+}
+
+bool SchneidetLinie(const TKasten& K, const TGeradenstueck& L)
+{
+    // Liang-Barsky: the part of the line inside the box, if any.
+    double T0 = 0, T1 = 1;
+    const double DX = L.Q.X - L.P.X, DY = L.Q.Y - L.P.Y;
+    const double P[4] = {-DX, DX, -DY, DY};
+    const double Q[4] = {L.P.X - K.Links, K.Rechts - L.P.X, L.P.Y - K.Unten, K.Oben - L.P.Y};
+    for (int I = 0; I < 4; ++I) {
+        if (P[I] == 0) {
+            if (Q[I] < 0)
+                return false;
+            continue;
+        }
+        const double T = Q[I] / P[I];
+        if (P[I] < 0)
+            T0 = std::max(T0, T);
+        else
+            T1 = std::min(T1, T);
+        if (T0 > T1)
+            return false;
+    }
+    return true;
+}
+
+std::vector<TGeradenstueck> AusserhalbVon(const TGeradenstueck& L, const TKasten& K)
+{
+    // The parameters where the line enters and leaves the box (Liang-Barsky).
+    double T0 = 0, T1 = 1;
+    const double DX = L.Q.X - L.P.X, DY = L.Q.Y - L.P.Y;
+    const double P[4] = {-DX, DX, -DY, DY};
+    const double Q[4] = {L.P.X - K.Links, K.Rechts - L.P.X, L.P.Y - K.Unten, K.Oben - L.P.Y};
+    for (int I = 0; I < 4; ++I) {
+        if (P[I] == 0) {
+            if (Q[I] < 0)
+                return {L};
+            continue;
+        }
+        const double T = Q[I] / P[I];
+        if (P[I] < 0)
+            T0 = std::max(T0, T);
+        else
+            T1 = std::min(T1, T);
+        if (T0 > T1)
+            return {L};
+    }
+    std::vector<TGeradenstueck> Teile;
+    const auto Punkt = [&](double T) { return TOrt{L.P.X + T * DX, L.P.Y + T * DY}; };
+    if (T0 > 0)
+        Teile.push_back({L.P, Punkt(T0)});
+    if (T1 < 1)
+        Teile.push_back({Punkt(T1), L.Q});
+    return Teile;
+}
+
+bool SchneidetBogen(const TKasten& K, const TKreisbogen& B)
+{
+    // The whole circle passes the box only where its radius lies between the
+    // box's nearest and farthest point from the centre.
+    if (B.R < AbstandPunktKasten(B.S, K) || B.R > WeitesterAbstand(B.S, K))
+        return false;
+    const std::vector<TOrt> Punkte = Bogenpunkte(B);
+    for (std::size_t I = 0; I + 1 < Punkte.size(); ++I)
+        if (SchneidetLinie(K, {Punkte[I], Punkte[I + 1]}))
+            return true;
+    return false;
+}
+
+double AbstandZumBogen(const TKasten& K, const TKreisbogen& B)
+{
+    if (SchneidetBogen(K, B))
+        return 0;
+    double Kleinster = AbstandPunktKasten(Plus(B.S, Mal(B.R, Richtung(B.Von))), K);
+    const int N = std::max(2, static_cast<int>(std::ceil(B.Weite / (Pi / 360))));
+    for (int I = 1; I <= N; ++I)
+        Kleinster = std::min(Kleinster, AbstandPunktKasten(Plus(B.S, Mal(B.R, Richtung(B.Von + B.Weite * I / N))), K));
+    return Kleinster;
+}
+
+std::vector<TMarkenort> PlaneMarken(const TMarkengelaende& Gelaende, const std::vector<TMarkenwunsch>& Wuensche)
+{
+    TPlaner Planer(Gelaende);
+    std::vector<TMarkenort> Orte;
+    Orte.reserve(Wuensche.size());
+    for (const TMarkenwunsch& W : Wuensche)
+        Orte.push_back(Planer.Plane(W));
+    return Orte;
+}
