@@ -1069,17 +1069,9 @@ std::optional<TDreieckWerte> PasstGenau(const TAngaben& A, const TBasis& B, cons
     return D;
 }
 
-// The triangles for the grid, before the check of a second press. Zuerst: a
-// base to try first (not two sides and another angle, which may give two).
-TFuellung Loese(const TAngaben& A, const TSprache& S, const TBasis* Zuerst, TBasis* Gefunden)
+// The triangles for the grid, before the check of a second press.
+TFuellung Loese(const TAngaben& A, const TSprache& S, TBasis* Gefunden)
 {
-    if (Zuerst && Zuerst->Rang != 3)
-        if (const std::optional<TDreieckWerte> D = PasstGenau(A, *Zuerst, S)) {
-            TLoesung Loesung{*D, *D};
-            for (TZelle Z : A.Gegeben)
-                Wert(Loesung.Tabelle, Z) = Wert(A.Werte, Z);
-            return TFuellung{{Loesung}, {}};
-        }
     std::optional<ERechnerFehler> ErsterFehler;
     const auto Merke = [&](ERechnerFehler F) {
         if (!ErsterFehler)
@@ -1172,13 +1164,39 @@ TFuellung Loese(const TAngaben& A, const TSprache& S, const TBasis* Zuerst, TBas
                          {Falsch});
 }
 
+// What a second press on the texts the program wrote answers: whether it
+// leaves one triangle. The texts are its own, so no unit or other separator
+// is read away. A base whose one triangle every value fits answers at once:
+// the full search takes a single triangle before two, whichever base gives it.
+bool BleibtBeimZweitenDruck(const TTabellenTexte& Texte, const TSprache& S, const TBasis& Basis)
+{
+    try {
+        TAngaben A;
+        for (TZelle Z : AlleZellen) {
+            const std::string& T = Texte[Z.Zeile][Z.Spalte];
+            if (IstLeer(T))
+                continue;
+            const long double X = TextAlsZahl(T, S.Dezimal);
+            Wert(A.Werte, Z) = X;
+            Wert(A.Toleranz, Z) = Relativ * std::fabs(X) + Rundung(T, S.Dezimal);
+            A.Gegeben.push_back(Z);
+        }
+        PruefeAngaben(A, S);
+        if (PasstGenau(A, Basis, S))
+            return true;
+        return Loese(A, S, nullptr).Loesungen.size() == 1;
+    } catch (const ERechnerFehler&) {
+    } catch (const EKonvertierungsFehler&) {
+    }
+    return false;
+}
+
 // One press on the texts as they stand: read, check, solve.
-TFuellung Druck(const TTabellenTexte& Texte, const TSprache& S, const TBasis* Zuerst = nullptr,
-                TBasis* Gefunden = nullptr)
+TFuellung Druck(const TTabellenTexte& Texte, const TSprache& S, TBasis* Gefunden)
 {
     const TAngaben A = LeseAngaben(Texte, S);
     PruefeAngaben(A, S);
-    return Loese(A, S, Zuerst, Gefunden);
+    return Loese(A, S, Gefunden);
 }
 
 // The press, and only what a second press would leave as it is; the first
@@ -1188,7 +1206,7 @@ TFuellung Fuelle(const TTabellenTexte& Texte, TWinkelmass Einheit, const std::st
 {
     const TSprache S{Einheit, Dezimal};
     TBasis Basis;
-    TFuellung F = Druck(Texte, S, nullptr, &Basis);
+    TFuellung F = Druck(Texte, S, &Basis);
 
     // A triangle goes into the grid only if a second press would leave it as
     // it is: a value too small for seven decimals, or so flat a triangle that
@@ -1200,12 +1218,7 @@ TFuellung Fuelle(const TTabellenTexte& Texte, TWinkelmass Einheit, const std::st
     for (const TLoesung& L : F.Loesungen) {
         TTabellenTexte Text;
         SchreibeTabelle(L.Tabelle, Dezimal, Text);
-        bool Bleibt = false;
-        try {
-            Bleibt = Druck(Text, S, &Basis).Loesungen.size() == 1;
-        } catch (const ERechnerFehler&) {
-        }
-        if (Bleibt) {
+        if (BleibtBeimZweitenDruck(Text, S, Basis)) {
             if (Bestaendig.Loesungen.empty())
                 Geschrieben = std::move(Text);
             Bestaendig.Loesungen.push_back(L);
