@@ -260,7 +260,9 @@ function OeffneMenue(Angebote, X, Y, MitTastatur) {
     Menue.hidden = false;
     const Rand = Figur.parentElement.clientWidth;
     Menue.style.left = Math.max(0, Math.min(X + 20, Rand - Menue.offsetWidth)) + 'px';
-    Menue.style.top = Y + 'px';
+    // Upwards where it would run past the figure and cover the scale under it.
+    const Hoch = Menue.offsetHeight;
+    Menue.style.top = (Y + Hoch > Figur.offsetHeight && Y >= Hoch ? Y - Hoch : Y) + 'px';
     if (MitTastatur) Menue.querySelector('button').focus();
     return true;
 }
@@ -318,6 +320,11 @@ function Blaettern(Um) {
 }
 
 function AufgabenseiteEinrichten() {
+    // Folded on a phone (the figure first), always open where the row has room.
+    const Schmal = window.matchMedia('(max-width: 600px)');
+    const Falten = () => { $('einstellungen').open = !Schmal.matches; };
+    Schmal.addEventListener('change', Falten);
+    Falten();
     const Typen = AlsListe(M.aufgabentypen());
     Typen.forEach((N, I) => $('typ').add(new Option((I + 1) + '. ' + N, I)));
     const Beispiele = () => {

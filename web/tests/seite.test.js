@@ -303,6 +303,36 @@ describe('Größen', () => {
     }
 });
 
+describe('Telefon', () => {
+    it('die Figur kommt vor den Einstellungen, ein Menü unten an der Figur lässt den Maßstab frei', async () => {
+        const Tab = await H.Oeffne(Browser, Adresse, 360, 740, 2, true);
+        await WaehleAufgabe(Tab, 4, 1);
+        const Oben = await Tab.evaluate(() => ({
+            offen: document.getElementById('einstellungen').open,
+            figurUnten: document.getElementById('figur').getBoundingClientRect().bottom,
+            hoehe: window.innerHeight,
+        }));
+        assert.equal(Oben.offen, false);
+        assert.ok(Oben.figurUnten < Oben.hoehe, `Figur endet bei ${Oben.figurUnten} von ${Oben.hoehe}`);
+        // The settings open with one tap on their line.
+        await Tab.tap('#einstellungen > summary');
+        assert.equal(await Tab.$eval('#selbst', (E) => E.getClientRects().length > 0), true);
+        await Tab.tap('#einstellungen > summary');
+        // The label lowest in the figure, whose menu would run over the scale under it.
+        const Unten = await Tab.evaluate(() => Dreiecke.Zustand().groessen.filter((Q) => !Q.bekannt)
+            .sort((A, B) => B.rect[3] - A.rect[3])[0].name);
+        assert.notDeepEqual(await KlickeMarke(Tab, Unten, true), []);
+        const Ueberdeckt = await Tab.evaluate(() => {
+            const M = document.getElementById('menue').getBoundingClientRect();
+            const S = document.getElementById('bildmassstab').getBoundingClientRect();
+            return S.height > 0 && M.bottom > S.top && M.top < S.bottom;
+        });
+        assert.equal(Ueberdeckt, false);
+        assert.deepEqual(Tab.Fehler, []);
+        await Tab.close();
+    });
+});
+
 // --- printing and worksheets -------------------------------------------------------
 
 function Seitenzahl(Pdf) {
