@@ -658,6 +658,21 @@ function SkizzenPlan(K, E) {
             if (Frei(Ort(X))) { D = X; break; }
         Marken.push({ Text, R: Ort(D) });
     });
+    ['A', 'B', 'C'].forEach((Text, I) => {
+        // Behind the vertex, where neither side goes, then turning away from it.
+        const P = E[(I + 1) % 3], Q = E[(I + 2) % 3];
+        const U = Normiert(P[0] - E[I][0], P[1] - E[I][1]), V = Normiert(Q[0] - E[I][0], Q[1] - E[I][1]);
+        const H = Normiert(-(U[0] + V[0]), -(U[1] + V[1]));
+        const Ort = (D, W) => {
+            const C = Math.cos(W), S = Math.sin(W);
+            return Kasten(E[I][0] + (H[0] * C - H[1] * S) * D, E[I][1] + (H[0] * S + H[1] * C) * D, Text);
+        };
+        let R = Ort(18, 0);
+        suche: for (let D = 14; D <= 60; D += 2)
+            for (const W of [0, 0.4, -0.4, 0.8, -0.8, 1.2, -1.2])
+                if (Frei(Ort(D, W))) { R = Ort(D, W); break suche; }
+        Marken.push({ Text, R, Ecke: true });
+    });
     return { Radius, Marken };
 }
 
@@ -695,7 +710,10 @@ function ZeichneSkizze(W) {
     K.font = SkizzenSchrift;
     K.textAlign = 'center';
     K.textBaseline = 'middle';
-    for (const M of Plan.Marken) K.fillText(M.Text, (M.R[0] + M.R[2]) / 2, (M.R[1] + M.R[3]) / 2);
+    for (const M of Plan.Marken) {
+        K.font = M.Ecke ? "20px 'Liberation Sans'" : SkizzenSchrift;
+        K.fillText(M.Text, (M.R[0] + M.R[2]) / 2, (M.R[1] + M.R[3]) / 2);
+    }
 }
 
 let Fuellung = null;

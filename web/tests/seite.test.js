@@ -252,7 +252,7 @@ describe('Rechner wie am Desktop', () => {
 });
 
 describe('Skizze des Rechners', () => {
-    it('α, β, γ und a, b, c stehen frei von Seiten, Bögen und einander, auch an spitzen und stumpfen Dreiecken', async () => {
+    it('α, β, γ, a, b, c und A, B, C stehen frei von Seiten, Bögen und einander, auch an spitzen und stumpfen Dreiecken', async () => {
         const Tab = await H.Oeffne(Browser, Adresse);
         // Sides and angles (radians) of a few shapes; null: the sketch before a fill.
         const Grad = Math.PI / 180;
