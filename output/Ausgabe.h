@@ -69,6 +69,10 @@ public:
     // The figure's scale, its lowest device y drawn on paper, and the device
     // pixels it is moved down (a sheet's head stands above it).
     TMassstab Massstab = {1.0L, 1.0L};
+    // On paper, the figure drawn this many times smaller than its scale
+    // (where it would not fit its part of a page); the scale it states is
+    // the product.
+    int Verkleinerung = 1;
     int GrafikUnterkante = 0;
     int GrafikVersatzY = 0;
     // How the solution writes: computed values rounded to this many decimals

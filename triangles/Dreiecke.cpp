@@ -300,7 +300,7 @@ void TDreiecke::ZeichneAlle(TAusgabe& K)
 {
     for (auto& D : Liste)
         D->Zeichne(K);
-    if (Teiler > 1 && !Liste.empty())
+    if (Teiler * K.Verkleinerung > 1 && !Liste.empty())
         SchreibeMassstab(K);
 }
 
@@ -311,7 +311,9 @@ void TDreiecke::SchreibeMassstab(TAusgabe& K)
     const TUmriss U = Umriss();
     // Black, like the figure, so the labels keep clear of it.
     TRechteck Egal;
-    SchreibeMarke(K, "Maßstab 1 : " + std::to_string(Teiler), Egal, clSchwarz, (U.Links + U.Rechts) / 2, U.Unten - 0.55L);
+    // As far below the figure on paper as at its own scale.
+    SchreibeMarke(K, "Maßstab 1 : " + std::to_string(Teiler * K.Verkleinerung), Egal, clSchwarz,
+                  (U.Links + U.Rechts) / 2, U.Unten - 0.55L * K.Verkleinerung);
 }
 
 TDreiecke::TUmriss TDreiecke::Umriss() const
