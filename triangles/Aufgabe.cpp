@@ -1003,31 +1003,46 @@ int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitN
         Kopfzeile(Teil, Y, "Zahlen Nr. " + std::to_string(*Zufall), ZufallsSchrift, fsNormal);
     const int Kopf = Y;
 
-    // The smallest reduction at which the figure and its labels fit their
-    // room and leave room to write.
+    // The smallest reduction at which the figure and its labels (as they are
+    // placed for it, in their real size) fit their room and leave room to write.
     const TDreiecke::TUmriss U = Dreiecke.Umriss();
-    const long double ProCm = Teil.PixelsPerInch() / 2.54L;
-    const int Rand = MmInPixel(Teil, 8); // for the labels round the figure
     const int Abstand = PunkteInPixel(Teil, KopfAbstandPunkte);
-    const int Frei = Hoehe - static_cast<int>(Hoehe * SchreibraumAnteil) - Kopf - 2 * Abstand - Rand;
+    const int Frei = Hoehe - static_cast<int>(Hoehe * SchreibraumAnteil) - Kopf - 2 * Abstand;
+    const int Rahmen = RahmenAbstand + 2 * Linienbreite(Teil, HilfslinienPunkte, true);
     int N = 1;
-    for (; N < GroessteVerkleinerung; ++N) {
-        const long double Weit = (U.Rechts - U.Links) * Massstab.X / N * ProCm;
-        const long double Hoch = (U.Oben - U.Unten) * Massstab.Y / N * ProCm;
-        if (Weit + Rand <= FigurBreite && Hoch <= Frei)
+    std::vector<TBlattmarke> Marken;
+    TRechteck Ausdehnung;
+    for (;; ++N) {
+        Marken = Blattmarken(N);
+        TAusgabe Mass(Teil, &Teil);
+        AufsPapier(Mass);
+        Mass.Massstab = {Massstab.X / N, Massstab.Y / N};
+        TRechteck A{PixelX(Mass, U.Links), PixelY(Mass, U.Oben), PixelX(Mass, U.Rechts), PixelY(Mass, U.Unten)};
+        const auto Dazu = [&](long double X, long double Y, const TFolie& F) {
+            const int HB = (F.Box.Links + F.Box.Breite + F.Box.Nachlauf) / 2 + Rahmen,
+                      HH = (F.Box.Oben + F.Box.Unten) / 2 + Rahmen;
+            const int PX = PixelX(Mass, X), PY = PixelY(Mass, Y);
+            A = {std::min(A.Links, PX - HB), std::min(A.Oben, PY - HH), std::max(A.Rechts, PX + HB),
+                 std::max(A.Unten, PY + HH)};
+        };
+        Teil.SetzeFontStil(fsFett);
+        for (const TBlattmarke& M : Marken)
+            Dazu(M.X, M.Y, *Blattfolie(Teil, Mass.Grundgroesse, *M.Groesse));
+        if (Dreiecke.Teiler * N > 1)
+            Dazu((U.Links + U.Rechts) / 2, U.Unten - 0.55L * N,
+                 *MarkenFolie(Teil, "Maßstab 1 : " + std::to_string(Dreiecke.Teiler * N), Mass.Grundgroesse));
+        Ausdehnung = A;
+        if ((A.Rechts - A.Links <= FigurBreite && A.Unten - A.Oben <= Frei) || N == GroessteVerkleinerung)
             break;
     }
-    const std::vector<TBlattmarke> Marken = Blattmarken(N);
 
     // The figure from the part's left edge (its world window may begin left of it).
-    const int Versatz = static_cast<int>(((U.Links - Fenster.XMin) * Massstab.X / N + Fenster.RandX) * ProCm) - Rand / 2;
-    TAusschnitt FigurTeil(Teil, -Versatz, 0, Breite + Versatz, Hoehe);
+    TAusschnitt FigurTeil(Teil, -Ausdehnung.Links, 0, Breite + Ausdehnung.Links, Hoehe);
     TAusgabe P(FigurTeil, &FigurTeil);
     AufsPapier(P);
     P.Massstab = {Massstab.X / N, Massstab.Y / N};
     P.Verkleinerung = N;
-    P.GrafikVersatzY = 0;
-    P.GrafikVersatzY = Kopf + Abstand + Rand / 2 - PixelY(P, U.Oben);
+    P.GrafikVersatzY = Kopf + Abstand - Ausdehnung.Oben;
     Dreiecke.ZeichneAlle(P);
     for (const TBlattmarke& M : Marken) {
         FigurTeil.SetzeFontStil(fsFett);
@@ -1037,7 +1052,7 @@ int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitN
         if (Gesucht(*M.Groesse))
             RahmeMarke(P, R);
     }
-    int Unten = P.GrafikUnterkante + Rand / 2;
+    int Unten = Ausdehnung.Unten + P.GrafikVersatzY;
     if (Spalte) {
         // "Gegeben:" and "Gesucht:" in the column right of the figure, closer set.
         TAusschnitt Rechts(Teil, FigurBreite, 0, Breite - FigurBreite, Hoehe);

@@ -368,6 +368,8 @@ struct TNeu {
     dev_t Geraet = 0;
     ino_t Knoten = 0;
     int Fehler = 0;        // the first failed write's error number
+    long long Wann = 0;    // and when, counted over the set's writes
+    QByteArray Puffer;     // written, not yet handed to the system
     TNeu() = default;
     TNeu(const TNeu&) = delete;
     TNeu& operator=(const TNeu&) = delete;
@@ -430,6 +432,9 @@ int Oeffnen(TNeu& N)
 // the disk; 0 or the error number.
 int Vollenden(TNeu& N)
 {
+    if (!N.Fehler && !N.Puffer.isEmpty())
+        N.Fehler = Anhaengen(N.Fd, N.Puffer.constData(), N.Puffer.size());
+    N.Puffer.clear();
     if (N.Fehler)
         return N.Fehler;
     if (fchmod(N.Fd, static_cast<mode_t>(Modus(N))) != 0)
@@ -571,20 +576,38 @@ namespace {
 // kept for Vollenden to report.
 class TNeueDatei : public QIODevice {
 public:
-    explicit TNeueDatei(TNeu& N) : N(N) { open(QIODevice::WriteOnly); }
+    TNeueDatei(TNeu& N, long long& Schreibvorgaenge) : N(N), Schreibvorgaenge(Schreibvorgaenge)
+    {
+        open(QIODevice::WriteOnly);
+    }
     bool isSequential() const override { return true; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* Daten, qint64 Laenge) override
     {
-        if (!N.Fehler)
-            N.Fehler = Anhaengen(N.Fd, Daten, Laenge);
+        ++Schreibvorgaenge;
+        // A PDF comes in many small pieces: handed to the system in blocks.
+        if (!N.Fehler && N.Puffer.size() + Laenge > Block) {
+            N.Fehler = Anhaengen(N.Fd, N.Puffer.constData(), N.Puffer.size());
+            N.Puffer.clear();
+        }
+        if (!N.Fehler) {
+            if (Laenge >= Block)
+                N.Fehler = Anhaengen(N.Fd, Daten, Laenge);
+            else
+                N.Puffer.append(Daten, Laenge);
+        }
+        if (N.Fehler && !N.Wann)
+            N.Wann = Schreibvorgaenge;
         return N.Fehler ? -1 : Laenge;
     }
 
+    static constexpr qint64 Block = 65536;
+
 private:
     TNeu& N;
+    long long& Schreibvorgaenge;
 };
 
 } // namespace
@@ -595,6 +618,7 @@ struct TDateisatz::TInnen {
     std::vector<std::unique_ptr<TNeu>> Neue;
     std::vector<std::unique_ptr<TNeueDatei>> Geraete;
     bool Ersetzt = false;
+    long long Schreibvorgaenge = 0;
 
     // Gives up on file I: whatever was done goes back.
     [[noreturn]] void Aufgeben(std::size_t I, int Fehler)
@@ -619,7 +643,7 @@ TDateisatz::TDateisatz(const std::vector<QByteArray>& Dateien)
     for (std::size_t I = 0; I < Innen->Neue.size(); ++I) {
         if (const int Fehler = Oeffnen(*Innen->Neue[I]))
             Innen->Aufgeben(I, Fehler);
-        Innen->Geraete.push_back(std::make_unique<TNeueDatei>(*Innen->Neue[I]));
+        Innen->Geraete.push_back(std::make_unique<TNeueDatei>(*Innen->Neue[I], Innen->Schreibvorgaenge));
     }
 }
 
@@ -652,6 +676,13 @@ void TDateisatz::Ersetzen()
             throw;
         }
     }
+    // The file whose write failed first is named (a full disk fails the others after it).
+    std::size_t Erster = Neue.size();
+    for (std::size_t I = 0; I < Neue.size(); ++I)
+        if (Neue[I]->Fehler && (Erster == Neue.size() || Neue[I]->Wann < Neue[Erster]->Wann))
+            Erster = I;
+    if (Erster < Neue.size())
+        Aufgeben(Erster, Neue[Erster]->Fehler);
     // Every new file complete before any gets a name, so that a kill while
     // writing leaves nothing behind.
     for (std::size_t I = 0; I < Neue.size(); ++I)
