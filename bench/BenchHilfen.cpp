@@ -4,6 +4,7 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 #include "triangles/Beispiele.h"
 #include "triangles/Aufgabe.h"
 #include "triangles/Dreiecke.h"

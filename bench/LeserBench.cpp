@@ -5,6 +5,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/RtfLeser.h"
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 #include "typeset/folienT.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -2,6 +2,7 @@
 // scrolling the solution and printing. The exercise itself does the work.
 
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"

@@ -80,26 +80,6 @@ protected:
     void fixup(QString& Text) const override;
 };
 
-// Hooks that tests replace: message boxes, the browser, the program's folder,
-// the popup menu and the print dialog.
-// Meldung shows a modal box with one OK button.
-extern std::function<void(QMessageBox::Icon Art, const QString& Text)> Meldung;
-// Opens a page in the user's browser; false when no browser could be started.
-extern std::function<bool(const QUrl& Adresse)> OeffneUrl;
-extern std::function<QString()> ProgrammOrdner;
-// Opens the popup menu at a screen point without waiting for the choice.
-extern std::function<void(QMenu* Menue, const QPoint& Ort)> MenueOeffnen;
-// Shows the print dialog; true when the user confirmed it.
-extern std::function<bool(QPrintDialog* Dialog)> DruckDialogZeigen;
-// Asks for a file to save into; empty when the user cancelled.
-extern std::function<QString(QWidget* Eltern, const QString& Titel, const QString& Vorschlag, const QString& Filter)>
-    DateiWaehlen;
-class TArbeitsblattDialog;
-// Shows the worksheet dialog; true when the user confirmed it.
-extern std::function<bool(TArbeitsblattDialog* Dialog)> ArbeitsblattDialogZeigen;
-// Says what was written, with a button that opens Ordner (through OeffneUrl).
-extern std::function<void(const QString& Text, const QString& Ordner)> GeschriebenMelden;
-
 // The pictures of the exercise page in pixels.
 constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2
 constexpr int LoesungBreite = 977, LoesungHoehe = 273; // Image1 at the start

@@ -3,6 +3,7 @@
 #include "platform/Anbindung.h"
 #include "platform/ZahlText.h"
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 #include "shell/Skizze.h"
 
 #include <QAbstractItemDelegate>

@@ -2,6 +2,7 @@
 // file of up to 1 MB is read; a device, a pipe or a huge file never blocks or
 // fills the window, and says so in German.
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include "tests/support/FensterUmgebung.h"
 

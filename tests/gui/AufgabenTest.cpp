@@ -1,6 +1,7 @@
 // The exercise page driven through the window's components: drawing, the
 // theorem menu on the figure, applying, scrolling.
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"

@@ -5,6 +5,7 @@
 // on it without an outer scroll bar, the figure stands whole, at least eight
 // solution lines show, and every message is laid out whole.
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include "platform/qt/Bild.h"
 #include "tests/core/DreieckeUmgebung.h"

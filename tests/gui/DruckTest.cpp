@@ -1,6 +1,7 @@
 // Printing the exercise: into a PDF through the print command's own job, the
 // way back to the screen after a failure, and the command-line PDF output.
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include "shell/ArbeitsblattDialog.h"
 

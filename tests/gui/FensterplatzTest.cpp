@@ -3,6 +3,7 @@
 #include "shell/Fensterplatz.h"
 
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 #include "tests/support/FensterUmgebung.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include "platform/Anbindung.h"
 #include "platform/qt/Bild.h"

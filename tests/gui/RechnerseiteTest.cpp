@@ -5,6 +5,7 @@
 
 #include "platform/Anbindung.h"
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 #include "shell/Skizze.h"
 #include "tests/support/FensterUmgebung.h"
 

@@ -1,6 +1,7 @@
 // The tutor's buttons on the exercise page: undo against a fresh replay in
 // pixels, the hint line, the model solution line by line and at once.
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include "platform/qt/Bild.h"
 #include "tests/core/DreieckeUmgebung.h"

@@ -2,6 +2,7 @@
 // numbers, clicks anywhere and on labels, chosen and forgotten menu items,
 // scrolling and printing. The window must stay consistent after every step.
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"

@@ -6,6 +6,7 @@
 #include "output/Grafik.h"
 #include "platform/qt/Bild.h"
 #include "shell/HauptFm.h"
+#include "shell/Rueckfragen.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>

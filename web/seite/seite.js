@@ -260,7 +260,9 @@ function OeffneMenue(Angebote, X, Y, MitTastatur) {
     Menue.hidden = false;
     const Rand = Figur.parentElement.clientWidth;
     Menue.style.left = Math.max(0, Math.min(X + 20, Rand - Menue.offsetWidth)) + 'px';
-    Menue.style.top = Y + 'px';
+    // Upwards where it would run past the figure and cover the scale under it.
+    const Hoch = Menue.offsetHeight;
+    Menue.style.top = (Y + Hoch > Figur.offsetHeight && Y >= Hoch ? Y - Hoch : Y) + 'px';
     if (MitTastatur) Menue.querySelector('button').focus();
     return true;
 }
@@ -318,6 +320,11 @@ function Blaettern(Um) {
 }
 
 function AufgabenseiteEinrichten() {
+    // Folded on a phone (the figure first), always open where the row has room.
+    const Schmal = window.matchMedia('(max-width: 600px)');
+    const Falten = () => { $('einstellungen').open = !Schmal.matches; };
+    Schmal.addEventListener('change', Falten);
+    Falten();
     const Typen = AlsListe(M.aufgabentypen());
     Typen.forEach((N, I) => $('typ').add(new Option((I + 1) + '. ' + N, I)));
     const Beispiele = () => {
@@ -560,36 +567,153 @@ function ZeigeRechnerLoesung(L) {
     ZeichneSkizze(L.dreieck);
 }
 
+// The sketch beside the grid, as on the desktop: the triangle with its arcs,
+// α, β, γ at the angles and a, b, c beside the sides, each label clear of
+// every side, arc and label before it. Before a fill, a triangle that names
+// the cells. W: the sides and angles, the angles in radians.
+const SkizzenGroesse = 350;
+const SkizzenSchrift = "italic 24px 'Liberation Sans'";
+
+function Normiert(X, Y) {
+    const L = Math.hypot(X, Y) || 1;
+    return [X / L, Y / L];
+}
+
+function SkizzenEcken(W) {
+    if (!W) return [[40, 295], [315, 295], [130, 55]];
+    // c along the bottom from A to B, C above it; alpha from the three sides.
+    const L = Math.max(W[0], W[1], W[2]);
+    const A = W[0] / L, B = W[1] / L, C = W[2] / L;
+    let Cos = (B * B + C * C - A * A) / (2 * B * C);
+    if (!Number.isFinite(Cos)) Cos = 1;
+    Cos = Math.min(1, Math.max(-1, Cos));
+    const Welt = [[0, 0], [C, 0], [B * Cos, B * Math.sqrt(1 - Cos * Cos)]];
+    const Links = Math.min(0, ...Welt.map((P) => P[0])), Rechts = Math.max(0, ...Welt.map((P) => P[0]));
+    const Oben = Math.max(0, ...Welt.map((P) => P[1]));
+    const Rand = 45, Platz = SkizzenGroesse - 2 * Rand;
+    const F = Platz / Math.max(Rechts - Links, Oben);
+    const X0 = Rand + (Platz - (Rechts - Links) * F) / 2 - Links * F;
+    const Y0 = SkizzenGroesse - Rand - (Platz - Oben * F) / 2;
+    return Welt.map(([X, Y]) => [X0 + X * F, Y0 - Y * F]);
+}
+
+function SkizzenPlan(K, E) {
+    const Laenge = (P, Q) => Math.hypot(Q[0] - P[0], Q[1] - P[1]);
+    const Seite = [Laenge(E[1], E[2]), Laenge(E[0], E[2]), Laenge(E[0], E[1])];
+    // The arc stays inside the shorter of the two sides at the vertex.
+    const Radius = [0, 1, 2].map((I) => Math.min(50, Math.max(10, 0.3 * Math.min(Seite[(I + 1) % 3], Seite[(I + 2) % 3]))));
+    K.font = SkizzenSchrift;
+    const Hoehe = 28;
+    const Kasten = (X, Y, Text) => {
+        const B = K.measureText(Text).width + 4;
+        return [X - B / 2, Y - Hoehe / 2, X + B / 2, Y + Hoehe / 2];
+    };
+    const Drin = (R, X, Y) => X >= R[0] && X <= R[2] && Y >= R[1] && Y <= R[3];
+    const Schneidet = (R, P, Q) => {
+        if (Drin(R, P[0], P[1]) || Drin(R, Q[0], Q[1])) return true;
+        const Ecken = [[R[0], R[1]], [R[2], R[1]], [R[2], R[3]], [R[0], R[3]]];
+        const Kreuz = (O, U, V) => (U[0] - O[0]) * (V[1] - O[1]) - (U[1] - O[1]) * (V[0] - O[0]);
+        for (let I = 0; I < 4; I++) {
+            const U = Ecken[I], V = Ecken[(I + 1) % 4];
+            if (Kreuz(P, Q, U) * Kreuz(P, Q, V) <= 0 && Kreuz(U, V, P) * Kreuz(U, V, Q) <= 0) return true;
+        }
+        return false;
+    };
+    const Marken = [];
+    const Frei = (R) => {
+        if (R[0] < 2 || R[1] < 2 || R[2] > SkizzenGroesse - 2 || R[3] > SkizzenGroesse - 2) return false;
+        for (let I = 0; I < 3; I++) {
+            const P = E[(I + 1) % 3], Q = E[(I + 2) % 3];
+            if (Schneidet(R, P, Q)) return false;
+            const U = Normiert(P[0] - E[I][0], P[1] - E[I][1]), V = Normiert(Q[0] - E[I][0], Q[1] - E[I][1]);
+            for (let T = 0; T <= 90; T++) {
+                const D = Normiert(U[0] * (90 - T) + V[0] * T, U[1] * (90 - T) + V[1] * T);
+                if (Drin(R, E[I][0] + D[0] * Radius[I], E[I][1] + D[1] * Radius[I])) return false;
+            }
+        }
+        return !Marken.some((M) => R[0] < M.R[2] && M.R[0] < R[2] && R[1] < M.R[3] && M.R[1] < R[3]);
+    };
+    ['α', 'β', 'γ'].forEach((Text, I) => {
+        // Along the bisector: inside the arc, beyond it, or behind the vertex.
+        const P = E[(I + 1) % 3], Q = E[(I + 2) % 3];
+        const U = Normiert(P[0] - E[I][0], P[1] - E[I][1]), V = Normiert(Q[0] - E[I][0], Q[1] - E[I][1]);
+        const H = Normiert(U[0] + V[0], U[1] + V[1]);
+        const Orte = [];
+        for (let D = 6; D <= Radius[I] + 40; D += 2) Orte.push(D);
+        for (let D = 6; D <= 140; D += 2) Orte.push(-D);
+        for (let D = Radius[I] + 42; D <= 240; D += 2) Orte.push(D);
+        const Ort = (D) => Kasten(E[I][0] + H[0] * D, E[I][1] + H[1] * D, Text);
+        const D = Orte.find((X) => Frei(Ort(X)));
+        Marken.push({ Text, R: Ort(D === undefined ? -30 : D) });
+    });
+    ['a', 'b', 'c'].forEach((Text, I) => {
+        // Beside the middle of the side, away from the opposite corner.
+        const P = E[(I + 1) % 3], Q = E[(I + 2) % 3];
+        const M = [(P[0] + Q[0]) / 2, (P[1] + Q[1]) / 2];
+        let N = Normiert(-(Q[1] - P[1]), Q[0] - P[0]);
+        if (N[0] * (E[I][0] - M[0]) + N[1] * (E[I][1] - M[1]) > 0) N = [-N[0], -N[1]];
+        const Ort = (D) => Kasten(M[0] + N[0] * D, M[1] + N[1] * D, Text);
+        let D = 20;
+        for (let X = 10; X <= 120; X += 2)
+            if (Frei(Ort(X))) { D = X; break; }
+        Marken.push({ Text, R: Ort(D) });
+    });
+    ['A', 'B', 'C'].forEach((Text, I) => {
+        // Behind the vertex, where neither side goes, then turning away from it.
+        const P = E[(I + 1) % 3], Q = E[(I + 2) % 3];
+        const U = Normiert(P[0] - E[I][0], P[1] - E[I][1]), V = Normiert(Q[0] - E[I][0], Q[1] - E[I][1]);
+        const H = Normiert(-(U[0] + V[0]), -(U[1] + V[1]));
+        const Ort = (D, W) => {
+            const C = Math.cos(W), S = Math.sin(W);
+            return Kasten(E[I][0] + (H[0] * C - H[1] * S) * D, E[I][1] + (H[0] * S + H[1] * C) * D, Text);
+        };
+        let R = Ort(18, 0);
+        suche: for (let D = 14; D <= 60; D += 2)
+            for (const W of [0, 0.4, -0.4, 0.8, -0.8, 1.2, -1.2])
+                if (Frei(Ort(D, W))) { R = Ort(D, W); break suche; }
+        Marken.push({ Text, R, Ecke: true });
+    });
+    return { Radius, Marken };
+}
+
 function ZeichneSkizze(W) {
     const C = $('skizze');
+    const V = window.devicePixelRatio || 1;
+    const Pixel = Math.round(SkizzenGroesse * V);
+    if (C.width !== Pixel) { C.width = Pixel; C.height = Pixel; }
     const K = C.getContext('2d');
+    K.setTransform(V, 0, 0, V, 0, 0);
     K.fillStyle = '#fff';
-    K.fillRect(0, 0, C.width, C.height);
-    if (!W) return;
-    // A on the left, B on the right, C above: b from A at angle alpha.
-    const [a, b, c, Alpha] = W;
-    const P = [[0, 0], [c, 0], [b * Math.cos(Alpha), b * Math.sin(Alpha)]];
-    const Xs = P.map((Q) => Q[0]), Ys = P.map((Q) => Q[1]);
-    const X0 = Math.min(...Xs), Y0 = Math.min(...Ys);
-    const S = Math.min((C.width - 60) / (Math.max(...Xs) - X0), (C.height - 60) / (Math.max(...Ys) - Y0));
-    const Punkt = (Q) => [30 + (Q[0] - X0) * S, C.height - 30 - (Q[1] - Y0) * S];
-    K.beginPath();
-    P.map(Punkt).forEach(([X, Y], I) => (I ? K.lineTo(X, Y) : K.moveTo(X, Y)));
-    K.closePath();
-    K.fillStyle = '#cfe3f5';
-    K.fill();
+    K.fillRect(0, 0, SkizzenGroesse, SkizzenGroesse);
+    const E = SkizzenEcken(W);
+    const Plan = SkizzenPlan(K, E);
     K.strokeStyle = '#000';
-    K.lineWidth = 1;
+    K.lineJoin = 'round';
+    K.lineWidth = 2;
+    K.beginPath();
+    E.forEach(([X, Y], I) => (I ? K.lineTo(X, Y) : K.moveTo(X, Y)));
+    K.closePath();
     K.stroke();
-    K.fillStyle = '#000';
-    K.font = "14px 'Liberation Sans'";
-    const Mitte = P.map(Punkt).reduce((S2, Q) => [S2[0] + Q[0] / 3, S2[1] + Q[1] / 3], [0, 0]);
-    ['A', 'B', 'C'].forEach((N, I) => {
-        const [X, Y] = Punkt(P[I]);
-        const DX = X - Mitte[0], DY = Y - Mitte[1], L = Math.hypot(DX, DY) || 1;
-        K.fillText(N, X + DX / L * 14 - 4, Y + DY / L * 14 + 5);
+    K.lineWidth = 1.5;
+    E.forEach((P, I) => {
+        // The inner angle: from the ray to the next corner, the short way to the other.
+        const Q = E[(I + 1) % 3], R = E[(I + 2) % 3];
+        const Von = Math.atan2(Q[1] - P[1], Q[0] - P[0]), Bis = Math.atan2(R[1] - P[1], R[0] - P[0]);
+        let Spanne = Bis - Von;
+        while (Spanne > Math.PI) Spanne -= 2 * Math.PI;
+        while (Spanne < -Math.PI) Spanne += 2 * Math.PI;
+        K.beginPath();
+        K.arc(P[0], P[1], Plan.Radius[I], Von, Von + Spanne, Spanne < 0);
+        K.stroke();
     });
-    void a;
+    K.fillStyle = '#000';
+    K.font = SkizzenSchrift;
+    K.textAlign = 'center';
+    K.textBaseline = 'middle';
+    for (const M of Plan.Marken) {
+        K.font = M.Ecke ? "20px 'Liberation Sans'" : SkizzenSchrift;
+        K.fillText(M.Text, (M.R[0] + M.R[2]) / 2, (M.R[1] + M.R[3]) / 2);
+    }
 }
 
 let Fuellung = null;
@@ -696,7 +820,8 @@ async function Starten() {
     BildGroessen();
     Zeichnen();
     performance.mark('erste-figur');
-    window.Dreiecke = { M, Seite: () => Seite, Zustand: () => Zustand, Ausfuellen, MacheBlaetter, DruckeLoesung, Reiter };
+    window.Dreiecke = { M, Seite: () => Seite, Zustand: () => Zustand, Ausfuellen, MacheBlaetter, DruckeLoesung, Reiter,
+                        Skizze: (W) => ({ Ecken: SkizzenEcken(W), ...SkizzenPlan($('skizze').getContext('2d'), SkizzenEcken(W)) }) };
 }
 
 // Kept for working offline once the first figure stands, so that filling

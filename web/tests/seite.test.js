@@ -251,6 +251,45 @@ describe('Rechner wie am Desktop', () => {
     });
 });
 
+describe('Skizze des Rechners', () => {
+    it('α, β, γ, a, b, c und A, B, C stehen frei von Seiten, Bögen und einander, auch an spitzen und stumpfen Dreiecken', async () => {
+        const Tab = await H.Oeffne(Browser, Adresse);
+        // Sides and angles (radians) of a few shapes; null: the sketch before a fill.
+        const Grad = Math.PI / 180;
+        const Dreiecke = {
+            vorher: null,
+            gleichseitig: [1, 1, 1, 60 * Grad, 60 * Grad, 60 * Grad],
+            'rechtwinklig 3-4-5': [3, 4, 5, 36.87 * Grad, 53.13 * Grad, 90 * Grad],
+            'spitz 5°': [0.0872, 1, 1, 5 * Grad, 87.5 * Grad, 87.5 * Grad],
+            'stumpf 160°': [1.9696, 1, 1, 160 * Grad, 10 * Grad, 10 * Grad],
+            'flach 170° an A': [1, 1.9924, 1, 10 * Grad, 170 * Grad, 0],
+        };
+        for (const [Name, W] of Object.entries(Dreiecke)) {
+            const Fehler = await Tab.evaluate((W) => {
+                const P = Dreiecke.Skizze(W);
+                const F = [];
+                const Treffen = (R, S) => R[0] < S[2] && S[0] < R[2] && R[1] < S[3] && S[1] < R[3];
+                P.Marken.forEach((M, I) => {
+                    if (M.R[0] < 0 || M.R[1] < 0 || M.R[2] > 350 || M.R[3] > 350) F.push(M.Text + ' außerhalb');
+                    P.Marken.slice(I + 1).forEach((N) => { if (Treffen(M.R, N.R)) F.push(M.Text + ' auf ' + N.Text); });
+                    // No corner and no point along a side inside a label box.
+                    for (let K = 0; K < 3; K++) {
+                        const A = P.Ecken[K], B = P.Ecken[(K + 1) % 3];
+                        for (let T = 0; T <= 200; T++) {
+                            const X = A[0] + (B[0] - A[0]) * T / 200, Y = A[1] + (B[1] - A[1]) * T / 200;
+                            if (X > M.R[0] && X < M.R[2] && Y > M.R[1] && Y < M.R[3]) { F.push(M.Text + ' auf einer Seite'); break; }
+                        }
+                    }
+                });
+                return F;
+            }, W);
+            assert.deepEqual(Fehler, [], Name);
+        }
+        assert.deepEqual(Tab.Fehler, []);
+        await Tab.close();
+    });
+});
+
 // --- sizes ---------------------------------------------------------------------
 
 describe('Größen', () => {
@@ -301,6 +340,36 @@ describe('Größen', () => {
             await Tab.close();
         });
     }
+});
+
+describe('Telefon', () => {
+    it('die Figur kommt vor den Einstellungen, ein Menü unten an der Figur lässt den Maßstab frei', async () => {
+        const Tab = await H.Oeffne(Browser, Adresse, 360, 740, 2, true);
+        await WaehleAufgabe(Tab, 4, 1);
+        const Oben = await Tab.evaluate(() => ({
+            offen: document.getElementById('einstellungen').open,
+            figurUnten: document.getElementById('figur').getBoundingClientRect().bottom,
+            hoehe: window.innerHeight,
+        }));
+        assert.equal(Oben.offen, false);
+        assert.ok(Oben.figurUnten < Oben.hoehe, `Figur endet bei ${Oben.figurUnten} von ${Oben.hoehe}`);
+        // The settings open with one tap on their line.
+        await Tab.tap('#einstellungen > summary');
+        assert.equal(await Tab.$eval('#selbst', (E) => E.getClientRects().length > 0), true);
+        await Tab.tap('#einstellungen > summary');
+        // The label lowest in the figure, whose menu would run over the scale under it.
+        const Unten = await Tab.evaluate(() => Dreiecke.Zustand().groessen.filter((Q) => !Q.bekannt)
+            .sort((A, B) => B.rect[3] - A.rect[3])[0].name);
+        assert.notDeepEqual(await KlickeMarke(Tab, Unten, true), []);
+        const Ueberdeckt = await Tab.evaluate(() => {
+            const M = document.getElementById('menue').getBoundingClientRect();
+            const S = document.getElementById('bildmassstab').getBoundingClientRect();
+            return S.height > 0 && M.bottom > S.top && M.top < S.bottom;
+        });
+        assert.equal(Ueberdeckt, false);
+        assert.deepEqual(Tab.Fehler, []);
+        await Tab.close();
+    });
 });
 
 // --- printing and worksheets -------------------------------------------------------
