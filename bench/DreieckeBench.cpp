@@ -2,6 +2,7 @@
 // calculator and the start, measured side by side in one run; the memory
 // figures come from dreiecke_speicher. Prints one table of medians.
 #include "bench/BenchHilfen.h"
+#include "bench/Aufzeichnung.h"
 
 #include "output/Ausgabe.h"
 #include "platform/qt/Bild.h"
@@ -49,56 +50,38 @@ void BM_Zeichnen(benchmark::State& State)
         Zeichne(*Form, A);
 }
 
-// The floor of a draw: both pictures cleared and every pixel that the drawn
-// exercise shows written again, nothing computed. What the figure touches is
-// taken from the window's pictures after a real draw.
-struct TPixel {
-    std::size_t Stelle;
-    QRgb Farbe;
-};
-
-struct TBoden {
-    QImage Figur, Loesung;
-    std::vector<TPixel> FigurPixel, LoesungPixel;
-};
-
-std::vector<TPixel> Beruehrt(const QImage& Bild)
-{
-    std::vector<TPixel> Liste;
-    const auto* Punkte = reinterpret_cast<const QRgb*>(Bild.constBits());
-    const std::size_t N = static_cast<std::size_t>(Bild.bytesPerLine() / 4) * static_cast<std::size_t>(Bild.height());
-    for (std::size_t I = 0; I < N; ++I)
-        if (Punkte[I] != 0xFFFFFFFFu)
-            Liste.push_back({I, Punkte[I]});
-    return Liste;
-}
-
-void Belege(QImage& Bild, const std::vector<TPixel>& Pixel)
-{
-    auto* Punkte = reinterpret_cast<QRgb*>(Bild.bits());
-    std::fill(Punkte, Punkte + static_cast<std::size_t>(Bild.bytesPerLine() / 4) * static_cast<std::size_t>(Bild.height()),
-              0xFFFFFFFFu);
-    for (const TPixel& P : Pixel)
-        Punkte[P.Stelle] = P.Farbe;
-}
-
+// The floor of a draw: Qt drawing exactly what the exercise shows, nothing
+// computed. The exercise is drawn once as the window draws it (sides, arcs,
+// labels with their search, "Gegeben:", the solution picture) on canvases that
+// note every painter call; the floor replays those calls into pictures of the
+// window's size, format and resolution with the same pens, fonts and
+// antialiasing, and must give the window's pixels.
 void BM_Boden(benchmark::State& State)
 {
     const TAufgabenWahl A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
     Zeichne(*Form, A);
-    TBoden B{Form->Image2->Bild().copy(), Form->Image1->Bild().copy(), {}, {}};
-    if (B.Figur.format() != QImage::Format_RGB32 && B.Figur.format() != QImage::Format_ARGB32) {
-        State.SkipWithError("unerwartetes Bildformat");
-        return;
+    const QImage FigurFenster = Form->Image2->Bild().copy(), LoesungFenster = Form->Image1->Bild().copy();
+    QImage Figur = FigurFenster.copy(), Loesung = LoesungFenster.copy();
+    std::vector<TMalSchritt> FigurSchritte, LoesungSchritte;
+    {
+        TQtCanvas FigurCanvas(Figur), LoesungCanvas(Loesung);
+        TAufzeichnung FigurAuf(FigurCanvas, Figur), LoesungAuf(LoesungCanvas, Loesung);
+        {
+            TAufgabe Aufgabe(LoesungAuf, FigurAuf);
+            Aufgabe.Starte(A.Typ, A.Nr);
+            Aufgabe.ZeigeLoesung(0);
+        }
+        FigurSchritte = std::move(FigurAuf.Schritte);
+        LoesungSchritte = std::move(LoesungAuf.Schritte);
     }
-    B.FigurPixel = Beruehrt(B.Figur);
-    B.LoesungPixel = Beruehrt(B.Loesung);
     for (auto _ : State) {
-        Belege(B.Figur, B.FigurPixel);
-        Belege(B.Loesung, B.LoesungPixel);
-        benchmark::DoNotOptimize(B.Figur.constBits());
-        benchmark::DoNotOptimize(B.Loesung.constBits());
+        Nachmalen(Figur, FigurSchritte);
+        Nachmalen(Loesung, LoesungSchritte);
+        benchmark::DoNotOptimize(Figur.constBits());
+        benchmark::DoNotOptimize(Loesung.constBits());
     }
+    if (Figur != FigurFenster || Loesung != LoesungFenster)
+        State.SkipWithError("der Boden malt andere Pixel als das Fenster");
 }
 
 // --- Calculator through the window ---------------------------------------------
@@ -599,9 +582,10 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
                           JaNein(Groesste < 1)});
         Zeilen.push_back({"Draw, all 20 exercises", Zahl(Summe, 3) + " ms", "", "", ""});
         if (auto Boden = Finde("Boden/" + std::to_string(Schwerster))) {
-            Zeilen.push_back({"Pixel floor of that draw", Zahl(InMs(*Boden), 3) + " ms", "", "", ""});
+            Zeilen.push_back({"Floor: QPainter drawing that figure's own calls", Zahl(InMs(*Boden), 3) + " ms", "", "",
+                              ""});
             const double V = Groesste / InMs(*Boden);
-            Zeilen.push_back({"Draw / pixel floor", "", "<= 4x", Zahl(V, 1) + "x", JaNein(V <= 4)});
+            Zeilen.push_back({"Draw / QPainter floor", "", "<= 1.5x", Zahl(V, 2) + "x", JaNein(V <= 1.5)});
         }
     }
 

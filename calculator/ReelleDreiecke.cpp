@@ -48,7 +48,7 @@ bool Bekannt(long double X) { return X != 0; }
 class TRechnung {
 public:
     TRechnung(TDreieckWerte& W, TWinkelmass Einheit, const TAnordnung& P = Anordnungen[0])
-        : W(W), Einheit(Einheit), P(&P) {}
+        : W(W), Halbe(HalbeDrehung(Einheit)), Rechter(Halbe / 2), P(&P) {}
 
     void Ordne(const TAnordnung& Neu) { P = &Neu; }
     // The first fault's message, or null.
@@ -92,15 +92,15 @@ public:
     // Principal values only, through the two-argument arctangent.
     long double ArcSin(long double X) { return Geprueft(std::atan2(X, Wurzel(Minus(1, Mal(X, X))))); }
     long double ArcCos(long double X) { return Geprueft(std::atan2(Wurzel(Minus(1, Mal(X, X))), X)); }
-    long double ImBogenmass(long double X) { return Durch(Mal(X, std::numbers::pi_v<long double>), HalbeDrehung(Einheit)); }
-    long double AusBogenmass(long double X) { return Durch(Mal(X, HalbeDrehung(Einheit)), std::numbers::pi_v<long double>); }
+    long double ImBogenmass(long double X) { return Durch(Mal(X, std::numbers::pi_v<long double>), Halbe); }
+    long double AusBogenmass(long double X) { return Durch(Mal(X, Halbe), std::numbers::pi_v<long double>); }
     // sin, cos and tan of an angle in the chosen unit. Within the half turn
     // the angle is first brought to at most half a right angle by exact
     // subtractions (its symmetries), so the library never has to reduce the
     // argument, which costs several times the function itself.
     long double SinVon(long double X)
     {
-        const long double H = HalbeDrehung(Einheit), R = H / 2;
+        const long double H = Halbe, R = H / 2;
         if (!(X >= 0 && X <= H))
             return Sin(ImBogenmass(X));
         if (X > R)
@@ -109,7 +109,7 @@ public:
     }
     long double CosVon(long double X)
     {
-        const long double H = HalbeDrehung(Einheit), R = H / 2;
+        const long double H = Halbe, R = H / 2;
         if (!(X >= 0 && X <= H))
             return Cos(ImBogenmass(X));
         const bool Stumpf = X > R;
@@ -120,7 +120,7 @@ public:
     }
     long double TanVon(long double X)
     {
-        const long double R = HalbeDrehung(Einheit) / 2;
+        const long double R = Rechter;
         if (X > R / 2 && X < R)
             return Durch(1, Tan(ImBogenmass(R - X)));
         return Tan(ImBogenmass(X));
@@ -156,10 +156,11 @@ private:
         Ziel = Wert;
         return true;
     }
-    bool IstRecht(long double X) const { return X == HalbeDrehung(Einheit) / 2; }
+    bool IstRecht(long double X) const { return X == Rechter; }
 
     TDreieckWerte& W;
-    TWinkelmass Einheit;
+    // The half turn and the right angle in the unit, asked for by every rule.
+    const long double Halbe, Rechter;
     const TAnordnung* P;
     const char* Fehlermeldung = nullptr;
 };
@@ -170,7 +171,7 @@ bool TRechnung::Winkelsumme()
 {
     const long double Alpha = Winkel(0), Beta = Winkel(1);
     if (Bekannt(Alpha) && Bekannt(Beta) && !Bekannt(Winkel(2)))
-        return Fuelle(Winkel(2), Minus(Minus(HalbeDrehung(Einheit), Alpha), Beta));
+        return Fuelle(Winkel(2), Minus(Minus(Halbe, Alpha), Beta));
     return false;
 }
 
@@ -258,8 +259,8 @@ bool Regel(TDreieckWerte& W, TWinkelmass Einheit, bool (TRechnung::*Regel)())
 bool Durchgang(TRechnung& R, const TDreieckWerte& W)
 {
     // A rule fills only an empty cell: a full grid has nothing left to fill.
-    if (std::all_of(std::begin(W.Seiten), std::end(W.Seiten), Bekannt) &&
-        std::all_of(std::begin(W.Winkel), std::end(W.Winkel), Bekannt))
+    if (Bekannt(W.Seiten[0]) && Bekannt(W.Seiten[1]) && Bekannt(W.Seiten[2]) && Bekannt(W.Winkel[0]) &&
+        Bekannt(W.Winkel[1]) && Bekannt(W.Winkel[2]))
         return false;
     bool Gefuellt = false;
     for (const TAnordnung& P : Anordnungen) {
@@ -527,9 +528,12 @@ struct TAngaben {
 long double Rundung(const std::string& Text, const std::string& Dezimal)
 {
     const std::size_t Ort = Text.find(Dezimal);
-    std::size_t E = 0;
-    while (E < Text.size() && Text[E] != 'e' && Text[E] != 'E')
-        ++E;
+    // The first 'e' or 'E'.
+    std::size_t E = Text.size();
+    if (const void* P = std::memchr(Text.data(), 'e', E))
+        E = static_cast<std::size_t>(static_cast<const char*>(P) - Text.data());
+    if (const void* P = std::memchr(Text.data(), 'E', E))
+        E = static_cast<std::size_t>(static_cast<const char*>(P) - Text.data());
     int Stellen = 0;
     if (Ort != std::string::npos)
         Stellen = static_cast<int>(E - Ort - Dezimal.size());
@@ -1069,17 +1073,9 @@ std::optional<TDreieckWerte> PasstGenau(const TAngaben& A, const TBasis& B, cons
     return D;
 }
 
-// The triangles for the grid, before the check of a second press. Zuerst: a
-// base to try first (not two sides and another angle, which may give two).
-TFuellung Loese(const TAngaben& A, const TSprache& S, const TBasis* Zuerst, TBasis* Gefunden)
+// The triangles for the grid, before the check of a second press.
+TFuellung Loese(const TAngaben& A, const TSprache& S, TBasis* Gefunden)
 {
-    if (Zuerst && Zuerst->Rang != 3)
-        if (const std::optional<TDreieckWerte> D = PasstGenau(A, *Zuerst, S)) {
-            TLoesung Loesung{*D, *D};
-            for (TZelle Z : A.Gegeben)
-                Wert(Loesung.Tabelle, Z) = Wert(A.Werte, Z);
-            return TFuellung{{Loesung}, {}};
-        }
     std::optional<ERechnerFehler> ErsterFehler;
     const auto Merke = [&](ERechnerFehler F) {
         if (!ErsterFehler)
@@ -1172,13 +1168,44 @@ TFuellung Loese(const TAngaben& A, const TSprache& S, const TBasis* Zuerst, TBas
                          {Falsch});
 }
 
+// Writes the grid of Tabelle into Texte and answers what a second press on
+// them would: whether it leaves one triangle. The texts are the program's own,
+// so nothing is read away from them, and the values it reads back come with
+// the writing. A base whose one triangle every value fits answers at once:
+// the full search takes a single triangle before two, whichever base gives it.
+bool BleibtBeimZweitenDruck(const TDreieckWerte& Tabelle, const TSprache& S, const TBasis& Basis,
+                            TTabellenTexte& Texte)
+{
+    try {
+        TAngaben A;
+        for (TZelle Z : AlleZellen) {
+            std::string& T = Texte[Z.Zeile][Z.Spalte];
+            long double X = Wert(Tabelle, Z);
+            if (X == 0) {
+                T.clear();
+                continue;
+            }
+            T = ZahlAlsText(X, S.Dezimal, X);
+            Wert(A.Werte, Z) = X;
+            Wert(A.Toleranz, Z) = Relativ * std::fabs(X) + Rundung(T, S.Dezimal);
+            A.Gegeben.push_back(Z);
+        }
+        PruefeAngaben(A, S);
+        if (PasstGenau(A, Basis, S))
+            return true;
+        return Loese(A, S, nullptr).Loesungen.size() == 1;
+    } catch (const ERechnerFehler&) {
+    } catch (const EKonvertierungsFehler&) {
+    }
+    return false;
+}
+
 // One press on the texts as they stand: read, check, solve.
-TFuellung Druck(const TTabellenTexte& Texte, const TSprache& S, const TBasis* Zuerst = nullptr,
-                TBasis* Gefunden = nullptr)
+TFuellung Druck(const TTabellenTexte& Texte, const TSprache& S, TBasis* Gefunden)
 {
     const TAngaben A = LeseAngaben(Texte, S);
     PruefeAngaben(A, S);
-    return Loese(A, S, Zuerst, Gefunden);
+    return Loese(A, S, Gefunden);
 }
 
 // The press, and only what a second press would leave as it is; the first
@@ -1188,7 +1215,7 @@ TFuellung Fuelle(const TTabellenTexte& Texte, TWinkelmass Einheit, const std::st
 {
     const TSprache S{Einheit, Dezimal};
     TBasis Basis;
-    TFuellung F = Druck(Texte, S, nullptr, &Basis);
+    TFuellung F = Druck(Texte, S, &Basis);
 
     // A triangle goes into the grid only if a second press would leave it as
     // it is: a value too small for seven decimals, or so flat a triangle that
@@ -1199,13 +1226,7 @@ TFuellung Fuelle(const TTabellenTexte& Texte, TWinkelmass Einheit, const std::st
     TFuellung Bestaendig;
     for (const TLoesung& L : F.Loesungen) {
         TTabellenTexte Text;
-        SchreibeTabelle(L.Tabelle, Dezimal, Text);
-        bool Bleibt = false;
-        try {
-            Bleibt = Druck(Text, S, &Basis).Loesungen.size() == 1;
-        } catch (const ERechnerFehler&) {
-        }
-        if (Bleibt) {
+        if (BleibtBeimZweitenDruck(L.Tabelle, S, Basis, Text)) {
             if (Bestaendig.Loesungen.empty())
                 Geschrieben = std::move(Text);
             Bestaendig.Loesungen.push_back(L);

@@ -14,8 +14,12 @@
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
+#include <string_view>
 
 namespace {
+
+// Significant digits the fast path of reading holds exactly.
+constexpr int SchnellStellen = std::min(19, std::numeric_limits<long double>::digits10);
 
 bool IstZiffer(char Z)
 {
@@ -65,13 +69,12 @@ std::string FestkommaBetrag(long double Betrag, int Stellen)
     return Alles.substr(0, GanzLaenge) + "." + Alles.substr(GanzLaenge);
 }
 
-// Clinger's fast path for a number in C form: with few enough significant
-// digits to be held exactly and a power of ten that long double holds exactly,
-// one multiplication or division rounds once, to the value strtold gives.
-// False where it does not apply.
-bool SchnellGelesen(const std::string& Normal, long double& Wert)
+// Clinger's fast path: with few enough significant digits to be held exactly
+// (Mantisse, Stellen of them) and a power of ten that long double holds
+// exactly, one multiplication or division rounds once, to the value strtold
+// gives. False where it does not apply.
+bool SchnellGelesen(bool Negativ, std::uint64_t Mantisse, int Stellen, int Exponent, long double& Wert)
 {
-    constexpr int Ziffern = std::min(19, std::numeric_limits<long double>::digits10);
     // 10^k is exact while 5^k fits the significand: k <= 27 for 64 bits, 22 for 53.
     constexpr int GroessteZehnerpotenz = std::numeric_limits<long double>::digits >= 64 ? 27 : 22;
     static constexpr auto Zehnerpotenzen = [] {
@@ -81,38 +84,8 @@ bool SchnellGelesen(const std::string& Normal, long double& Wert)
             P[K] = P[K - 1] * 10;
         return P;
     }();
-    std::size_t I = 0;
-    const bool Negativ = !Normal.empty() && Normal[0] == '-';
-    if (Negativ)
-        ++I;
-    std::uint64_t Mantisse = 0;
-    int Stellen = 0, Exponent = 0;
-    bool Nachkomma = false;
-    for (; I < Normal.size() && Normal[I] != 'e'; ++I) {
-        if (Normal[I] == '.') {
-            Nachkomma = true;
-            continue;
-        }
-        const int Ziffer = Normal[I] - '0';
-        if (Nachkomma)
-            --Exponent;
-        if (Mantisse == 0 && Ziffer == 0)
-            continue;
-        if (++Stellen > Ziffern)
-            return false;
-        Mantisse = Mantisse * 10 + static_cast<std::uint64_t>(Ziffer);
-    }
-    if (I < Normal.size()) {
-        ++I;
-        bool Minus = false;
-        if (Normal[I] == '+' || Normal[I] == '-')
-            Minus = Normal[I++] == '-';
-        int E = 0;
-        for (; I < Normal.size(); ++I)
-            if (E < 100000)
-                E = E * 10 + (Normal[I] - '0');
-        Exponent += Minus ? -E : E;
-    }
+    if (Stellen > SchnellStellen)
+        return false;
     if (Mantisse == 0) {
         Wert = Negativ ? -0.0L : 0.0L;
         return true;
@@ -129,16 +102,18 @@ bool SchnellGelesen(const std::string& Normal, long double& Wert)
 // Seven decimals of a value below 9.9e6 (no rounding to 15 significant digits
 // can reach the eighth digit before the separator there) as to_chars writes
 // them, from the exact binary value with integer arithmetic: M * 10^7 * 2^-s,
-// rounded to nearest, ties to even. Only where long double is the 80-bit type
-// (the WebAssembly build has 128 bits and takes the general path). False
-// where it does not apply.
-bool SchnellGeschrieben(long double X, const std::string& Dezimal, std::string& Text)
+// rounded to nearest, ties to even, into Puffer (48 chars at least); gives the
+// end of the text. Only where long double is the 80-bit type (the WebAssembly
+// build has 128 bits and takes the general path). Null where it does not
+// apply. Gelesen, if not null, := the value TextAlsZahl reads from the text:
+// N / 10^7 rounded once, as its fast path divides.
+char* SchnellGeschrieben(long double X, const std::string& Dezimal, char* Puffer, long double* Gelesen = nullptr)
 {
 #if defined(__SIZEOF_INT128__)
     if constexpr (std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384) {
         const long double Betrag = std::fabs(X);
-        if (!(Betrag < 9.9e6L))
-            return false;
+        if (!(Betrag < 9.9e6L) || Dezimal.size() > 16)
+            return nullptr;
         unsigned char Bytes[sizeof(long double)];
         std::memcpy(Bytes, &Betrag, sizeof Bytes);
         std::uint64_t M;
@@ -157,27 +132,34 @@ bool SchnellGeschrieben(long double X, const std::string& Dezimal, std::string& 
             if (Rest > Haelfte || (Rest == Haelfte && (N & 1)))
                 ++N;
         }
-        char Puffer[64];
         char* Z = Puffer;
         if (X < 0 && N != 0)
             *Z++ = '-';
         Z = std::to_chars(Z, Puffer + 24, N / 10000000u).ptr;
-        if (Dezimal.size() > 16)
-            return false;
         Z = std::copy(Dezimal.begin(), Dezimal.end(), Z);
+        // The seven decimals, two at a time.
+        static constexpr char Paare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                        "8081828384858687888990919293949596979899";
         std::uint64_t Rest = N % 10000000u;
-        for (int K = 6; K >= 0; --K) {
-            Z[K] = static_cast<char>('0' + Rest % 10);
-            Rest /= 10;
+        Z[6] = static_cast<char>('0' + Rest % 10);
+        Rest /= 10;
+        for (int K = 4; K >= 0; K -= 2) {
+            std::memcpy(Z + K, Paare + 2 * (Rest % 100), 2);
+            Rest /= 100;
         }
-        Text.assign(Puffer, Z + 7);
-        return true;
+        if (Gelesen) {
+            const long double Wert = static_cast<long double>(N) / 10000000.0L;
+            *Gelesen = X < 0 && N != 0 ? -Wert : Wert;
+        }
+        return Z + 7;
     }
 #endif
     (void)X;
     (void)Dezimal;
-    (void)Text;
-    return false;
+    (void)Puffer;
+    (void)Gelesen;
+    return nullptr;
 }
 
 bool ErsetzeTrenner(std::string& T, const std::string& Von, const std::string& Nach)
@@ -221,22 +203,24 @@ long double TextAlsZahl(const std::string& Text, const std::string& Dezimal)
     while (Ende > Anfang && IstLeer(Text[Ende - 1]))
         --Ende;
 
-    // Rebuilt in the "C" form: [-]digits[.digits][e[-]digits]
-    std::string Normal;
+    // One pass checks the grammar and gathers what the fast path needs: the
+    // significant digits (leading zeros skipped) and the power of ten.
     std::size_t I = Anfang;
-    if (I < Ende && (Text[I] == '+' || Text[I] == '-')) {
-        if (Text[I] == '-')
-            Normal += '-';
-        ++I;
-    }
-    int Ziffern = 0;
+    bool Negativ = false;
+    if (I < Ende && (Text[I] == '+' || Text[I] == '-'))
+        Negativ = Text[I++] == '-';
+    std::uint64_t Mantisse = 0;
+    int Stellen = 0, Exponent = 0, Ziffern = 0;
     bool Trenner = false;
     while (I < Ende) {
         if (IstZiffer(Text[I])) {
-            Normal += Text[I++];
+            const int Ziffer = Text[I++] - '0';
             ++Ziffern;
+            if (Trenner)
+                --Exponent;
+            if ((Mantisse != 0 || Ziffer != 0) && ++Stellen <= SchnellStellen)
+                Mantisse = Mantisse * 10 + static_cast<std::uint64_t>(Ziffer);
         } else if (!Trenner && !Dezimal.empty() && Text.compare(I, Dezimal.size(), Dezimal) == 0) {
-            Normal += '.';
             I += Dezimal.size();
             Trenner = true;
         } else {
@@ -245,25 +229,46 @@ long double TextAlsZahl(const std::string& Text, const std::string& Dezimal)
     }
     if (Ziffern == 0)
         Ungueltig(Text);
+    const std::size_t MantisseEnde = I;
     if (I < Ende && (Text[I] == 'e' || Text[I] == 'E')) {
-        Normal += 'e';
         ++I;
+        bool Minus = false;
         if (I < Ende && (Text[I] == '+' || Text[I] == '-'))
-            Normal += Text[I++];
-        int ExponentZiffern = 0;
-        while (I < Ende && IstZiffer(Text[I])) {
-            Normal += Text[I++];
-            ++ExponentZiffern;
-        }
+            Minus = Text[I++] == '-';
+        int E = 0, ExponentZiffern = 0;
+        for (; I < Ende && IstZiffer(Text[I]); ++I, ++ExponentZiffern)
+            if (E < 100000)
+                E = E * 10 + (Text[I] - '0');
         if (ExponentZiffern == 0)
             Ungueltig(Text);
+        Exponent += Minus ? -E : E;
     }
     if (I != Ende)
         Ungueltig(Text);
 
     long double Wert = 0;
-    if (SchnellGelesen(Normal, Wert))
+    if (SchnellGelesen(Negativ, Mantisse, Stellen, Exponent, Wert))
         return Wert;
+
+    // Rebuilt in the "C" form for strtold: [-]digits[.digits][e[+-]digits]
+    std::string Normal;
+    if (Negativ)
+        Normal += '-';
+    I = Anfang;
+    if (Text[I] == '+' || Text[I] == '-')
+        ++I;
+    while (I < MantisseEnde) {
+        if (IstZiffer(Text[I])) {
+            Normal += Text[I++];
+        } else {
+            Normal += '.';
+            I += Dezimal.size();
+        }
+    }
+    if (MantisseEnde < Ende) {
+        Normal += 'e';
+        Normal.append(Text, MantisseEnde + 1, Ende - MantisseEnde - 1);
+    }
     const locale_t C = CGebietsschema();
     if (C == static_cast<locale_t>(nullptr))
         Ungueltig(Text);
@@ -280,7 +285,7 @@ long double TextAlsZahl(const std::string& Text, const std::string& Dezimal)
 std::string Eingabeform(const std::string& Text, const std::string& Dezimal,
                         std::initializer_list<const char*> Einheiten)
 {
-    const auto OhneRaender = [](const std::string& T) {
+    const auto OhneRaender = [](std::string_view T) {
         std::size_t Anfang = 0, Ende = T.size();
         while (Anfang < Ende && IstLeer(T[Anfang]))
             ++Anfang;
@@ -288,13 +293,14 @@ std::string Eingabeform(const std::string& Text, const std::string& Dezimal,
             --Ende;
         return T.substr(Anfang, Ende - Anfang);
     };
-    std::string T = OhneRaender(Text);
-    for (const std::string Einheit : Einheiten)
-        if (T.size() > Einheit.size() && T.compare(T.size() - Einheit.size(), Einheit.size(), Einheit) == 0) {
-            T = OhneRaender(T.substr(0, T.size() - Einheit.size()));
+    std::string_view Sicht = OhneRaender(Text);
+    for (const std::string_view Einheit : Einheiten)
+        if (Sicht.size() > Einheit.size() && Sicht.ends_with(Einheit)) {
+            Sicht = OhneRaender(Sicht.substr(0, Sicht.size() - Einheit.size()));
             break;
         }
-    const std::string Anderer = Dezimal == "," ? "." : Dezimal == "." ? "," : "";
+    std::string T(Sicht);
+    const std::string_view Anderer = Dezimal == "," ? "." : Dezimal == "." ? "," : "";
     if (Anderer.empty() || T.find(Dezimal) != std::string::npos)
         return T;
     const std::size_t Ort = T.find(Anderer);
@@ -366,9 +372,9 @@ std::string ZahlAlsText(long double X, const std::string& Dezimal)
         return "NAN";
     if (std::isinf(X))
         return X < 0 ? "-INF" : "INF";
-    std::string Schnell;
-    if (SchnellGeschrieben(X, Dezimal, Schnell))
-        return Schnell;
+    char Puffer[48];
+    if (const char* Ende = SchnellGeschrieben(X, Dezimal, Puffer))
+        return std::string(Puffer, static_cast<std::size_t>(Ende - Puffer));
 
     // 15 significant digits tell how many digits stand before the separator.
     const std::string Wissenschaftlich = CZahl(X, true, 14);
@@ -401,4 +407,14 @@ std::string ZahlAlsText(long double X, const std::string& Dezimal)
         Fest.erase(0, 1); // a tiny negative number rounds to a plain 0
     const std::size_t Punkt = Fest.find('.');
     return Fest.substr(0, Punkt) + Dezimal + Fest.substr(Punkt + 1);
+}
+
+std::string ZahlAlsText(long double X, const std::string& Dezimal, long double& Gelesen)
+{
+    char Puffer[48];
+    if (const char* Ende = SchnellGeschrieben(X, Dezimal, Puffer, &Gelesen))
+        return std::string(Puffer, static_cast<std::size_t>(Ende - Puffer));
+    std::string Text = ZahlAlsText(X, Dezimal);
+    Gelesen = TextAlsZahl(Text, Dezimal);
+    return Text;
 }

@@ -43,6 +43,9 @@ std::string ZahlText(long double X, int Nachkommastellen = 4);
 // More than 15 digits before the separator: 15 significant digits without
 // trailing zeros and a decimal exponent, e.g. "1,23456789012346E+20".
 std::string ZahlAlsText(long double X, const std::string& Dezimal);
+// The same, and Gelesen := TextAlsZahl of that text (which it throws from, for
+// "NAN" or "INF"), mostly without reading it.
+std::string ZahlAlsText(long double X, const std::string& Dezimal, long double& Gelesen);
 
 // X in the "C" form with Stellen digits after the point: "1.25000e+01"
 // (Wissenschaftlich) or "12.50" (Fest), exactly rounded, as std::to_chars

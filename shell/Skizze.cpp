@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -124,16 +125,22 @@ bool Beruehrt(const QRectF& Kasten, QPointF P, QPointF Q)
     return false;
 }
 
-// Does the box touch the arc of the inner angle at Ecke between the rays to P and Q?
-bool BeruehrtBogen(const QRectF& Kasten, QPointF Ecke, QPointF P, QPointF Q, double Radius)
+// The arc of the inner angle at Ecke between the rays to P and Q as the
+// label rule sees it: 91 points along it, made once for all the boxes tried.
+using TBogenpunkte = std::array<QPointF, 91>;
+TBogenpunkte Bogenpunkte(QPointF Ecke, QPointF P, QPointF Q, double Radius)
 {
+    TBogenpunkte Punkte;
     const QPointF U = Normiert(P - Ecke), V = Normiert(Q - Ecke);
-    for (int K = 0; K <= 90; ++K) {
-        const QPointF R = Normiert(U * (90 - K) + V * K);
-        if (Kasten.contains(Ecke + R * Radius))
-            return true;
-    }
-    return false;
+    for (int K = 0; K <= 90; ++K)
+        Punkte[static_cast<std::size_t>(K)] = Ecke + Normiert(U * (90 - K) + V * K) * Radius;
+    return Punkte;
+}
+
+// Does the box touch the arc?
+bool BeruehrtBogen(const QRectF& Kasten, const TBogenpunkte& Bogen)
+{
+    return std::any_of(Bogen.begin(), Bogen.end(), [&](QPointF B) { return Kasten.contains(B); });
 }
 
 } // namespace
@@ -178,22 +185,24 @@ TSkizzenGeometrie SkizzenGeometrie(const TDreieckWerte& W)
     // stay in the picture; each tries its places from the nearest on.
     const QFontMetricsF Masse(Beschriftung());
     const QRectF Bild(2, 2, SkizzenGroesse - 4, SkizzenGroesse - 4);
+    TBogenpunkte Boegen[3];
+    for (int K = 0; K < 3; ++K)
+        Boegen[K] = Bogenpunkte(G.Ecke[K], G.Ecke[(K + 1) % 3], G.Ecke[(K + 2) % 3], G.Radius[K]);
     const auto Frei = [&](const QRectF& Kasten) {
         if (!Bild.contains(Kasten))
             return false;
-        for (int K = 0; K < 3; ++K) {
-            const QPointF E = G.Ecke[K], P = G.Ecke[(K + 1) % 3], Q = G.Ecke[(K + 2) % 3];
-            if (Beruehrt(Kasten, P, Q) || BeruehrtBogen(Kasten, E, P, Q, G.Radius[K]))
+        for (int K = 0; K < 3; ++K)
+            if (Beruehrt(Kasten, G.Ecke[(K + 1) % 3], G.Ecke[(K + 2) % 3]) || BeruehrtBogen(Kasten, Boegen[K]))
                 return false;
-        }
         for (const TSkizzenMarke& M : G.Marken)
             if (Kasten.intersects(M.Kasten))
                 return false;
         return true;
     };
-    const auto Kasten = [&](QPointF Mitte, const QString& Text) {
-        // The text's line box and two pixels around it: the ink of an italic letter stays inside.
-        const double Breite = Masse.horizontalAdvance(Text) + 4, Hoehe = Masse.height() + 4;
+    // The text's line box and two pixels around it: the ink of an italic letter
+    // stays inside. Measured once per label, not at every place tried.
+    const double Hoehe = Masse.height() + 4;
+    const auto Kasten = [&](QPointF Mitte, double Breite) {
         return QRectF(Mitte.x() - Breite / 2, Mitte.y() - Hoehe / 2, Breite, Hoehe);
     };
     const QString Griechisch[3] = {QString::fromUtf8("α"), QString::fromUtf8("β"), QString::fromUtf8("γ")};
@@ -209,9 +218,10 @@ TSkizzenGeometrie SkizzenGeometrie(const TDreieckWerte& W)
             Orte.push_back(-D);
         for (double D = G.Radius[K] + 42; D <= 240; D += 2)
             Orte.push_back(D);
-        QRectF Gefunden = Kasten(E - H * 30, Griechisch[K]);
+        const double Breite = Masse.horizontalAdvance(Griechisch[K]) + 4;
+        QRectF Gefunden = Kasten(E - H * 30, Breite);
         for (const double D : Orte)
-            if (const QRectF R = Kasten(E + H * D, Griechisch[K]); Frei(R)) {
+            if (const QRectF R = Kasten(E + H * D, Breite); Frei(R)) {
                 Gefunden = R;
                 break;
             }
@@ -226,9 +236,10 @@ TSkizzenGeometrie SkizzenGeometrie(const TDreieckWerte& W)
         const QPointF ZuInnen = G.Ecke[K] - M;
         if (N.x() * ZuInnen.x() + N.y() * ZuInnen.y() > 0)
             N = -N;
-        QRectF Gefunden = Kasten(M + N * 20, Namen[K]);
+        const double Breite = Masse.horizontalAdvance(Namen[K]) + 4;
+        QRectF Gefunden = Kasten(M + N * 20, Breite);
         for (double D = 10; D <= 120; D += 2)
-            if (const QRectF R = Kasten(M + N * D, Namen[K]); Frei(R)) {
+            if (const QRectF R = Kasten(M + N * D, Breite); Frei(R)) {
                 Gefunden = R;
                 break;
             }

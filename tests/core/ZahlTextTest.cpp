@@ -124,6 +124,47 @@ TEST(ZahlAlsText, WiePrintfMitSiebenStellen)
     EXPECT_EQ(ZahlAlsText(2.5L, "٫"), "2٫5000000");
 }
 
+// Writing and reading back in one: the same text as ZahlAlsText, and the
+// value that reading the text gives, to the last bit and the sign of zero.
+struct TZurueckFall {
+    const char* Name;
+    const char* Dezimal;
+    long double (*Wert)(std::mt19937_64&);
+};
+
+class ZahlAlsTextZurueck : public testing::TestWithParam<TZurueckFall> {};
+
+TEST_P(ZahlAlsTextZurueck, WieGeschriebenUndGelesen)
+{
+    std::mt19937_64 Zufall(11);
+    for (int I = 0; I < 100000; ++I) {
+        const long double X = GetParam().Wert(Zufall);
+        long double Gelesen = 1;
+        const std::string Text = ZahlAlsText(X, GetParam().Dezimal, Gelesen);
+        ASSERT_EQ(Text, ZahlAlsText(X, GetParam().Dezimal)) << static_cast<double>(X);
+        const long double Erwartet = TextAlsZahl(Text, GetParam().Dezimal);
+        ASSERT_EQ(Gelesen, Erwartet) << Text;
+        ASSERT_EQ(std::signbit(Gelesen), std::signbit(Erwartet)) << Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, ZahlAlsTextZurueck,
+    testing::Values(
+        TZurueckFall{"Gitterwerte", ",",
+                     [](std::mt19937_64& Z) { return static_cast<long double>(std::uniform_real_distribution<double>(0, 400)(Z)); }},
+        TZurueckFall{"VolleMantisse", ".",
+                     [](std::mt19937_64& Z) {
+                         return std::ldexp(static_cast<long double>(Z() | (1ull << 63)), static_cast<int>(Z() % 90) - 120);
+                     }},
+        TZurueckFall{"HalbeAchteStelle", ",",
+                     [](std::mt19937_64& Z) { return static_cast<long double>(Z() % 2000000000ull) / 256.0L; }},
+        TZurueckFall{"NegativUndWinzig", "٫",
+                     [](std::mt19937_64& Z) { return -static_cast<long double>(Z() % 1000) * 1e-10L; }},
+        TZurueckFall{"UeberDerGrenzeDesSchnellenWegs", ",",
+                     [](std::mt19937_64& Z) { return std::ldexp(static_cast<long double>(Z() % 100000 + 1), static_cast<int>(Z() % 60) + 7); }}),
+    [](const testing::TestParamInfo<TZurueckFall>& I) { return std::string(I.param.Name); });
+
 TEST(Eingabeform, WieEinSchuelerTippt)
 {
     const struct {
