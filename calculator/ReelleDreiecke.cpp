@@ -614,13 +614,14 @@ TZellen Leere(const TZellen& Gegeben)
 void PruefeAngaben(const TAngaben& A, const TSprache& S)
 {
     const long double H = HalbeDrehung(S.Einheit);
+    const TZellen Seiten = Auswahl(A.Gegeben, 0), Winkel = Auswahl(A.Gegeben, 1);
     TZellen Falsch;
-    for (TZelle Z : Auswahl(A.Gegeben, 0))
+    for (TZelle Z : Seiten)
         if (!(Wert(A.Werte, Z) > 0))
             Falsch.push_back(Z);
     if (!Falsch.empty())
         Ablehnen("Eine Seite muss größer als 0 sein (" + ZellenText(Falsch) + ").", Falsch);
-    for (TZelle Z : Auswahl(A.Gegeben, 1))
+    for (TZelle Z : Winkel)
         if (!(Wert(A.Werte, Z) > 0 && Wert(A.Werte, Z) < H))
             Falsch.push_back(Z);
     if (!Falsch.empty())
@@ -635,7 +636,7 @@ void PruefeAngaben(const TAngaben& A, const TSprache& S)
         Ablehnen("Ein Wert unter 0" + S.Dezimal + "00000005 lässt sich mit sieben Nachkommastellen nicht zeigen (" +
                    ZellenText(Falsch) + ").",
                Falsch);
-    for (TZelle Z : Auswahl(A.Gegeben, 0))
+    for (TZelle Z : Seiten)
         if (Wert(A.Werte, Z) > GroessteSeite)
             Falsch.push_back(Z);
     if (!Falsch.empty())
@@ -643,7 +644,6 @@ void PruefeAngaben(const TAngaben& A, const TSprache& S)
                      ZellenText(Falsch) + ").",
                  Falsch);
 
-    const TZellen Seiten = Auswahl(A.Gegeben, 0), Winkel = Auswahl(A.Gegeben, 1);
     if (A.Gegeben.size() < 3) {
         std::string M = "Es werden drei Angaben gebraucht, darunter mindestens eine Seite.";
         if (!A.Gegeben.empty())
