@@ -533,6 +533,20 @@ std::map<std::string, long> Speicherwerte()
         long Wert;
         while (Text >> Name >> Wert)
             Werte[Name] = Wert;
+        // A class set's peak, each size in processes of its own: the median of five.
+        for (const int Blaetter : {100, 1000}) {
+            std::vector<long> Spitzen;
+            for (int Lauf = 0; Lauf < 5; ++Lauf) {
+                std::istringstream Satz(
+                    Ausgabe(EigenerOrdner() + "dreiecke_speicher", {"--klassensatz", std::to_string(Blaetter)}));
+                if (Satz >> Name >> Wert)
+                    Spitzen.push_back(Wert);
+            }
+            if (!Spitzen.empty()) {
+                std::nth_element(Spitzen.begin(), Spitzen.begin() + static_cast<long>(Spitzen.size() / 2), Spitzen.end());
+                Werte[Name] = Spitzen[Spitzen.size() / 2];
+            }
+        }
     } catch (const std::exception& E) {
         std::fprintf(stderr, "%s\n", E.what());
     }
@@ -657,6 +671,14 @@ std::vector<TZeile> Auswerten(const TSammler& S, const std::map<std::string, lon
                {"30 separate --pdf runs" + JeBlatt(Einzeln), Einzeln}, false, 1,
                {"Class set speed-up", false, ">= 10x", 1});
 
+    if (Speicher.count("klassensatz100") && Speicher.count("klassensatz1000")) {
+        const long Klein = Speicher.at("klassensatz100"), Gross = Speicher.at("klassensatz1000");
+        Zeilen.push_back({"Memory, peak RSS, 100 worksheets + keys", std::to_string(Klein) + " KB", "", "", ""});
+        Zeilen.push_back({"Memory, peak RSS, 1000 worksheets + keys", std::to_string(Gross) + " KB", "", "", ""});
+        const double Verhaeltnis = static_cast<double>(Gross) / static_cast<double>(Klein);
+        Zeilen.push_back({"Class set memory, 1000 / 100 sheets", "", "<= 1.1x", Zahl(Verhaeltnis, 2) + "x",
+                          JaNein(Verhaeltnis <= 1.1)});
+    }
     if (Speicher.count("spitze") && Speicher.count("runde100") && Speicher.count("runde1000")) {
         const long Zuwachs = Speicher.at("runde1000") - Speicher.at("runde100");
         Zeilen.push_back({"Memory, peak RSS (20 exercises x 1000)", std::to_string(Speicher.at("spitze")) + " KB",

@@ -10,14 +10,23 @@
 // malloc hands out and the objects the window keeps, to tell what grows.
 // --liegen-lassen ends without freeing anything, so that a heap profiler
 // lists what the rounds still hold as not freed.
+// --klassensatz N instead writes a class set of N worksheets with their keys
+// (the five types in turn, new numbers) into a folder of its own, as
+// "arbeitsblatt" does, and prints "klassensatzN" with the peak resident size:
+// run once for 100 and once for 1,000 sheets, the two peaks should be alike,
+// since every page goes to its file as it is drawn.
 #include "bench/BenchHilfen.h"
 
 #include "output/Ausgabe.h"
+#include "shell/Arbeitsblatt.h"
 #include "shell/HauptFm.h"
 #include "triangles/Formeln.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -139,6 +148,20 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[I], "--verlauf") == 0)
             Verlauf = std::atoi(argv[I + 1]);
     }
+
+    for (int I = 1; I + 1 < argc; ++I)
+        if (std::strcmp(argv[I], "--klassensatz") == 0) {
+            QTemporaryDir Ordner;
+            TKlassensatz Satz;
+            Satz.Typen = {1, 2, 3, 4, 5};
+            Satz.Anzahl = std::atoi(argv[I + 1]);
+            Satz.Zufall = 1;
+            Satz.Blatt = QFile::encodeName(QDir(Ordner.path()).filePath(QStringLiteral("blatt.pdf")));
+            Satz.Loesung = QFile::encodeName(QDir(Ordner.path()).filePath(QStringLiteral("loesung.pdf")));
+            SchreibeKlassensatz(Satz);
+            std::printf("klassensatz%d %ld\n", Satz.Anzahl, std::max(SpeicherKB("VmRSS"), SpeicherKB("VmHWM")));
+            return 0;
+        }
 
     FensterVorbereiten();
     THauptForm Form;

@@ -254,19 +254,29 @@ bool Regel(TDreieckWerte& W, TWinkelmass Einheit, bool (TRechnung::*Regel)())
     return Gefuellt;
 }
 
+bool Voll(const TDreieckWerte& W)
+{
+    return Bekannt(W.Seiten[0]) && Bekannt(W.Seiten[1]) && Bekannt(W.Seiten[2]) && Bekannt(W.Winkel[0]) &&
+           Bekannt(W.Winkel[1]) && Bekannt(W.Winkel[2]);
+}
+
 // One pass over the six arrangements of W, which R works on, in place; stops
 // at the first fault, which R keeps. True if any value was filled.
 bool Durchgang(TRechnung& R, const TDreieckWerte& W)
 {
     // A rule fills only an empty cell: a full grid has nothing left to fill.
-    if (Bekannt(W.Seiten[0]) && Bekannt(W.Seiten[1]) && Bekannt(W.Seiten[2]) && Bekannt(W.Winkel[0]) &&
-        Bekannt(W.Winkel[1]) && Bekannt(W.Winkel[2]))
+    if (Voll(W))
         return false;
     bool Gefuellt = false;
     for (const TAnordnung& P : Anordnungen) {
         R.Ordne(P);
         // A step that answers true has filled an empty cell (see Fuelle), so the passes end.
-        Gefuellt |= R.Schritt();
+        if (R.Schritt()) {
+            Gefuellt = true;
+            // Nothing is left to fill, and a rule computes only what it fills.
+            if (Voll(W))
+                break;
+        }
         if (R.Fehler())
             break;
     }
@@ -527,7 +537,7 @@ struct TAngaben {
 // Half a unit of the last decimal of a number text in the reader's form, at most HalbeSiebteStelle.
 long double Rundung(const std::string& Text, const std::string& Dezimal)
 {
-    const std::size_t Ort = Text.find(Dezimal);
+    const std::size_t Ort = Dezimal.size() == 1 ? Text.find(Dezimal[0]) : Text.find(Dezimal);
     // The first 'e' or 'E'.
     std::size_t E = Text.size();
     if (const void* P = std::memchr(Text.data(), 'e', E))
@@ -604,13 +614,14 @@ TZellen Leere(const TZellen& Gegeben)
 void PruefeAngaben(const TAngaben& A, const TSprache& S)
 {
     const long double H = HalbeDrehung(S.Einheit);
+    const TZellen Seiten = Auswahl(A.Gegeben, 0), Winkel = Auswahl(A.Gegeben, 1);
     TZellen Falsch;
-    for (TZelle Z : Auswahl(A.Gegeben, 0))
+    for (TZelle Z : Seiten)
         if (!(Wert(A.Werte, Z) > 0))
             Falsch.push_back(Z);
     if (!Falsch.empty())
         Ablehnen("Eine Seite muss größer als 0 sein (" + ZellenText(Falsch) + ").", Falsch);
-    for (TZelle Z : Auswahl(A.Gegeben, 1))
+    for (TZelle Z : Winkel)
         if (!(Wert(A.Werte, Z) > 0 && Wert(A.Werte, Z) < H))
             Falsch.push_back(Z);
     if (!Falsch.empty())
@@ -625,7 +636,7 @@ void PruefeAngaben(const TAngaben& A, const TSprache& S)
         Ablehnen("Ein Wert unter 0" + S.Dezimal + "00000005 lässt sich mit sieben Nachkommastellen nicht zeigen (" +
                    ZellenText(Falsch) + ").",
                Falsch);
-    for (TZelle Z : Auswahl(A.Gegeben, 0))
+    for (TZelle Z : Seiten)
         if (Wert(A.Werte, Z) > GroessteSeite)
             Falsch.push_back(Z);
     if (!Falsch.empty())
@@ -633,7 +644,6 @@ void PruefeAngaben(const TAngaben& A, const TSprache& S)
                      ZellenText(Falsch) + ").",
                  Falsch);
 
-    const TZellen Seiten = Auswahl(A.Gegeben, 0), Winkel = Auswahl(A.Gegeben, 1);
     if (A.Gegeben.size() < 3) {
         std::string M = "Es werden drei Angaben gebraucht, darunter mindestens eine Seite.";
         if (!A.Gegeben.empty())
@@ -1073,6 +1083,18 @@ std::optional<TDreieckWerte> PasstGenau(const TAngaben& A, const TBasis& B, cons
     return D;
 }
 
+// The one or two triangles of a base, without allocating.
+struct TDreiecke {
+    std::array<TDreieckWerte, 2> D{};
+    std::size_t N = 0;
+    void push_back(const TDreieckWerte& W) { D[N++] = W; }
+    std::size_t size() const { return N; }
+    bool empty() const { return N == 0; }
+    const TDreieckWerte* begin() const { return D.data(); }
+    const TDreieckWerte* end() const { return D.data() + N; }
+    const TDreieckWerte& operator[](std::size_t I) const { return D[I]; }
+};
+
 // The triangles for the grid, before the check of a second press.
 TFuellung Loese(const TAngaben& A, const TSprache& S, TBasis* Gefunden)
 {
@@ -1082,7 +1104,7 @@ TFuellung Loese(const TAngaben& A, const TSprache& S, TBasis* Gefunden)
             ErsterFehler = std::move(F);
     };
     // The grid of the triangles D of Basis (one, or two of an ambiguous base).
-    const auto Ergebnis = [&](const TBasis& Basis, const std::vector<TDreieckWerte>& Dreiecke) {
+    const auto Ergebnis = [&](const TBasis& Basis, const TDreiecke& Dreiecke) {
         TFuellung F;
         for (const TDreieckWerte& D : Dreiecke) {
             TLoesung Loesung{D, D};
@@ -1105,7 +1127,7 @@ TFuellung Loese(const TAngaben& A, const TSprache& S, TBasis* Gefunden)
     // value fits as it stands the one it fits best: the cells it fills follow
     // from typed values by the rules (two typed angles give the third to the
     // last digit), as on paper. Three values: the one base.
-    std::optional<std::pair<TBasis, std::vector<TDreieckWerte>>> Beste, Erste;
+    std::optional<std::pair<TBasis, TDreiecke>> Beste, Erste;
     long double BesteAbweichung = 0;
     for (const TBasis& Basis : Basen(A.Gegeben)) {
         const TBasisLoesungen L = LoeseBasis(NurBasis(A.Werte, Basis.Zellen), Basis, S);
@@ -1118,7 +1140,7 @@ TFuellung Loese(const TAngaben& A, const TSprache& S, TBasis* Gefunden)
             Merke(ERechnerFehler(L.Fehler, Basis.Zellen.Liste()));
             continue;
         }
-        std::vector<TDreieckWerte> Gueltig, Passend;
+        TDreiecke Gueltig, Passend;
         long double Abw = 0;
         for (std::size_t Nr = 0; Nr < L.Anzahl; ++Nr) {
             const TDreieckWerte& D = L.Dreiecke[Nr];
@@ -1155,7 +1177,7 @@ TFuellung Loese(const TAngaben& A, const TSprache& S, TBasis* Gefunden)
     // No three of them give a triangle that all the others fit as they stand:
     // the triangle nearest to all, if every value fits it within its rounding.
     const TBasis& Basis = Erste->first;
-    std::vector<TDreieckWerte> Angepasst;
+    TDreiecke Angepasst;
     for (TDreieckWerte D : Erste->second)
         if (Anpassen(A, S.Einheit, D) && SeitenInReichweite(D))
             Angepasst.push_back(D);
@@ -1251,7 +1273,7 @@ TFuellung FehlendeFelderAusfuellen(TTabellenTexte& Texte, TWinkelmass Einheit, c
     // Work on copies and write at the end: a refused grid stays as typed.
     TTabellenTexte Neu;
     TFuellung F = Fuelle(Texte, Einheit, Dezimal, Neu);
-    Texte.swap(Neu);
+    Texte = std::move(Neu);
     return F;
 }
 

@@ -193,6 +193,8 @@ void TAusgabe::DruckeZeilen()
         ZeilenY += Druckschritt(Canvas, H, Eng);
         if (ZeilenY > Seitenhoehe) {
             Canvas.NeueSeite();
+            // A part of a page goes on over the next page's whole height.
+            Seitenhoehe = Canvas.Hoehe();
             ZeilenY = Pixel96(Canvas, SeitenanfangAbstand);
             if (auto Kopf = TextFolie(Canvas, Seitenkopf, static_cast<float>(Grundgroesse));
                 Kopf && !Seitenkopf.empty()) {

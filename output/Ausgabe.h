@@ -94,6 +94,10 @@ public:
     // The figure's scale, its lowest device y drawn on paper, and the device
     // pixels it is moved down (a sheet's head stands above it).
     TMassstab Massstab = {1.0L, 1.0L};
+    // On paper, the figure drawn this many times smaller than its scale
+    // (where it would not fit its part of a page); the scale it states is
+    // the product.
+    int Verkleinerung = 1;
     int GrafikUnterkante = 0;
     int GrafikVersatzY = 0;
     // How the solution writes: computed values rounded to this many decimals
@@ -162,6 +166,8 @@ public:
     // then every line and arc is drawn once and the labels' places planned
     // (Marken), which screen, paper and pictures draw at.
     bool Sammeln = false;
+    // Draws nothing: the figure and its labels only planned, to measure them.
+    bool Unsichtbar = false;
     std::vector<TFigurlinie> Figurlinien;
     std::vector<TKreisbogen> Figurboegen;
     std::vector<TMarkenanker> Anker;

@@ -159,7 +159,7 @@ void ZeichneStrecke(TAusgabe& K, TPunkt P, TPunkt Q, long double& MitteX, long d
         return;
     }
     const int X1 = PixelX(K, P.X), Y1 = PixelY(K, P.Y), X2 = PixelX(K, Q.X), Y2 = PixelY(K, Q.Y);
-    if (K.Grafik) {
+    if (K.Grafik && !K.Unsichtbar) {
         K.Grafik->SetzePenBreite(
             Linienbreite(*K.Grafik, Art == TLinienart::Seite ? SeitenPunkte : HilfslinienPunkte, K.DruckModus));
         K.Grafik->MoveTo(X1, Y1);
@@ -197,7 +197,7 @@ void ZeichneBogen(TAusgabe& K, TPunkt P1, TPunkt S, TPunkt P2, long double R, lo
             Weite += 2 * std::numbers::pi_v<long double>;
         K.Figurboegen.push_back({{static_cast<double>(S.X), static_cast<double>(S.Y)}, static_cast<double>(R),
                                  static_cast<double>(Von), static_cast<double>(Weite)});
-    } else if (K.Grafik) {
+    } else if (K.Grafik && !K.Unsichtbar) {
         K.Grafik->SetzePenBreite(Linienbreite(*K.Grafik, HilfslinienPunkte, K.DruckModus));
         K.Grafik->Arc(PixelX(K, S.X - R), PixelY(K, S.Y - R), PixelX(K, S.X + R), PixelY(K, S.Y + R),
                       PixelX(K, P1.X), PixelY(K, P1.Y), PixelX(K, P2.X), PixelY(K, P2.Y));
@@ -231,7 +231,7 @@ void SchreibeMarke(TAusgabe& K, TFolie& F, TRechteck& R, TFarbe Farbe, long doub
     HalbeMasse(F, HB, HH);
     const int PX = PixelX(K, X), PY = PixelY(K, Y);
     R = {PX - HB, PY - HH, PX + HB, PY + HH};
-    if (K.Grafik)
+    if (K.Grafik && !K.Unsichtbar)
         MarkeZeichnen(*K.Grafik, F, PX, PY, Farbe);
     // A label may hang below the lowest side (c under the base line); the
     // printed solution text starts below GrafikUnterkante and must not run
@@ -495,7 +495,8 @@ void PlaneFigurmarken(TAusgabe& K, const std::vector<std::pair<int, int>>& Halbm
         G.Linien.push_back(L.Linie);
     G.Boegen = K.Figurboegen;
     G.Belegt = K.Belegt;
-    if (K.Grafik) {
+    // On paper the figure is placed where it and its labels fit.
+    if (K.Grafik && !K.DruckModus) {
         const TCanvas& C = *K.Grafik;
         G.Rahmen = {static_cast<double>(WeltX(K, 0)), static_cast<double>(WeltY(K, C.Hoehe() - 1)),
                     static_cast<double>(WeltX(K, C.Breite() - 1)), static_cast<double>(WeltY(K, 0))};

@@ -136,7 +136,8 @@ char* SchnellGeschrieben(long double X, const std::string& Dezimal, char* Puffer
         if (X < 0 && N != 0)
             *Z++ = '-';
         Z = std::to_chars(Z, Puffer + 24, N / 10000000u).ptr;
-        Z = std::copy(Dezimal.begin(), Dezimal.end(), Z);
+        for (const char C : Dezimal)
+            *Z++ = C;
         // The seven decimals, two at a time.
         static constexpr char Paare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"

@@ -1,7 +1,8 @@
 #pragma once
 // A class set of worksheets and their answer keys, without a window: each
 // sheet one page of a PDF (its key one or more pages of a second PDF), all
-// drawn in one process, in memory, and written whole or not at all.
+// drawn in one process, each page written as it is drawn, and the two files
+// replaced whole or not at all.
 
 #include "platform/qt/QtCanvas.h"
 #include "triangles/Aufgabe.h"
@@ -41,15 +42,22 @@ struct TKlassensatz {
     // How the keys write: decimals of computed values, the theorem first.
     int Nachkommastellen = 2;
     bool AnsatzZeigen = true;
+    // Exercises on one page of the sheets: 1, 2 or 4. Keys of more than one
+    // a page follow one another, as many on a page as fit.
+    int ProSeite = 1;
+    // A test instead of sheets: titled so, of one exercise of each type in
+    // Typen with these points each (as many); Anzahl tests, each from a new page.
+    std::string Test;
+    std::vector<int> Punkte;
 };
 
 // "Blatt 3: Allgemeines Dreieck": sheet Nr (from 1) of type Typ (from 1).
 std::string Blatttitel(int Nr, int Typ);
 
-// Writes the set. Weiter(k) is asked after the k-th sheet; when it answers
+// Writes the set. Weiter(k) is asked after the k-th sheet (or test); when it answers
 // false, nothing is written and the answer is false. Throws EDruckFehler or
 // ESpeicherFehler, naming the file; then both files stay as they were (the
 // two are replaced as one, see SpeichereDateien).
-// Loesungsseiten, where given, := the pages of the keys.
+// Loesungsseiten and Blattseiten, where given, := the pages of the keys and of the sheets.
 bool SchreibeKlassensatz(const TKlassensatz& Satz, const std::function<bool(int)>& Weiter = {},
-                         int* Loesungsseiten = nullptr);
+                         int* Loesungsseiten = nullptr, int* Blattseiten = nullptr);

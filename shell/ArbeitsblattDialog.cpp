@@ -5,6 +5,7 @@
 #include "triangles/Beispiele.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,13 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* Eltern) : QDialog(Eltern)
     AnzahlSE->setValue(30);
     Form->addRow(T("Anzahl der Blätter:"), AnzahlSE);
 
+    // Exercises on one page: 1, 2 or 4.
+    ProSeiteCB = new QComboBox(this);
+    ProSeiteCB->setObjectName(QStringLiteral("ProSeiteCB"));
+    for (int N : {1, 2, 4})
+        ProSeiteCB->addItem(QString::number(N), N);
+    Form->addRow(T("Aufgaben je Seite:"), ProSeiteCB);
+
     BeispielSE = new QSpinBox(this);
     BeispielSE->setRange(1, GroessteBeispielzahl());
     Form->addRow(T("Beispiel:"), BeispielSE);
@@ -113,6 +121,8 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* Eltern) : QDialog(Eltern)
     }
     AnzahlSE->setValue(E.value(QStringLiteral("Anzahl"), AnzahlSE->value()).toInt());
     BeispielSE->setValue(E.value(QStringLiteral("Beispiel"), BeispielSE->value()).toInt());
+    if (const int Stelle = ProSeiteCB->findData(E.value(QStringLiteral("ProSeite"), 1).toInt()); Stelle >= 0)
+        ProSeiteCB->setCurrentIndex(Stelle);
     NeueZahlenBox->setChecked(E.value(QStringLiteral("NeueZahlen"), false).toBool());
     ZufallSE->setValue(E.value(QStringLiteral("Zufall"), ZufallSE->value()).toInt());
     LoesungBox->setChecked(E.value(QStringLiteral("MitLoesung"), true).toBool());
@@ -131,6 +141,7 @@ void TArbeitsblattDialog::Merken() const
     E.setValue(QStringLiteral("Typen"), Typen);
     E.setValue(QStringLiteral("Anzahl"), AnzahlSE->value());
     E.setValue(QStringLiteral("Beispiel"), BeispielSE->value());
+    E.setValue(QStringLiteral("ProSeite"), ProSeiteCB->currentData().toInt());
     E.setValue(QStringLiteral("NeueZahlen"), NeueZahlenBox->isChecked());
     E.setValue(QStringLiteral("Zufall"), ZufallSE->value());
     E.setValue(QStringLiteral("MitLoesung"), LoesungBox->isChecked());
@@ -146,6 +157,7 @@ TKlassensatz TArbeitsblattDialog::Satz() const
             S.Typen.push_back(static_cast<int>(I) + 1);
     S.Anzahl = AnzahlSE->value();
     S.Beispiel = BeispielSE->value();
+    S.ProSeite = ProSeiteCB->currentData().toInt();
     if (NeueZahlenBox->isChecked())
         S.Zufall = static_cast<std::uint32_t>(ZufallSE->value());
     S.Blatt = QFile::encodeName(BlattEdit->text());

@@ -1,6 +1,6 @@
 #pragma once
-// "Arbeitsblatt…": which exercise types (in turn), how many sheets, which
-// example, with or without answer keys, and the files they go to.
+// "Arbeitsblatt…": which exercise types (in turn), how many sheets, how
+// many exercises on a page, which example, with or without answer keys, and the files they go to.
 
 #include "shell/Arbeitsblatt.h"
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
@@ -24,6 +25,7 @@ public:
 
     std::vector<QCheckBox*> TypBoxen;
     QSpinBox* AnzahlSE = nullptr;
+    QComboBox* ProSeiteCB = nullptr; // exercises on one page
     QSpinBox* BeispielSE = nullptr;
     QCheckBox* NeueZahlenBox = nullptr; // new numbers instead of the example
     QSpinBox* ZufallSE = nullptr;       // the first sheet's Zahlen Nr.

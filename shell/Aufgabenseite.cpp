@@ -625,21 +625,21 @@ void THauptForm::ArbeitsblattButtonClick()
         Fortschritt.setWindowModality(Qt::WindowModal);
         Fortschritt.setMinimumDuration(500);
         try {
-            int Loesungsseiten = 0;
+            int Loesungsseiten = 0, Blattseiten = 0;
             const bool Fertig = SchreibeKlassensatz(
                 Satz,
                 [&](int K) {
                     Fortschritt.setValue(K);
                     return !Fortschritt.wasCanceled();
                 },
-                &Loesungsseiten);
+                &Loesungsseiten, &Blattseiten);
             Fortschritt.reset();
             if (!Fertig) {
                 Meldung(QMessageBox::Information, QString::fromUtf8("Abgebrochen: es wurde nichts gespeichert."));
                 return;
             }
             const auto Seiten = [](int N) { return N == 1 ? QString::fromUtf8("1 Seite") : QString::fromUtf8("%1 Seiten").arg(N); };
-            QString Text = QString::fromUtf8("Geschrieben:\n%1 (%2)").arg(QFile::decodeName(Satz.Blatt), Seiten(Satz.Anzahl));
+            QString Text = QString::fromUtf8("Geschrieben:\n%1 (%2)").arg(QFile::decodeName(Satz.Blatt), Seiten(Blattseiten));
             if (!Satz.Loesung.isEmpty())
                 Text += QString::fromUtf8("\n%1 (%2)").arg(QFile::decodeName(Satz.Loesung), Seiten(Loesungsseiten));
             GeschriebenMelden(Text, QFileInfo(QFile::decodeName(Satz.Blatt)).absolutePath());

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <type_traits>
 #include <functional>
 #include <charconv>
 #include <cstdio>
@@ -34,6 +35,78 @@ namespace {
 
 // Many times the sheets a class needs; more are refused.
 constexpr int GroessteBlattzahl = 1000;
+// The most points one exercise of a test may carry.
+constexpr int GroesstePunktzahl = 100;
+
+// The two commands: an exercise into a file (PDF or picture), and a class set of worksheets.
+enum class TBefehl { Aufgabe, Arbeitsblatt };
+
+// What an option takes after it.
+enum class TWertArt {
+    Keiner,     // a switch
+    Datei,      // a file name, not empty (with Endung: ending so, in any case)
+    Zahl,       // a whole number from Von to Bis
+    Wahl,       // one of the numbers in Auswahl
+    Liste,      // whole numbers from Von to Bis, by commas
+    Text,       // any text, not empty (Inhalt: what it is, as its message says)
+};
+
+// One option of the command line: its command, name, value, range, usage.
+struct TOption {
+    TBefehl Befehl;
+    std::string Name;
+    TWertArt Art = TWertArt::Keiner;
+    long long Von = 0, Bis = 0;
+    std::vector<int> Auswahl;
+    std::string Platzhalter; // the value in the usage: "DATEI", "N"
+    std::string Hilfe;       // lines after the first indented; empty: not in the usage
+    std::string Endung;      // Datei: the ending a file name needs, or none
+    std::string Inhalt;      // Liste, Text: what it is, as its message says ("Aufgabentypen", "einen Titel")
+    std::string Gruppe;      // of the options sharing it, one at most; the message otherwise
+};
+
+std::string Typenliste(const std::string& Einzug)
+{
+    std::string T;
+    for (std::size_t I = 0; I < Katalog.size(); ++I)
+        T += "\n" + Einzug + std::to_string(I + 1) + " " + std::string(Katalog[I].Name);
+    return T;
+}
+
+// Every option of both commands; the parser and the usage read it.
+const std::vector<TOption>& Optionen()
+{
+    using A = TWertArt;
+    static const std::vector<TOption> Tabelle = [] {
+        const long long Typen = static_cast<long long>(Katalog.size());
+        const long long Beispiele = GroessteBeispielzahl();
+        const std::string EineDatei = "Nur eine von --pdf, --svg und --png ist möglich.";
+        const TBefehl E = TBefehl::Aufgabe, S = TBefehl::Arbeitsblatt;
+        return std::vector<TOption>{
+            {E, "--pdf", A::Datei, 0, 0, {}, "DATEI", "druckt die Aufgabe (Figur und „Gegeben:“) in die PDF-Datei DATEI", "", "", EineDatei},
+            {E, "--svg", A::Datei, 0, 0, {}, "DATEI", "dasselbe als Bild im SVG-Format", ".svg", "", EineDatei},
+            {E, "--png", A::Datei, 0, 0, {}, "DATEI", "dasselbe als Bild im PNG-Format mit 300 dpi", ".png", "", EineDatei},
+            {E, "--typ", A::Zahl, 1, Typen, {}, "N", "Aufgabentyp 1 bis " + std::to_string(Typen) + ":" + Typenliste("  "), "", "", ""},
+            {E, "--beispiel", A::Zahl, 1, Beispiele, {}, "M", "Beispiel 1 bis " + std::to_string(Beispiele), "", "", ""},
+            {E, "--zufall", A::Zahl, 0, 4294967295LL, {}, "Z", "statt eines Beispiels neue Zahlen, Zahlen Nr. Z (0 bis 4294967295);\ndieselbe Nummer gibt dieselben Zahlen", "", "", ""},
+            {E, "--stellen", A::Zahl, 1, 4, {}, "N", "berechnete Werte auf N Nachkommastellen gerundet, 1 bis 4 (ohne Angabe 2)", "", "", ""},
+            {E, "--beenden-nach-erstem-bild", A::Keiner, 0, 0, {}, "", "", "", "", ""},
+            {E, "--help", A::Keiner, 0, 0, {}, "", "zeigt diese Hilfe", "", "", ""},
+            {S, "--typ", A::Liste, 1, Typen, {}, "N,N,...", "die Aufgabentypen, reihum je Blatt (z. B. 1,3,5); mit --test die Aufgaben des Tests", "", "Aufgabentypen", ""},
+            {S, "--anzahl", A::Zahl, 1, GroessteBlattzahl, {}, "K", "so viele Blätter (mit --test: Tests), 1 bis " + std::to_string(GroessteBlattzahl) + " (ohne Angabe 1)", "", "", ""},
+            {S, "--beispiel", A::Zahl, 1, Beispiele, {}, "M", "Beispiel M jedes Typs (ohne Angabe 1)", "", "", ""},
+            {S, "--zufall", A::Zahl, 0, 4294967295LL, {}, "Z", "statt der Beispiele neue Zahlen: die k-te Aufgabe bekommt Zahlen Nr. Z + k - 1", "", "", ""},
+            {S, "--pro-seite", A::Wahl, 0, 0, {1, 2, 4}, "N", "1, 2 oder 4 Aufgaben auf einer Seite, jede mit Figur und Platz zum Rechnen\n(ohne Angabe 1); eine Figur, die ihren Teil der Seite überragt, im Maßstab 1 : n", "", "", ""},
+            {S, "--test", A::Text, 0, 0, {}, "TITEL", "ein Test (z. B. „Klassenarbeit 3“) aus je einer Aufgabe jedes Typs von --typ", "", "einen Titel", ""},
+            {S, "--punkte", A::Liste, 1, GroesstePunktzahl, {}, "P,P,...", "mit --test: die Punkte jeder Aufgabe, so viele wie Typen (z. B. 4,6,8)", "", "Punktzahlen", ""},
+            {S, "--pdf", A::Datei, 0, 0, {}, "DATEI", "die Arbeitsblätter", "", "", ""},
+            {S, "--loesung", A::Datei, 0, 0, {}, "DATEI", "die Lösungsblätter dazu, jedes mit dem Namen seines Blattes", "", "", ""},
+            {S, "--stellen", A::Zahl, 1, 4, {}, "N", "die Lösungen auf N Nachkommastellen gerundet, 1 bis 4 (ohne Angabe 2)", "", "", ""},
+            {S, "--help", A::Keiner, 0, 0, {}, "", "zeigt diese Hilfe", "", "", ""},
+        };
+    }();
+    return Tabelle;
+}
 
 template <class TZahl>
 bool LeseGanzzahl(const std::string& Text, TZahl& Zahl)
@@ -46,15 +119,153 @@ bool LeseGanzzahl(const std::string& Text, TZahl& Zahl)
     return Fehler == std::errc() && Stelle == Ende && Anfang != Ende;
 }
 
-// "--name=wert": Name keeps the name, the value is given back; none otherwise.
-std::optional<std::string> TrenneWert(std::string& Name)
+// "1,3,5": numbers from Von to Bis, none left empty.
+bool LeseListe(const std::string& Text, long long Von, long long Bis, std::vector<long long>& Zahlen)
 {
-    const auto Gleich = Name.find('=');
-    if (Name.rfind("--", 0) != 0 || Gleich == std::string::npos)
-        return std::nullopt;
-    std::string Wert = Name.substr(Gleich + 1);
-    Name.resize(Gleich);
-    return Wert;
+    Zahlen.clear();
+    std::size_t Anfang = 0;
+    while (true) {
+        const std::size_t Komma = Text.find(',', Anfang);
+        long long Zahl = 0;
+        if (!LeseGanzzahl(Text.substr(Anfang, Komma == std::string::npos ? std::string::npos : Komma - Anfang), Zahl)
+            || Zahl < Von || Zahl > Bis)
+            return false;
+        Zahlen.push_back(Zahl);
+        if (Komma == std::string::npos)
+            return true;
+        Anfang = Komma + 1;
+    }
+}
+
+// Whether Text ends in Endung, in any case (".PNG" as ".png").
+bool EndetAuf(const std::string& Text, const std::string& Endung)
+{
+    return Text.size() > Endung.size()
+           && QByteArray::fromStdString(Text.substr(Text.size() - Endung.size())).toLower()
+                  == QByteArray::fromStdString(Endung);
+}
+
+// The value of an option checked against its row; the message when it does
+// not fit, otherwise empty. Zahlen := the numbers of a number, choice or list.
+std::string PruefeWert(const TOption& O, const std::string& Wert, std::vector<long long>& Zahlen)
+{
+    const std::string Nicht = ", nicht „" + Wert + "“.";
+    Zahlen.clear();
+    switch (O.Art) {
+    case TWertArt::Keiner:
+        return O.Name + " erwartet keinen Wert.";
+    case TWertArt::Datei:
+        if (Wert.empty())
+            return O.Name + " erwartet einen Dateinamen.";
+        if (!O.Endung.empty() && !EndetAuf(Wert, O.Endung))
+            return O.Name + " erwartet einen Dateinamen auf " + O.Endung + ".";
+        return {};
+    case TWertArt::Text:
+        return Wert.empty() ? O.Name + " erwartet " + O.Inhalt + "." : std::string();
+    case TWertArt::Zahl: {
+        long long Zahl = 0;
+        if (!LeseGanzzahl(Wert, Zahl) || Zahl < O.Von || Zahl > O.Bis)
+            return O.Name + " erwartet eine Zahl von " + std::to_string(O.Von) + " bis " + std::to_string(O.Bis) + Nicht;
+        Zahlen.push_back(Zahl);
+        return {};
+    }
+    case TWertArt::Wahl: {
+        long long Zahl = 0;
+        if (!LeseGanzzahl(Wert, Zahl) || std::find(O.Auswahl.begin(), O.Auswahl.end(), Zahl) == O.Auswahl.end()) {
+            std::string Moegliche;
+            for (std::size_t I = 0; I < O.Auswahl.size(); ++I)
+                Moegliche += (I == 0 ? "" : I + 1 == O.Auswahl.size() ? " oder " : ", ") + std::to_string(O.Auswahl[I]);
+            return O.Name + " erwartet " + Moegliche + Nicht;
+        }
+        Zahlen.push_back(Zahl);
+        return {};
+    }
+    case TWertArt::Liste:
+        if (!LeseListe(Wert, O.Von, O.Bis, Zahlen))
+            return O.Name + " erwartet " + O.Inhalt + " von " + std::to_string(O.Von) + " bis " + std::to_string(O.Bis)
+                   + ", durch Kommas getrennt" + Nicht;
+        return {};
+    }
+    return {};
+}
+
+// The options of one command line, read by the table: each given one with
+// its value and numbers; Fehler says what was wrong, Hilfe asks for the usage.
+struct TAngaben {
+    struct TAngabe {
+        const TOption* Option;
+        std::string Wert;
+        std::vector<long long> Zahlen;
+    };
+    std::vector<TAngabe> Liste;
+    bool Hilfe = false;
+    std::string Fehler;
+
+    const TAngabe* Finde(const std::string& Name) const
+    {
+        for (const TAngabe& A : Liste)
+            if (A.Option->Name == Name)
+                return &A;
+        return nullptr;
+    }
+    bool Hat(const std::string& Name) const { return Finde(Name) != nullptr; }
+};
+
+TAngaben LeseAngaben(TBefehl Befehl, const std::vector<std::string>& Argumente)
+{
+    TAngaben Ergebnis;
+    for (std::size_t I = 0; I < Argumente.size(); ++I) {
+        std::string Name = Argumente[I];
+        // "--name=wert" gives the value with the name.
+        std::optional<std::string> Wert;
+        if (const auto Gleich = Name.find('='); Name.rfind("--", 0) == 0 && Gleich != std::string::npos) {
+            Wert = Name.substr(Gleich + 1);
+            Name.resize(Gleich);
+        }
+        if (Name == "-h")
+            Name = "--help";
+        const TOption* O = nullptr;
+        for (const TOption& Zeile : Optionen())
+            if (Zeile.Befehl == Befehl && Zeile.Name == Name)
+                O = &Zeile;
+        if (!O) {
+            Ergebnis.Fehler = "Unbekannte Angabe: " + Argumente[I];
+            return Ergebnis;
+        }
+        if (O->Art == TWertArt::Keiner) {
+            if (Wert) {
+                Ergebnis.Fehler = Name + " erwartet keinen Wert.";
+                return Ergebnis;
+            }
+            if (Name == "--help") {
+                Ergebnis.Hilfe = true;
+                return Ergebnis;
+            }
+        }
+        for (const TAngaben::TAngabe& A : Ergebnis.Liste)
+            if (A.Option == O || (!O->Gruppe.empty() && A.Option->Gruppe == O->Gruppe)) {
+                Ergebnis.Fehler = A.Option == O ? Name + " ist doppelt angegeben." : O->Gruppe;
+                return Ergebnis;
+            }
+        TAngaben::TAngabe A{O, {}, {}};
+        if (O->Art != TWertArt::Keiner) {
+            // The next argument, unless "--name=wert" gave it.
+            if (!Wert) {
+                if (I + 1 >= Argumente.size()) {
+                    Ergebnis.Fehler = Name + " erwartet einen Wert.";
+                    return Ergebnis;
+                }
+                Wert = Argumente[++I];
+            }
+            if (std::string Fehler = PruefeWert(*O, *Wert, A.Zahlen); !Fehler.empty()) {
+                Ergebnis.Fehler = std::move(Fehler);
+                return Ergebnis;
+            }
+            A.Wert = *Wert;
+        }
+        Ergebnis.Liste.push_back(std::move(A));
+    }
+    return Ergebnis;
 }
 
 TAufruf Falsch(const std::string& Text)
@@ -65,31 +276,11 @@ TAufruf Falsch(const std::string& Text)
     return A;
 }
 
-// The value of the option at I, unless "--name=wert" gave it: the next
-// argument, and I moves on to it. False when there is none.
-bool NimmWert(const std::vector<std::string>& Argumente, std::size_t& I, std::optional<std::string>& Wert)
-{
-    if (Wert)
-        return true;
-    if (I + 1 >= Argumente.size())
-        return false;
-    Wert = Argumente[++I];
-    return true;
-}
-
 // A file name as the system gave it: bytes, not necessarily UTF-8, so that
 // the file written is the file named.
 QByteArray Dateiname(const std::string& Name)
 {
     return QByteArray::fromStdString(Name);
-}
-
-// Whether Text ends in Endung, in any case (".PNG" as ".png").
-bool EndetAuf(const std::string& Text, const std::string& Endung)
-{
-    return Text.size() > Endung.size()
-           && QByteArray::fromStdString(Text.substr(Text.size() - Endung.size())).toLower()
-                  == QByteArray::fromStdString(Endung);
 }
 
 // A job without a window, in the desktop's decimal separator: a failure is
@@ -140,6 +331,9 @@ int SchreibeArbeitsblaetter(const TAufruf& A)
         Satz.Nachkommastellen = A.Stellen.value_or(Satz.Nachkommastellen);
         Satz.Blatt = Dateiname(A.Datei);
         Satz.Loesung = Dateiname(A.Loesung);
+        Satz.ProSeite = A.ProSeite;
+        Satz.Test = A.Test;
+        Satz.Punkte = A.Punkte;
         // On a terminal one line that counts the sheets; nothing in a pipe or a log.
         const bool Terminal = isatty(STDERR_FILENO) == 1;
         std::function<bool(int)> Fortschritt;
@@ -160,104 +354,59 @@ int SchreibeArbeitsblaetter(const TAufruf& A)
     });
 }
 
-// The seed of --zufall; on a bad value the error text, otherwise an empty one.
-std::string LeseZufall(const std::string& Wert, std::optional<std::uint32_t>& Zufall)
-{
-    std::uint32_t Zahl = 0;
-    if (!LeseGanzzahl(Wert, Zahl))
-        return "--zufall erwartet eine Zahl von 0 bis 4294967295, nicht „" + Wert + "“.";
-    Zufall = Zahl;
-    return {};
-}
-
-// The example of --beispiel, up to the most examples a type has; which type
-// has how many is checked once the types are known.
-std::string LeseBeispiel(const std::string& Wert, int& Beispiel)
-{
-    const int Beispiele = GroessteBeispielzahl();
-    if (!LeseGanzzahl(Wert, Beispiel) || Beispiel < 1 || Beispiel > Beispiele)
-        return "--beispiel erwartet eine Zahl von 1 bis " + std::to_string(Beispiele) + ", nicht „" + Wert + "“.";
-    return {};
-}
-
-// The decimals of --stellen; on a bad value the error text, otherwise an empty one.
-std::string LeseStellen(const std::string& Wert, std::optional<int>& Stellen)
-{
-    int Zahl = 0;
-    if (!LeseGanzzahl(Wert, Zahl) || Zahl < 1 || Zahl > 4)
-        return "--stellen erwartet eine Zahl von 1 bis 4, nicht „" + Wert + "“.";
-    Stellen = Zahl;
-    return {};
-}
-
-// "1,3,5": types of the catalogue, none left empty.
-bool LeseTypliste(const std::string& Text, std::vector<int>& Typen)
-{
-    Typen.clear();
-    std::size_t Anfang = 0;
-    while (true) {
-        const std::size_t Komma = Text.find(',', Anfang);
-        int Typ = 0;
-        if (!LeseGanzzahl(Text.substr(Anfang, Komma == std::string::npos ? std::string::npos : Komma - Anfang), Typ)
-            || Typ < 1 || Typ > static_cast<int>(Katalog.size()))
-            return false;
-        Typen.push_back(Typ);
-        if (Komma == std::string::npos)
-            return true;
-        Anfang = Komma + 1;
-    }
-}
-
 // The arguments after "arbeitsblatt".
 TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
 {
+    const TAngaben G = LeseAngaben(TBefehl::Arbeitsblatt, Argumente);
     TAufruf A;
     A.Art = TAufruf::TArt::Arbeitsblatt;
     A.Beispiel = 1;
-    std::vector<std::string> Gesehen;
-    for (std::size_t I = 0; I < Argumente.size(); ++I) {
-        std::string Name = Argumente[I];
-        std::optional<std::string> Wert = TrenneWert(Name);
-        if ((Name == "--help" || Name == "-h") && !Wert) {
-            A.Art = TAufruf::TArt::Hilfe;
-            return A;
-        }
-        if (Name != "--pdf" && Name != "--loesung" && Name != "--typ" && Name != "--anzahl" && Name != "--beispiel"
-            && Name != "--zufall" && Name != "--stellen")
-            return Falsch("Unbekannte Angabe: " + Argumente[I]);
-        if (std::find(Gesehen.begin(), Gesehen.end(), Name) != Gesehen.end())
-            return Falsch(Name + " ist doppelt angegeben.");
-        Gesehen.push_back(Name);
-        if (!NimmWert(Argumente, I, Wert))
-            return Falsch(Name + " erwartet einen Wert.");
-        if (Name == "--pdf" || Name == "--loesung") {
-            if (Wert->empty())
-                return Falsch(Name + " erwartet einen Dateinamen.");
-            (Name == "--pdf" ? A.Datei : A.Loesung) = *Wert;
-        } else if (Name == "--typ") {
-            if (!LeseTypliste(*Wert, A.Typen))
-                return Falsch("--typ erwartet Aufgabentypen von 1 bis " + std::to_string(Katalog.size())
-                              + ", durch Kommas getrennt, nicht „" + *Wert + "“.");
-        } else if (Name == "--anzahl") {
-            if (!LeseGanzzahl(*Wert, A.Anzahl) || A.Anzahl < 1 || A.Anzahl > GroessteBlattzahl)
-                return Falsch("--anzahl erwartet eine Zahl von 1 bis " + std::to_string(GroessteBlattzahl)
-                              + ", nicht „" + *Wert + "“.");
-        } else if (Name == "--zufall") {
-            if (const std::string Fehler = LeseZufall(*Wert, A.Zufall); !Fehler.empty())
-                return Falsch(Fehler);
-        } else if (Name == "--stellen") {
-            if (const std::string Fehler = LeseStellen(*Wert, A.Stellen); !Fehler.empty())
-                return Falsch(Fehler);
-        } else if (const std::string Fehler = LeseBeispiel(*Wert, A.Beispiel); !Fehler.empty()) {
-            return Falsch(Fehler);
-        }
+    if (G.Hilfe) {
+        A.Art = TAufruf::TArt::Hilfe;
+        return A;
     }
+    if (!G.Fehler.empty())
+        return Falsch(G.Fehler);
+    const auto Zahl = [&](const char* Name, auto& Ziel) {
+        if (const auto* W = G.Finde(Name))
+            Ziel = static_cast<std::remove_reference_t<decltype(Ziel)>>(W->Zahlen.front());
+    };
+    if (const auto* W = G.Finde("--typ"))
+        for (long long T : W->Zahlen)
+            A.Typen.push_back(static_cast<int>(T));
+    if (const auto* W = G.Finde("--punkte"))
+        for (long long P : W->Zahlen)
+            A.Punkte.push_back(static_cast<int>(P));
+    if (const auto* W = G.Finde("--pdf"))
+        A.Datei = W->Wert;
+    if (const auto* W = G.Finde("--loesung"))
+        A.Loesung = W->Wert;
+    if (const auto* W = G.Finde("--test"))
+        A.Test = W->Wert;
+    Zahl("--anzahl", A.Anzahl);
+    Zahl("--beispiel", A.Beispiel);
+    Zahl("--pro-seite", A.ProSeite);
+    if (G.Hat("--zufall"))
+        A.Zufall = static_cast<std::uint32_t>(G.Finde("--zufall")->Zahlen.front());
+    if (G.Hat("--stellen"))
+        A.Stellen = static_cast<int>(G.Finde("--stellen")->Zahlen.front());
+
     if (A.Datei.empty() || A.Typen.empty())
         return Falsch("arbeitsblatt braucht --typ und --pdf.");
     if (!A.Loesung.empty() && DieselbeDatei(Dateiname(A.Datei), Dateiname(A.Loesung)))
         return Falsch("--pdf „" + A.Datei + "“ und --loesung „" + A.Loesung + "“ nennen dieselbe Datei.");
+    if (G.Hat("--test")) {
+        if (A.Punkte.empty())
+            return Falsch("--test braucht --punkte: die Punkte jeder Aufgabe.");
+        if (A.Punkte.size() != A.Typen.size())
+            return Falsch("--punkte nennt " + std::to_string(A.Punkte.size()) + (A.Punkte.size() == 1 ? " Punktzahl" : " Punktzahlen")
+                          + ", --typ " + std::to_string(A.Typen.size()) + (A.Typen.size() == 1 ? " Aufgabe" : " Aufgaben")
+                          + ": je Aufgabe eine Punktzahl.");
+    } else if (G.Hat("--punkte")) {
+        return Falsch("--punkte gilt nur mit --test.");
+    }
     if (A.Zufall) {
-        if (std::find(Gesehen.begin(), Gesehen.end(), "--beispiel") != Gesehen.end())
+        if (G.Hat("--beispiel"))
             return Falsch("--beispiel und --zufall schließen einander aus.");
         return A;
     }
@@ -269,107 +418,76 @@ TAufruf LeseArbeitsblattAufruf(const std::vector<std::string>& Argumente)
     return A;
 }
 
+// The usage of a command's options: name and value, then the help text,
+// further lines under it.
+std::string Optionshilfe(TBefehl Befehl)
+{
+    constexpr std::size_t Spalte = 20;
+    std::string T;
+    for (const TOption& O : Optionen()) {
+        if (O.Befehl != Befehl || O.Hilfe.empty())
+            continue;
+        std::string Kopf = "  " + O.Name + (O.Platzhalter.empty() ? "" : " " + O.Platzhalter);
+        // Counted in characters: the names are ASCII.
+        Kopf += Kopf.size() + 1 < Spalte ? std::string(Spalte - Kopf.size(), ' ') : std::string("\n") + std::string(Spalte, ' ');
+        std::string Hilfe = O.Hilfe;
+        for (std::size_t Umbruch = Hilfe.find('\n'); Umbruch != std::string::npos; Umbruch = Hilfe.find('\n', Umbruch + 1))
+            Hilfe.insert(Umbruch + 1, std::string(Spalte, ' '));
+        T += Kopf + Hilfe + "\n";
+    }
+    return T;
+}
+
 } // namespace
 
 std::string Aufrufhilfe()
 {
-    const std::string Typen = std::to_string(Katalog.size());
-    std::string Hilfe = "Aufruf: dreiecke\n"
-                        "       dreiecke --pdf DATEI --typ N --beispiel M [--stellen N]\n"
-                        "       dreiecke --svg DATEI | --png DATEI --typ N --beispiel M\n"
-                        "       dreiecke --pdf DATEI | --svg DATEI | --png DATEI --typ N --zufall Z\n"
-                        "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M | --zufall Z] --pdf DATEI\n"
-                        "                [--loesung DATEI] [--stellen N]\n"
-                        "       dreiecke --help\n"
-                        "\n"
-                        "Ohne Angaben öffnet sich das Programmfenster.\n"
-                        "  --pdf DATEI    druckt die Aufgabe (Figur und „Gegeben:“) in die PDF-Datei DATEI\n"
-                        "  --svg DATEI, --png DATEI  dasselbe als Bild: SVG, oder PNG mit 300 dpi\n"
-                        "  --typ N        Aufgabentyp 1 bis " + Typen + ":\n";
-    for (std::size_t I = 0; I < Katalog.size(); ++I)
-        Hilfe += "                   " + std::to_string(I + 1) + " " + std::string(Katalog[I].Name) + "\n";
-    Hilfe += "  --beispiel M   Beispiel 1 bis " + std::to_string(GroessteBeispielzahl()) + "\n"
-             "  --zufall Z     statt eines Beispiels neue Zahlen, Zahlen Nr. Z (0 bis 4294967295);\n"
-             "                 dieselbe Nummer gibt dieselben Zahlen\n"
-             "  --stellen N    berechnete Werte auf N Nachkommastellen gerundet, 1 bis 4 (ohne Angabe 2)\n"
-             "  --help         zeigt diese Hilfe\n"
-             "\n"
-             "arbeitsblatt schreibt einen Klassensatz Arbeitsblätter ohne Fenster, ein Blatt je Seite:\n"
-             "  --typ N,N,...  die Aufgabentypen, reihum je Blatt (z. B. 1,3,5)\n"
-             "  --anzahl K     so viele Blätter, 1 bis " + std::to_string(GroessteBlattzahl) + " (ohne Angabe 1)\n"
-             "  --beispiel M   Beispiel M jedes Typs (ohne Angabe 1)\n"
-             "  --zufall Z     statt der Beispiele neue Zahlen: Blatt k bekommt Zahlen Nr. Z + k - 1\n"
-             "  --pdf DATEI    die Arbeitsblätter\n"
-             "  --loesung DATEI  die Lösungsblätter dazu, jedes mit dem Namen seines Blattes\n"
-             "  --stellen N    die Lösungen auf N Nachkommastellen gerundet, 1 bis 4 (ohne Angabe 2)\n"
-             "Eine Datei wird erst ersetzt, wenn die neue vollständig ist.\n";
-    return Hilfe;
+    return "Aufruf: dreiecke\n"
+           "       dreiecke --pdf DATEI --typ N --beispiel M [--stellen N]\n"
+           "       dreiecke --svg DATEI | --png DATEI --typ N --beispiel M\n"
+           "       dreiecke --pdf DATEI | --svg DATEI | --png DATEI --typ N --zufall Z\n"
+           "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M | --zufall Z] --pdf DATEI\n"
+           "                [--loesung DATEI] [--stellen N] [--pro-seite 1|2|4]\n"
+           "       dreiecke arbeitsblatt --test TITEL --typ N,N,... --punkte P,P,... --pdf DATEI [...]\n"
+           "       dreiecke --help\n"
+           "\n"
+           "Ohne Angaben öffnet sich das Programmfenster.\n"
+           + Optionshilfe(TBefehl::Aufgabe)
+           + "\n"
+             "arbeitsblatt schreibt einen Klassensatz Arbeitsblätter ohne Fenster:\n"
+           + Optionshilfe(TBefehl::Arbeitsblatt)
+           + "Eine Datei wird erst ersetzt, wenn die neue vollständig ist.\n";
 }
 
 TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
 {
     if (!Argumente.empty() && Argumente.front() == "arbeitsblatt")
         return LeseArbeitsblattAufruf({Argumente.begin() + 1, Argumente.end()});
+    const TAngaben G = LeseAngaben(TBefehl::Aufgabe, Argumente);
     TAufruf A;
-    bool MitDatei = false, MitTyp = false, MitBeispiel = false, MitZufall = false;
-    for (std::size_t I = 0; I < Argumente.size(); ++I) {
-        std::string Name = Argumente[I];
-        std::optional<std::string> Wert = TrenneWert(Name);
-        if (Name == "--help" || Name == "-h") {
-            if (Wert)
-                return Falsch("--help erwartet keinen Wert.");
-            A.Art = TAufruf::TArt::Hilfe;
-            return A;
-        }
-        if (Name == "--beenden-nach-erstem-bild") {
-            if (Wert)
-                return Falsch(Name + " erwartet keinen Wert.");
-            A.BeendenNachErstemBild = true;
-            continue;
-        }
-        const bool Datei = Name == "--pdf" || Name == "--svg" || Name == "--png";
-        if (!Datei && Name != "--typ" && Name != "--beispiel" && Name != "--zufall" && Name != "--stellen")
-            return Falsch("Unbekannte Angabe: " + Argumente[I]);
-        if (!NimmWert(Argumente, I, Wert))
-            return Falsch(Name + " erwartet einen Wert.");
-        if (Datei) {
-            if (MitDatei)
-                return Falsch("Nur eine von --pdf, --svg und --png ist möglich.");
-            if (Wert->empty())
-                return Falsch(Name + " erwartet einen Dateinamen.");
-            const std::string Endung = "." + Name.substr(2);
-            if (Name != "--pdf" && !EndetAuf(*Wert, Endung))
-                return Falsch(Name + " erwartet einen Dateinamen auf " + Endung + ".");
-            MitDatei = true;
-            A.Datei = *Wert;
-            A.Art = Name == "--pdf" ? TAufruf::TArt::Pdf : TAufruf::TArt::Bild;
-        } else if (Name == "--typ") {
-            if (MitTyp)
-                return Falsch("--typ ist doppelt angegeben.");
-            const int Typen = static_cast<int>(Katalog.size());
-            if (!LeseGanzzahl(*Wert, A.Typ) || A.Typ < 1 || A.Typ > Typen)
-                return Falsch("--typ erwartet eine Zahl von 1 bis " + std::to_string(Typen) + ", nicht „" + *Wert
-                              + "“.");
-            MitTyp = true;
-        } else if (Name == "--stellen") {
-            if (A.Stellen)
-                return Falsch("--stellen ist doppelt angegeben.");
-            if (const std::string Fehler = LeseStellen(*Wert, A.Stellen); !Fehler.empty())
-                return Falsch(Fehler);
-        } else if (Name == "--zufall") {
-            if (MitZufall)
-                return Falsch("--zufall ist doppelt angegeben.");
-            if (const std::string Fehler = LeseZufall(*Wert, A.Zufall); !Fehler.empty())
-                return Falsch(Fehler);
-            MitZufall = true;
-        } else {
-            if (MitBeispiel)
-                return Falsch("--beispiel ist doppelt angegeben.");
-            if (const std::string Fehler = LeseBeispiel(*Wert, A.Beispiel); !Fehler.empty())
-                return Falsch(Fehler);
-            MitBeispiel = true;
-        }
+    if (G.Hilfe) {
+        A.Art = TAufruf::TArt::Hilfe;
+        return A;
     }
+    if (!G.Fehler.empty())
+        return Falsch(G.Fehler);
+    A.BeendenNachErstemBild = G.Hat("--beenden-nach-erstem-bild");
+    bool MitDatei = false;
+    for (const char* Name : {"--pdf", "--svg", "--png"})
+        if (const auto* W = G.Finde(Name)) {
+            MitDatei = true;
+            A.Datei = W->Wert;
+            A.Art = std::string(Name) == "--pdf" ? TAufruf::TArt::Pdf : TAufruf::TArt::Bild;
+        }
+    const bool MitTyp = G.Hat("--typ"), MitBeispiel = G.Hat("--beispiel"), MitZufall = G.Hat("--zufall");
+    if (MitTyp)
+        A.Typ = static_cast<int>(G.Finde("--typ")->Zahlen.front());
+    if (MitBeispiel)
+        A.Beispiel = static_cast<int>(G.Finde("--beispiel")->Zahlen.front());
+    if (MitZufall)
+        A.Zufall = static_cast<std::uint32_t>(G.Finde("--zufall")->Zahlen.front());
+    if (G.Hat("--stellen"))
+        A.Stellen = static_cast<int>(G.Finde("--stellen")->Zahlen.front());
     if (A.Stellen && !MitDatei)
         return Falsch("--stellen gilt nur mit --pdf, --svg oder --png.");
     if (MitDatei || MitTyp || MitBeispiel || MitZufall) {

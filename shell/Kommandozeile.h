@@ -20,6 +20,11 @@ struct TAufruf {
     std::vector<int> Typen;
     int Anzahl = 1;
     std::string Loesung;
+    // Exercises on one page: 1, 2 or 4.
+    int ProSeite = 1;
+    // A test of one exercise per type, titled so (empty: worksheets), with these points.
+    std::string Test;
+    std::vector<int> Punkte;
     // Decimals of the computed values (1 to 4); none: the default.
     std::optional<int> Stellen;
     // Quit right after the window's first paint (for start-up measurements).

@@ -2,6 +2,7 @@
 
 #include "output/Ausgabe.h"
 #include "platform/Anbindung.h"
+#include "platform/Ausschnitt.h"
 #include "platform/Canvas.h"
 #include "triangles/Aufgabentext.h"
 #include "triangles/Beispiele.h"
@@ -811,18 +812,18 @@ void TAufgabe::DruckeArbeitsblatt(TAusgabe& P, const std::string& Titel)
     DruckeBlatt(P, Titel, false);
 }
 
-void TAufgabe::DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel)
+int TAufgabe::DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel)
 {
     TAusgabe P(Papier, &Papier);
-    DruckeBlatt(P, "Lösung zu " + Titel, true);
+    return DruckeBlatt(P, "Lösung zu " + Titel, true);
 }
 
-void TAufgabe::DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel)
+int TAufgabe::DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel)
 {
-    DruckeBlatt(P, "Lösung zu " + Titel, true);
+    return DruckeBlatt(P, "Lösung zu " + Titel, true);
 }
 
-void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung)
+int TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung)
 {
     const std::vector<PFormel> Weg = MitLoesung ? Musterloesung() : std::vector<PFormel>{};
 
@@ -891,6 +892,171 @@ void TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesun
     P.Eng = MitLoesung && P.ZeilenY + P.Druckhoehe(false) > P.Seitenhoehe
             && P.ZeilenY + P.Druckhoehe(true) <= P.Seitenhoehe;
     P.DruckeZeilen();
+    return P.ZeilenY;
+}
+
+namespace {
+
+// A head line in Punkte points and Stil, its top at Y, broken between words
+// where it would pass the width Breite; Y moves below it.
+void UmbrocheneKopfzeile(TCanvas& C, int& Y, const std::string& Text, double Punkte, unsigned Stil, int Breite)
+{
+    C.SetzeFontSize(static_cast<int>(Punkte));
+    C.SetzeFontStil(Stil);
+    const int Frei = Breite - DruckRandLinks(C);
+    std::string Zeile;
+    std::size_t Anfang = 0;
+    while (Anfang <= Text.size()) {
+        std::size_t Ende = Text.find(' ', Anfang);
+        if (Ende == std::string::npos)
+            Ende = Text.size();
+        const std::string Wort = Text.substr(Anfang, Ende - Anfang);
+        const std::string Laenger = Zeile.empty() ? Wort : Zeile + " " + Wort;
+        if (!Zeile.empty() && C.TextWidth(Laenger) > Frei) {
+            Kopfzeile(C, Y, Zeile, Punkte, Stil);
+            Zeile = Wort;
+        } else {
+            Zeile = Laenger;
+        }
+        Anfang = Ende + 1;
+    }
+    Kopfzeile(C, Y, Zeile, Punkte, Stil);
+}
+
+// "Name: ____ Datum: ____" as long as fits the width.
+std::string Namenszeile(TCanvas& C, int Punkte, int Breite)
+{
+    C.SetzeFontSize(Punkte);
+    C.SetzeFontStil(fsNormal);
+    for (int Striche = 30; Striche > 6; Striche -= 2) {
+        const std::string Zeile = "Name: " + std::string(static_cast<std::size_t>(Striche), '_') + "     Datum: "
+                                  + std::string(static_cast<std::size_t>(Striche / 2), '_');
+        if (DruckRandLinks(C) + C.TextWidth(Zeile) <= Breite)
+            return Zeile;
+    }
+    return "Name:            Datum:";
+}
+
+constexpr double TeilTitelPunkte = 12;
+// Of a part's height at least this share stays free to write in.
+constexpr double SchreibraumAnteil = 0.25;
+// A part at least this wide (in millimetres) has "Gegeben:" and "Gesucht:"
+// beside the figure, in a column this wide.
+constexpr double SpalteAbBreiteMm = 150;
+constexpr double SpaltenBreiteMm = 60;
+// The largest reduction tried; a figure that would need more is drawn so.
+constexpr int GroessteVerkleinerung = 10;
+
+int MmInPixel(const TCanvas& C, double Mm)
+{
+    return static_cast<int>(Mm / 25.4 * C.PixelsPerInch() + 0.5);
+}
+
+} // namespace
+
+int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitNamenszeile)
+{
+    const int Breite = Teil.Breite(), Hoehe = Teil.Hoehe();
+    const bool Spalte = Breite >= MmInPixel(Teil, SpalteAbBreiteMm);
+    const int FigurBreite = Spalte ? Breite - MmInPixel(Teil, SpaltenBreiteMm) : Breite;
+    // Nothing carried over from what was drawn on the page before.
+    Teil.SetzePenBreite(1);
+    Teil.SetzeFontFarbe(clSchwarz);
+    Teil.SetzeTextGlaettung(true);
+
+    const int Grund = Bildschirm.Grundgroesse;
+    int Y = 0;
+    UmbrocheneKopfzeile(Teil, Y, Titel, TeilTitelPunkte, fsFett, Breite);
+    if (MitNamenszeile)
+        Kopfzeile(Teil, Y, Namenszeile(Teil, Grund, Breite), Grund, fsNormal);
+    UmbrocheneKopfzeile(Teil, Y, Aufgabentext(Dreiecke), Grund, fsNormal, Breite);
+    if (Zufall)
+        Kopfzeile(Teil, Y, "Zahlen Nr. " + std::to_string(*Zufall), ZufallsSchrift, fsNormal);
+    const int Kopf = Y;
+
+    // The smallest reduction at which the figure and its labels (as they are
+    // placed for it, in their real size) fit their room and leave room to write.
+    const TDreiecke::TUmriss U = Dreiecke.Umriss();
+    const int Abstand = PunkteInPixel(Teil, KopfAbstandPunkte);
+    const int Frei = Hoehe - static_cast<int>(Hoehe * SchreibraumAnteil) - Kopf - 2 * Abstand;
+    const int Rahmen = RahmenAbstand + 2 * Linienbreite(Teil, HilfslinienPunkte, true);
+    int N = 1;
+    TRechteck Ausdehnung;
+    const TDreiecke::TMarkenBauer Bauer = [Grund](TCanvas& C, const TGroesse& G) { return Blattfolie(C, Grund, G); };
+    for (;; ++N) {
+        // The figure and its labels planned, not drawn, at this reduction.
+        TAusgabe Mass(Teil, &Teil);
+        AufsPapier(Mass);
+        Mass.Massstab = {Massstab.X / N, Massstab.Y / N};
+        Mass.Verkleinerung = N;
+        Mass.Unsichtbar = true;
+        Dreiecke.ZeichneAlle(Mass);
+        Dreiecke.PlaneMarken(Mass, Bauer);
+        TRechteck A{PixelX(Mass, U.Links), PixelY(Mass, U.Oben), PixelX(Mass, U.Rechts), PixelY(Mass, U.Unten)};
+        const auto Dazu = [&](const TKasten& B) {
+            A = {std::min(A.Links, PixelX(Mass, B.Links) - Rahmen), std::min(A.Oben, PixelY(Mass, B.Oben) - Rahmen),
+                 std::max(A.Rechts, PixelX(Mass, B.Rechts) + Rahmen), std::max(A.Unten, PixelY(Mass, B.Unten) + Rahmen)};
+        };
+        for (const TGeplanteMarke& M : Mass.Marken)
+            Dazu(M.Ort.Kasten);
+        for (const TKasten& B : Mass.Belegt)
+            Dazu(B);
+        for (const TFigurlinie& L : Mass.Figurlinien)
+            Dazu({std::min(L.Linie.P.X, L.Linie.Q.X), std::min(L.Linie.P.Y, L.Linie.Q.Y),
+                  std::max(L.Linie.P.X, L.Linie.Q.X), std::max(L.Linie.P.Y, L.Linie.Q.Y)});
+        Ausdehnung = A;
+        if ((A.Rechts - A.Links <= FigurBreite && A.Unten - A.Oben <= Frei) || N == GroessteVerkleinerung)
+            break;
+    }
+
+    // The figure from the part's left edge (its world window may begin left of it).
+    TAusschnitt FigurTeil(Teil, -Ausdehnung.Links, 0, Breite + Ausdehnung.Links, Hoehe);
+    TAusgabe P(FigurTeil, &FigurTeil);
+    AufsPapier(P);
+    P.Massstab = {Massstab.X / N, Massstab.Y / N};
+    P.Verkleinerung = N;
+    P.GrafikVersatzY = Kopf + Abstand - Ausdehnung.Oben;
+    Dreiecke.ZeichneAlle(P);
+    Dreiecke.PlaneMarken(P, Bauer);
+    for (const PGroesse& G : Groessen())
+        if (const TGeplanteMarke* M = P.Geplant(G.get())) {
+            FigurTeil.SetzeFontStil(fsFett);
+            auto F = Blattfolie(FigurTeil, P.Grundgroesse, *G);
+            TRechteck R;
+            ZeichneGeplanteMarke(P, *F, *M, clSchwarz, Gesucht(*G) && G->Name != ".", R);
+        }
+    Dreiecke.SchreibeEcknamen(P);
+    int Unten = Ausdehnung.Unten + P.GrafikVersatzY;
+    if (Spalte) {
+        // "Gegeben:" and "Gesucht:" in the column right of the figure, closer set.
+        TAusschnitt Rechts(Teil, FigurBreite, 0, Breite - FigurBreite, Hoehe);
+        TAusgabe S(Rechts, &Teil);
+        AufsPapier(S);
+        S.Eng = true;
+        // The lines are broken for the page's width but printed from its left
+        // margin: here that would pass the part's right edge.
+        S.Seitenbreite -= DruckRandLinks(Rechts);
+        Teil.SetzeFontStil(fsNormal);
+        Teil.SetzeFontFarbe(clSchwarz);
+        Dreiecke.SchreibeGegebenAlle(S);
+        S.SchreibeUeberschrift("Gesucht:");
+        bool Erste = true;
+        for (const PGroesse& G : Groessen())
+            if (Gesucht(*G)) {
+                if (!Erste)
+                    S.Schreibe(", ");
+                S.FolieAusgeben(MarkenFolie(Rechts, G->Name, S.Grundgroesse));
+                Erste = false;
+            }
+        S.NeueZeile();
+        // Drawn only where it fits: a part never runs over into the next.
+        if (Kopf + S.Druckhoehe(true) <= Hoehe) {
+            S.ZeilenY = Kopf;
+            S.DruckeZeilen();
+            Unten = std::max(Unten, S.ZeilenY);
+        }
+    }
+    return Unten;
 }
 
 PGroesse TAufgabe::GroesseBei(int X, int Y) const

@@ -212,8 +212,18 @@ public:
     // with page breaks, each further page headed with the key's title; at
     // about single spacing where that keeps it on one page. The exercise is
     // solved afterwards.
-    void DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel);
-    void DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel);
+    // Answers the lower edge of its last line, in pixels of Papier's last page.
+    int DruckeLoesungsblatt(TCanvas& Papier, const std::string& Titel);
+    int DruckeLoesungsblatt(TAusgabe& P, const std::string& Titel);
+    // A sheet on a part of a page (Teil: a half or a quarter, its size the
+    // part's): the title, "Name: … Datum: …" where asked for, the task (each
+    // broken to the part's width), the seed of new numbers, and the figure
+    // with the given values at their labels and the sought ones framed, at
+    // its centimetre size or 1 : n of it where that would not leave a quarter
+    // of the part to write in ("Maßstab 1 : n" under it). A part wide
+    // enough has "Gegeben:" and "Gesucht:" right of the figure. Nothing is
+    // drawn outside the part. Answers the lower edge of what was drawn.
+    int DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitNamenszeile = true);
 
     TDreiecke Dreiecke;
     TMassstab Massstab;
@@ -253,7 +263,7 @@ private:
     // pupil computes.
     void SchreibeAbschluss(TAusgabe& K) const;
     // Worksheet (MitLoesung false) or answer key.
-    void DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung);
+    int DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung);
 
     enum class TSchritt { OhneEigeneRechnung, ErsterVersuch, NachHilfe };
     // The screen's lines written anew from the steps ("Gegeben:", the steps,

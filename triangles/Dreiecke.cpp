@@ -351,7 +351,7 @@ void TDreiecke::ZeichneAlle(TAusgabe& K)
         K.Anker.push_back(A);
     }
     ZeichneFigur(K);
-    if (Teiler > 1 && !Liste.empty())
+    if (Teiler * K.Verkleinerung > 1 && !Liste.empty())
         SchreibeMassstab(K);
 }
 
@@ -396,7 +396,9 @@ void TDreiecke::SchreibeMassstab(TAusgabe& K)
     const TUmriss U = Umriss();
     // Black, like the figure, so the labels keep clear of it.
     TRechteck R;
-    SchreibeMarke(K, "Maßstab 1 : " + std::to_string(Teiler), R, clSchwarz, (U.Links + U.Rechts) / 2, U.Unten - 0.55L);
+    // As far below the figure on paper as at its own scale.
+    SchreibeMarke(K, "Maßstab 1 : " + std::to_string(Teiler * K.Verkleinerung), R, clSchwarz,
+                  (U.Links + U.Rechts) / 2, U.Unten - 0.55L * K.Verkleinerung);
     K.Belegt.push_back({static_cast<double>(WeltX(K, R.Links)), static_cast<double>(WeltY(K, R.Unten)),
                         static_cast<double>(WeltX(K, R.Rechts)), static_cast<double>(WeltY(K, R.Oben))});
 }

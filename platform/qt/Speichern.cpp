@@ -1,6 +1,7 @@
 #include "platform/qt/Speichern.h"
 
 #include <QFile>
+#include <QIODevice>
 
 #include <atomic>
 #include <cerrno>
@@ -340,29 +341,24 @@ int Umbenennen(const char* Von, const char* Nach)
     return SpeicherEingriffe.Umbenennen ? SpeicherEingriffe.Umbenennen(Von, Nach) : rename(Von, Nach);
 }
 
-// Writes all of Inhalt and flushes it to the disk; 0 or the error number.
-int Fuellen(int Fd, int Modus, const QByteArray& Inhalt)
+// Appends Laenge bytes of Daten to the open file; 0 or the error number.
+int Anhaengen(int Fd, const char* Daten, qint64 Laenge)
 {
-    if (fchmod(Fd, static_cast<mode_t>(Modus)) != 0)
-        return errno;
-    const char* Daten = Inhalt.constData();
-    qsizetype Rest = Inhalt.size();
-    while (Rest > 0) {
-        const ssize_t Geschrieben = Schreiben(Fd, Daten, static_cast<std::size_t>(Rest));
+    while (Laenge > 0) {
+        const ssize_t Geschrieben = Schreiben(Fd, Daten, static_cast<std::size_t>(Laenge));
         if (Geschrieben < 0) {
             if (errno == EINTR)
                 continue;
             return errno;
         }
         Daten += Geschrieben;
-        Rest -= Geschrieben;
+        Laenge -= Geschrieben;
     }
-    // A full disk may show only here, when the data really reach it.
-    return fsync(Fd) != 0 ? errno : 0;
+    return 0;
 }
 
 struct TNeu {
-    const TDateiinhalt* Quelle = nullptr;
+    QByteArray Datei;      // the target as named, for messages
     TZiel Ziel;
     int Fd = -1;           // open while the new file is being made
     bool Unbenannt = false; // it has no name yet
@@ -371,6 +367,9 @@ struct TNeu {
     std::string Sicherung; // the old target kept under this name, while the set is replaced
     dev_t Geraet = 0;
     ino_t Knoten = 0;
+    int Fehler = 0;        // the first failed write's error number
+    long long Wann = 0;    // and when, counted over the set's writes
+    QByteArray Puffer;     // written, not yet handed to the system
     TNeu() = default;
     TNeu(const TNeu&) = delete;
     TNeu& operator=(const TNeu&) = delete;
@@ -390,16 +389,12 @@ int Modus(const TNeu& N)
     return static_cast<int>(0666 & ~Maske);
 }
 
-// A named new file beside the target, written in full; 0 or the error number.
-int Benannt(TNeu& N)
+// A named new file beside the target; its descriptor, or -1 and errno.
+int NeuBenannt(TNeu& N)
 {
-    N.Fd = MitNeuemNamen(Ordner(N.Ziel.Datei), Entfernen, {},
-                         [](const char* Name) { return open(Name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); },
+    return MitNeuemNamen(Ordner(N.Ziel.Datei), Entfernen, {},
+                         [](const char* Name) { return open(Name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); },
                          N.Name, N.Platz);
-    if (N.Fd < 0)
-        return errno;
-    N.Unbenannt = false;
-    return Fuellen(N.Fd, Modus(N), N.Quelle->Inhalt);
 }
 
 // Device and inode of the open new file, by which it is known after renames;
@@ -414,24 +409,70 @@ int MerkeKennung(TNeu& N)
     return 0;
 }
 
-// The new file, written in full and flushed, still open. Without a name
-// where the file system allows it, so that nothing stays behind if the
-// program is killed meanwhile; 0 or the error number.
-int Schreiben(TNeu& N)
+// The new file, empty and open. Without a name where the file system allows
+// it, so that nothing stays behind if the program is killed meanwhile; 0 or
+// the error number.
+int Oeffnen(TNeu& N)
 {
     if (SpeicherEingriffe.UnbenannteDatei)
-        N.Fd = open(Ordner(N.Ziel.Datei).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    int Fehler = 0;
+        N.Fd = open(Ordner(N.Ziel.Datei).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (N.Fd >= 0) {
         N.Unbenannt = true;
-        Fehler = Fuellen(N.Fd, Modus(N), N.Quelle->Inhalt);
     } else {
         // A file system without unnamed files: named from the start.
-        Fehler = Benannt(N);
+        N.Fd = NeuBenannt(N);
+        if (N.Fd < 0)
+            return errno;
+        N.Unbenannt = false;
     }
-    if (Fehler)
-        return Fehler;
     return MerkeKennung(N);
+}
+
+// The new file complete: no write failed, its permissions set, flushed to
+// the disk; 0 or the error number.
+int Vollenden(TNeu& N)
+{
+    if (!N.Fehler && !N.Puffer.isEmpty())
+        N.Fehler = Anhaengen(N.Fd, N.Puffer.constData(), N.Puffer.size());
+    N.Puffer.clear();
+    if (N.Fehler)
+        return N.Fehler;
+    if (fchmod(N.Fd, static_cast<mode_t>(Modus(N))) != 0)
+        return errno;
+    // A full disk may show only here, when the data really reach it.
+    return fsync(N.Fd) != 0 ? errno : 0;
+}
+
+// The unnamed file's contents copied into a named new one, which then stands
+// for it; 0 or the error number.
+int Umschreiben(TNeu& N)
+{
+    const int Alt = N.Fd;
+    N.Fd = NeuBenannt(N);
+    if (N.Fd < 0) {
+        const int Fehler = errno;
+        N.Fd = Alt;
+        return Fehler;
+    }
+    N.Unbenannt = false;
+    char Puffer[65536];
+    off_t Stelle = 0;
+    int Fehler = 0;
+    while (!Fehler) {
+        const ssize_t Gelesen = pread(Alt, Puffer, sizeof Puffer, Stelle);
+        if (Gelesen < 0 && errno == EINTR)
+            continue;
+        if (Gelesen <= 0) {
+            Fehler = Gelesen < 0 ? errno : 0;
+            break;
+        }
+        Fehler = Anhaengen(N.Fd, Puffer, Gelesen);
+        Stelle += Gelesen;
+    }
+    close(Alt);
+    if (!Fehler)
+        Fehler = Vollenden(N);
+    return Fehler ? Fehler : MerkeKennung(N);
 }
 
 // Gives the complete new file its name beside the target and closes it; 0 or
@@ -446,14 +487,10 @@ int Benennen(TNeu& N)
                           },
                           N.Name, N.Platz)
             < 0) {
-            // Without /proc it cannot be named: written again, with a name.
+            // Without /proc it cannot be named: copied into a named one.
             if (errno != ENOENT)
                 return errno;
-            close(N.Fd);
-            N.Fd = -1;
-            if (const int Fehler = Benannt(N))
-                return Fehler;
-            if (const int Fehler = MerkeKennung(N))
+            if (const int Fehler = Umschreiben(N))
                 return Fehler;
         }
     }
@@ -527,47 +564,153 @@ void SpeichereDateien(const std::vector<TDateiinhalt>& Dateien)
     std::vector<QByteArray> Namen;
     for (const TDateiinhalt& D : Dateien)
         Namen.push_back(D.Datei);
-    PruefeSpeicherziele(Namen);
-    std::vector<TNeu> Neue(Dateien.size());
-    for (std::size_t I = 0; I < Dateien.size(); ++I) {
-        Neue[I].Quelle = &Dateien[I];
-        Neue[I].Ziel = Ziel(Dateien[I].Datei);
+    TDateisatz Satz(Namen);
+    for (std::size_t I = 0; I < Dateien.size(); ++I)
+        Satz.Geraet(I).write(Dateien[I].Inhalt);
+    Satz.Ersetzen();
+}
+
+namespace {
+
+// What is written to it goes to the new file at once; a failed write is
+// kept for Vollenden to report.
+class TNeueDatei : public QIODevice {
+public:
+    TNeueDatei(TNeu& N, long long& Schreibvorgaenge) : N(N), Schreibvorgaenge(Schreibvorgaenge)
+    {
+        open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* Daten, qint64 Laenge) override
+    {
+        ++Schreibvorgaenge;
+        // A PDF comes in many small pieces: handed to the system in blocks.
+        if (!N.Fehler && N.Puffer.size() + Laenge > Block) {
+            N.Fehler = Anhaengen(N.Fd, N.Puffer.constData(), N.Puffer.size());
+            N.Puffer.clear();
+        }
+        if (!N.Fehler) {
+            if (Laenge >= Block)
+                N.Fehler = Anhaengen(N.Fd, Daten, Laenge);
+            else
+                N.Puffer.append(Daten, Laenge);
+        }
+        if (N.Fehler && !N.Wann)
+            N.Wann = Schreibvorgaenge;
+        return N.Fehler ? -1 : Laenge;
     }
 
-    const TSignalSchutz Schutz;
+    static constexpr qint64 Block = 65536;
+
+private:
+    TNeu& N;
+    long long& Schreibvorgaenge;
+};
+
+} // namespace
+
+struct TDateisatz::TInnen {
+    // Declared first, so that it lives until every new file is closed.
+    TSignalSchutz Schutz;
+    std::vector<std::unique_ptr<TNeu>> Neue;
+    std::vector<std::unique_ptr<TNeueDatei>> Geraete;
+    bool Ersetzt = false;
+    long long Schreibvorgaenge = 0;
+
     // Gives up on file I: whatever was done goes back.
-    const auto Aufgeben = [&](std::size_t I, int Fehler) {
+    [[noreturn]] void Aufgeben(std::size_t I, int Fehler)
+    {
         Aufraeumen();
         LeereAlle();
-        Scheitern(Neue[I].Quelle->Datei, Unterbrochen.load() ? "das Schreiben wurde unterbrochen" : Grund(Fehler));
-    };
+        Ersetzt = true; // nothing left to undo
+        Scheitern(Neue[I]->Datei, Unterbrochen.load() ? "das Schreiben wurde unterbrochen" : Grund(Fehler));
+    }
+};
+
+TDateisatz::TDateisatz(const std::vector<QByteArray>& Dateien)
+{
+    PruefeSpeicherziele(Dateien);
+    Innen = std::make_unique<TInnen>();
+    for (const QByteArray& Datei : Dateien) {
+        auto N = std::make_unique<TNeu>();
+        N->Datei = Datei;
+        N->Ziel = Ziel(Datei);
+        Innen->Neue.push_back(std::move(N));
+    }
+    for (std::size_t I = 0; I < Innen->Neue.size(); ++I) {
+        if (const int Fehler = Oeffnen(*Innen->Neue[I]))
+            Innen->Aufgeben(I, Fehler);
+        Innen->Geraete.push_back(std::make_unique<TNeueDatei>(*Innen->Neue[I], Innen->Schreibvorgaenge));
+    }
+}
+
+TDateisatz::~TDateisatz()
+{
+    if (Innen && !Innen->Ersetzt) {
+        // Not complete: no new file stays.
+        Aufraeumen();
+        LeereAlle();
+    }
+}
+
+QIODevice& TDateisatz::Geraet(std::size_t I)
+{
+    return *Innen->Geraete.at(I);
+}
+
+void TDateisatz::Ersetzen()
+{
+    std::vector<std::unique_ptr<TNeu>>& Neue = Innen->Neue;
+    const auto Aufgeben = [&](std::size_t I, int Fehler) { Innen->Aufgeben(I, Fehler); };
+    // The targets as they are now: one may have come or gone while the contents were made.
+    for (std::size_t I = 0; I < Neue.size(); ++I) {
+        try {
+            Neue[I]->Ziel = Ziel(Neue[I]->Datei);
+        } catch (...) {
+            Aufraeumen();
+            LeereAlle();
+            Innen->Ersetzt = true;
+            throw;
+        }
+    }
+    // The file whose write failed first is named (a full disk fails the others after it).
+    std::size_t Erster = Neue.size();
+    for (std::size_t I = 0; I < Neue.size(); ++I)
+        if (Neue[I]->Fehler && (Erster == Neue.size() || Neue[I]->Wann < Neue[Erster]->Wann))
+            Erster = I;
+    if (Erster < Neue.size())
+        Aufgeben(Erster, Neue[Erster]->Fehler);
     // Every new file complete before any gets a name, so that a kill while
     // writing leaves nothing behind.
     for (std::size_t I = 0; I < Neue.size(); ++I)
-        if (const int Fehler = Schreiben(Neue[I]))
+        if (const int Fehler = Vollenden(*Neue[I]))
             Aufgeben(I, Fehler);
     for (std::size_t I = 0; I < Neue.size(); ++I)
-        if (const int Fehler = Benennen(Neue[I]))
+        if (const int Fehler = Benennen(*Neue[I]))
             Aufgeben(I, Fehler);
     // All are complete: the old targets but the last are kept until the last
     // is replaced, so that a failure puts them back.
     for (std::size_t I = 0; I + 1 < Neue.size(); ++I)
-        if (Neue[I].Ziel.Modus >= 0)
-            if (const int Fehler = Sichern(Neue[I]))
+        if (Neue[I]->Ziel.Modus >= 0)
+            if (const int Fehler = Sichern(*Neue[I]))
                 Aufgeben(I, Fehler);
     for (std::size_t I = 0; I < Neue.size(); ++I) {
-        TNeu& N = Neue[I];
+        TNeu& N = *Neue[I];
         const std::string& Datei = N.Ziel.Datei;
         // Two names that only now turn out one file (a file system that
         // ignores case): the earlier new file stands there already.
         struct stat Info {};
         if (stat(Datei.c_str(), &Info) == 0)
             for (std::size_t J = 0; J < I; ++J)
-                if (Info.st_dev == Neue[J].Geraet && Info.st_ino == Neue[J].Knoten) {
+                if (Info.st_dev == Neue[J]->Geraet && Info.st_ino == Neue[J]->Knoten) {
                     Aufraeumen();
                     LeereAlle();
-                    throw ESpeicherFehler("„" + Anzeigename(Neue[J].Quelle->Datei) + "“ und „"
-                                          + Anzeigename(N.Quelle->Datei) + "“ sind dieselbe Datei.");
+                    Innen->Ersetzt = true;
+                    throw ESpeicherFehler("„" + Anzeigename(Neue[J]->Datei) + "“ und „" + Anzeigename(N.Datei)
+                                          + "“ sind dieselbe Datei.");
                 }
         if (I + 1 == Neue.size()) {
             Kopiere(LetztesZiel, Datei);
@@ -583,4 +726,5 @@ void SpeichereDateien(const std::vector<TDateiinhalt>& Dateien)
     }
     // Complete: the kept old files go.
     Aufraeumen();
+    Innen->Ersetzt = true;
 }

@@ -4,7 +4,8 @@
 // disk and the close are checked, and only a complete file is renamed over the
 // target, which stays as it was until then. Every file the program writes
 // (PDF, and whatever it exports later) goes through here: draw into memory,
-// then SpeichereDatei, or SpeichereDateien for files that belong together.
+// then SpeichereDatei, or SpeichereDateien for files that belong together;
+// long sets straight into their files through TDateisatz.
 //
 // A file name is the system's bytes, which need not be UTF-8: a name from the
 // command line is taken as it is, one from a dialog through QFile::encodeName.
@@ -13,10 +14,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+class QIODevice;
 
 // One German sentence with the true reason, e.g.
 // Die Datei "a.pdf" kann nicht geschrieben werden: der Datenträger ist voll.
@@ -57,6 +61,31 @@ struct TDateiinhalt {
 // target as it was. SIGTERM, SIGINT or SIGHUP meanwhile leave no new file
 // behind and no set half replaced.
 void SpeichereDateien(const std::vector<TDateiinhalt>& Dateien);
+
+// A set of files written while their contents are made (pages as they are
+// drawn), so that none is held in memory whole, and replaced as
+// SpeichereDateien replaces them: each new file beside its target, every
+// target as it was until Ersetzen finds all new files complete. Left without
+// Ersetzen (an error, a cancel), no new file stays behind.
+class TDateisatz {
+public:
+    // Checks the targets as PruefeSpeicherziele and makes the new files.
+    // Throws ESpeicherFehler.
+    explicit TDateisatz(const std::vector<QByteArray>& Dateien);
+    ~TDateisatz();
+    TDateisatz(const TDateisatz&) = delete;
+    TDateisatz& operator=(const TDateisatz&) = delete;
+    // Where the contents of file I (in the order given) go; a failed write
+    // is kept and named by Ersetzen.
+    QIODevice& Geraet(std::size_t I);
+    // Flushes every new file to the disk and replaces the targets as one
+    // set. Throws ESpeicherFehler with every target as it was.
+    void Ersetzen();
+
+private:
+    struct TInnen;
+    std::unique_ptr<TInnen> Innen;
+};
 
 // Stand-ins for the system's write(2) and rename(2) (empty: the system's), so
 // that tests can make a disk full or a rename fail on any machine without

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
     ArbeitsblattDialogZeigen = [&](TArbeitsblattDialog* Dialog) {
         Dialog->TypBoxen[2]->setChecked(true);
         Dialog->AnzahlSE->setValue(3);
+        Dialog->ProSeiteCB->setCurrentIndex(Dialog->ProSeiteCB->findData(2));
         Dialog->NeueZahlenBox->setChecked(true);
         Dialog->ZufallSE->setValue(4711);
         EXPECT_FALSE(Dialog->BeispielSE->isEnabled());
@@ -253,7 +256,8 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
     Form->ArbeitsblattButton->click();
     EXPECT_TRUE(Fehler.empty()) << Fehler.front();
     // What was written, with paths and pages (each key of these fits one page).
-    EXPECT_TRUE(Geschrieben.contains(Pdf("blatt.pdf") + QStringLiteral(" (3 Seiten)"))) << Geschrieben.toStdString();
+    // Three sheets two to a page.
+    EXPECT_TRUE(Geschrieben.contains(Pdf("blatt.pdf") + QStringLiteral(" (2 Seiten)"))) << Geschrieben.toStdString();
     EXPECT_TRUE(Geschrieben.contains(Pdf("loesung.pdf") + QStringLiteral(" ("))) << Geschrieben.toStdString();
     EXPECT_EQ(QDir(Ordner), QDir(this->Ordner.path()));
     EXPECT_TRUE(QFile::exists(Pdf("blatt.pdf")));
@@ -279,6 +283,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
     ArbeitsblattDialogZeigen = [&](TArbeitsblattDialog* Dialog) {
         ++Gezeigt;
         EXPECT_EQ(Dialog->AnzahlSE->value(), 3);
+        EXPECT_EQ(Dialog->ProSeiteCB->currentData().toInt(), 2);
         EXPECT_TRUE(Dialog->NeueZahlenBox->isChecked());
         EXPECT_EQ(Dialog->ZufallSE->value(), 4711);
         EXPECT_EQ(Dialog->LoesungEdit->text(), Pdf("loesung.pdf"));
@@ -1166,6 +1171,114 @@ TEST(Kommandozeile, FolderWithoutWriteRightKeepsTheOldPdf)
     EXPECT_TRUE(L.Fehler.contains(QStringLiteral("kann nicht geschrieben werden: keine Schreibberechtigung")))
         << L.Fehler.toStdString();
     EXPECT_EQ(Inhalt(Datei), Alt);
+}
+
+// The words of a PDF page with their boxes in points, or none without poppler-utils.
+struct TWort {
+    QString Text;
+    double Links, Oben, Rechts, Unten;
+};
+
+std::optional<std::vector<TWort>> PdfWoerter(const QString& Datei, int Seite)
+{
+    QProcess P;
+    P.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(Seite),
+                                           QStringLiteral("-l"), QString::number(Seite), Datei, QStringLiteral("-")});
+    if (!P.waitForStarted() || !P.waitForFinished(30000) || P.exitCode() != 0)
+        return std::nullopt;
+    std::vector<TWort> Woerter;
+    QXmlStreamReader Xml(P.readAllStandardOutput());
+    while (!Xml.atEnd())
+        if (Xml.readNext() == QXmlStreamReader::StartElement && Xml.name() == QStringLiteral("word")) {
+            const auto A = Xml.attributes();
+            const auto Zahl = [&](const char* N) { return A.value(QString::fromLatin1(N)).toDouble(); };
+            const double L = Zahl("xMin"), O = Zahl("yMin"), R = Zahl("xMax"), U = Zahl("yMax");
+            Woerter.push_back({Xml.readElementText(), L, O, R, U});
+        }
+    return Woerter;
+}
+
+// Two and four to a page, with real fonts: every word of a page lies wholly
+// in one part of it (A4 less 15 mm margins, a centimetre between the parts),
+// and part k holds the title of the k-th sheet of the page.
+TEST(Arbeitsblatt, MehrereJeSeiteJedesWortInSeinemTeil)
+{
+    QTemporaryDir Ordner;
+    constexpr double Mm = 72 / 25.4, Rand = 15 * Mm, Luecke = 10 * Mm, Breite = 595.276 - 2 * Rand,
+                     Hoehe = 841.89 - 2 * Rand;
+    for (const int ProSeite : {2, 4}) {
+        SCOPED_TRACE(ProSeite);
+        const QString Blatt = Ordner.filePath(QStringLiteral("blatt%1.pdf").arg(ProSeite));
+        const TLauf L = Starte({"arbeitsblatt", "--typ", "5,3,1,4,2", "--anzahl", "8", "--zufall", "11", "--pro-seite",
+                                QString::number(ProSeite), "--pdf", Blatt});
+        ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
+        EXPECT_EQ(Seitenzahl(Blatt), 8 / ProSeite);
+        const double B = ProSeite == 4 ? (Breite - Luecke) / 2 : Breite, H = (Hoehe - Luecke) / 2;
+        struct TTeil {
+            double L, O;
+        };
+        const std::vector<TTeil> Teile = ProSeite == 4
+            ? std::vector<TTeil>{{Rand, Rand}, {Rand + B + Luecke, Rand}, {Rand, Rand + H + Luecke},
+                                 {Rand + B + Luecke, Rand + H + Luecke}}
+            : std::vector<TTeil>{{Rand, Rand}, {Rand, Rand + H + Luecke}};
+        for (int Seite = 1; Seite <= 8 / ProSeite; ++Seite) {
+            const auto Woerter = PdfWoerter(Blatt, Seite);
+            if (!Woerter)
+                GTEST_SKIP() << "pdftotext is not installed";
+            std::vector<QString> Inhalt(Teile.size());
+            for (const TWort& W : *Woerter) {
+                int Teil = -1;
+                for (std::size_t K = 0; K < Teile.size(); ++K)
+                    if (W.Links >= Teile[K].L - 0.5 && W.Rechts <= Teile[K].L + B + 0.5 && W.Oben >= Teile[K].O - 0.5
+                        && W.Unten <= Teile[K].O + H + 0.5)
+                        Teil = static_cast<int>(K);
+                EXPECT_GE(Teil, 0) << "page " << Seite << ": „" << W.Text.toStdString() << "“ at " << W.Links << ","
+                                   << W.Oben << "-" << W.Rechts << "," << W.Unten;
+                if (Teil >= 0)
+                    Inhalt[static_cast<std::size_t>(Teil)] += W.Text;
+            }
+            for (std::size_t K = 0; K < Teile.size(); ++K) {
+                const int Nr = (Seite - 1) * ProSeite + static_cast<int>(K) + 1;
+                EXPECT_TRUE(Inhalt[K].startsWith(QStringLiteral("Blatt%1:").arg(Nr))) << Inhalt[K].toStdString();
+                EXPECT_TRUE(Inhalt[K].contains(QStringLiteral("ZahlenNr.%1").arg(10 + Nr))) << Inhalt[K].toStdString();
+            }
+        }
+    }
+}
+
+// A test: its title, the points of each exercise and their sum on the test,
+// and the key with the same points; a bad count of points writes nothing.
+TEST(Arbeitsblatt, TestMitPunktenUndSumme)
+{
+    QTemporaryDir Ordner;
+    const QString Test = Ordner.filePath(QStringLiteral("test.pdf"));
+    const QString Loesung = Ordner.filePath(QStringLiteral("loesung.pdf"));
+    const TLauf L = Starte({"arbeitsblatt", "--test", "Klassenarbeit 3", "--typ", "2,4,5", "--punkte", "4,6,8",
+                            "--pro-seite", "2", "--pdf", Test, "--loesung", Loesung});
+    ASSERT_EQ(L.Status, 0) << L.Fehler.toStdString();
+    const auto Text = PdfText(Test), Schluessel = PdfText(Loesung);
+    if (!Text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(Seitenzahl(Test), 2);
+    EXPECT_TRUE(Text->startsWith(QStringLiteral("Klassenarbeit3"))) << Text->toStdString();
+    EXPECT_TRUE(Text->contains(QStringLiteral("Gesamt:______von18Punkte"))) << Text->toStdString();
+    const char* Aufgaben[] = {"Aufgabe1:RechtwinkligesDreieckmitWinkeln(4Punkte)",
+                              "Aufgabe2:AllgemeinesDreieck(6Punkte)", "Aufgabe3:UnterteiltesDreieck(8Punkte)"};
+    for (const char* A : Aufgaben) {
+        EXPECT_TRUE(Text->contains(QString::fromUtf8(A))) << A;
+        EXPECT_TRUE(Schluessel->contains(QString::fromUtf8("Lösungzu") + QString::fromUtf8(A))) << A;
+    }
+    EXPECT_TRUE(Schluessel->startsWith(QString::fromUtf8("LösungzuKlassenarbeit3(Gesamt:18Punkte)")))
+        << Schluessel->toStdString();
+    // The key solves each exercise to its results.
+    EXPECT_EQ(Schluessel->count(QStringLiteral("Ergebnisse:")), 3);
+
+    const QByteArray Alt = Inhalt(Test);
+    const TLauf Falsch = Starte({"arbeitsblatt", "--test", "Klassenarbeit 3", "--typ", "2,4,5", "--punkte", "4,6",
+                                 "--pdf", Test});
+    EXPECT_EQ(Falsch.Status, 2);
+    EXPECT_TRUE(Falsch.Fehler.contains(QStringLiteral("je Aufgabe eine Punktzahl"))) << Falsch.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(Test), Alt);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -431,6 +432,61 @@ TEST_P(Satz, ScheitertDasZweiteUmbenennenKommtDasErsteZurueck)
         EXPECT_EQ(Dateien(), BlattDa ? (QStringList{"blatt.pdf", "loesung.pdf"}) : QStringList{"loesung.pdf"});
         SpeicherEingriffe.Umbenennen = {};
     }
+}
+
+// Written while it is made: a disk that fills up in the middle of the
+// second file leaves both old files, and no new one, behind.
+TEST_P(Satz, StromMitVollemDatentraegerLaesstBeideAlt)
+{
+    Schreibe(Blatt, "alte Blätter");
+    Schreibe(Loesung, "alte Lösungen");
+    int Aufrufe = 0;
+    SpeicherEingriffe.Schreiben = [&](int Fd, const void* Daten, std::size_t Laenge) -> ssize_t {
+        if (++Aufrufe < 6)
+            return write(Fd, Daten, Laenge);
+        errno = ENOSPC;
+        return -1;
+    };
+    std::string Meldung;
+    try {
+        TDateisatz Satz({QFile::encodeName(Blatt), QFile::encodeName(Loesung)});
+        // Page after page, into both files in turn (pages larger than what is kept back).
+        for (int Seite = 0; Seite < 5; ++Seite) {
+            Satz.Geraet(0).write(QByteArray(100000, 'b'));
+            Satz.Geraet(1).write(QByteArray(100000, 'l'));
+        }
+        Satz.Ersetzen();
+    } catch (const ESpeicherFehler& F) {
+        Meldung = F.what();
+    }
+    EXPECT_NE(Meldung.find("loesung.pdf“ kann nicht geschrieben werden: der Datenträger ist voll."), std::string::npos)
+        << Meldung;
+    EXPECT_EQ(Lies(Blatt), "alte Blätter");
+    EXPECT_EQ(Lies(Loesung), "alte Lösungen");
+    EXPECT_EQ(Dateien(), (QStringList{"blatt.pdf", "loesung.pdf"}));
+}
+
+// A set given up before it is complete (cancelled, or a drawing failed)
+// leaves the old file and nothing new.
+TEST_P(Satz, AufgegebenerStromLaesstNichtsZurueck)
+{
+    Schreibe(Blatt, "alte Blätter");
+    {
+        TDateisatz Satz({QFile::encodeName(Blatt), QFile::encodeName(Loesung)});
+        Satz.Geraet(0).write("neue Blätter");
+        Satz.Geraet(1).write("neue Lösungen");
+    }
+    EXPECT_EQ(Lies(Blatt), "alte Blätter");
+    EXPECT_EQ(Dateien(), QStringList{"blatt.pdf"});
+    // Complete, the same set replaces both.
+    TDateisatz Satz({QFile::encodeName(Blatt), QFile::encodeName(Loesung)});
+    Satz.Geraet(0).write("neue ");
+    Satz.Geraet(0).write("Blätter");
+    Satz.Geraet(1).write("neue Lösungen");
+    Satz.Ersetzen();
+    EXPECT_EQ(Lies(Blatt), "neue Blätter");
+    EXPECT_EQ(Lies(Loesung), "neue Lösungen");
+    EXPECT_EQ(Dateien(), (QStringList{"blatt.pdf", "loesung.pdf"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Satz, ::testing::Values(true, false),
