@@ -57,6 +57,9 @@ std::vector<std::string> Fehler(TDreiecke& Dreiecke, const TBild& Bild)
     TAusgabe K(C, &C);
     K.DruckModus = Bild.PPI != 96;
     K.Massstab = {1, 1};
+    // On paper the figure stands below the sheet's head, an inch down.
+    if (K.DruckModus)
+        K.GrafikVersatzY = Bild.PPI;
     Dreiecke.ZeichneAlle(K);
     Dreiecke.PlaneMarken(K, [&K](TCanvas& Auf, const TGroesse& G) { return MarkenFolie(Auf, G.Name, K.Grundgroesse); });
     std::vector<std::string> F;
