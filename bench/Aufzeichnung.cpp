@@ -63,6 +63,7 @@ void TAufzeichnung::LineTo(int X, int Y)
         TMalSchritt S(TMalSchritt::Linie);
         S.Strecke = QLine(A.X, A.Y, X, Y);
         S.Stift = Stift;
+        S.Glatt = Echt.LinienGeglaettet();
         Schritte.push_back(std::move(S));
     }
     Echt.LineTo(X, Y);
@@ -75,6 +76,7 @@ void TAufzeichnung::Polyline(const std::vector<TPixelPunkt>& Punkte)
         for (const TPixelPunkt& P : Punkte)
             S.Punkte << QPoint(P.X, P.Y);
         S.Stift = Linienstift();
+        S.Glatt = Echt.LinienGeglaettet();
         Schritte.push_back(std::move(S));
     }
     Echt.Polyline(Punkte);
@@ -100,6 +102,7 @@ void TAufzeichnung::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, 
         S.Start = static_cast<int>(std::lround(Start * 16));
         S.Spanne = static_cast<int>(std::lround(Spanne * 16));
         S.Stift = Linienstift();
+        S.Glatt = Echt.LinienGeglaettet();
         Schritte.push_back(std::move(S));
     }
     Echt.Arc(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
@@ -161,18 +164,22 @@ void Nachmalen(QImage& Bild, const std::vector<TMalSchritt>& Schritte)
                 TextStift = false;
             }
         }
+        // As the canvas: half a pixel for a smoothed pen of odd width.
+        const double V = S.Glatt && (S.Stift <= 1 || S.Stift % 2 == 1) ? 0.5 : 0.0;
+        if (S.Art != TMalSchritt::Weiss && S.Art != TMalSchritt::Text)
+            Maler.setRenderHint(QPainter::Antialiasing, S.Glatt);
         switch (S.Art) {
         case TMalSchritt::Weiss:
             Maler.fillRect(S.Rechteck, Qt::white);
             break;
         case TMalSchritt::Linie:
-            Maler.drawLine(S.Strecke);
+            Maler.drawLine(QLineF(S.Strecke).translated(V, V));
             break;
         case TMalSchritt::Zug:
-            Maler.drawPolyline(S.Punkte);
+            Maler.drawPolyline(QPolygonF(S.Punkte).translated(V, V));
             break;
         case TMalSchritt::Bogen:
-            Maler.drawArc(S.Rahmen, S.Start, S.Spanne);
+            Maler.drawArc(S.Rahmen.translated(V, V), S.Start, S.Spanne);
             break;
         case TMalSchritt::Text:
             if (Maler.font() != S.Schrift)

@@ -29,6 +29,7 @@ struct TMalSchritt {
     int Start = 0;       // Bogen: in 1/16 degree
     int Spanne = 0;
     int Stift = 0;       // line pen width (0: one pixel)
+    bool Glatt = false;  // Linie, Zug, Bogen: smoothed, through pixel centres
     QFont Schrift;       // Text
     QColor Farbe;        // Text
     QPoint Ort;          // Text: top-left of the static text

@@ -476,6 +476,8 @@ void THauptForm::BaueAufgabenSeite()
     Image2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Image2->setFocusPolicy(Qt::StrongFocus);
     Image2->installEventFilter(this);
+    // Smooth sides and arcs on screen; paper and pictures draw as before.
+    Image2->Canvas().SetzeLinienGlaettung(true);
 
     Image1 = new TBild(LoesungBreite, LoesungHoehe, S);
     Image1->setObjectName(QStringLiteral("Image1"));

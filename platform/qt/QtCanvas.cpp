@@ -73,7 +73,8 @@ QPainter& TQtCanvas::Maler()
         // works in the image's pixels.
         if (const qreal R = Geraet()->devicePixelRatio(); R != 1.0)
             Painter.setWorldTransform(QTransform::fromScale(1.0 / R, 1.0 / R));
-        Painter.setRenderHint(QPainter::Antialiasing, false);
+        // Smooth lines where asked for; Versatz keeps an upright one on its pixels.
+        Painter.setRenderHint(QPainter::Antialiasing, LinienGlatt);
         Painter.setRenderHint(QPainter::TextAntialiasing, true);
         GesetzteLinienBreite.reset();
         GesetzteTextFarbe.reset();
@@ -196,6 +197,25 @@ void TQtCanvas::LinienStift()
     Gezogen.clear();
 }
 
+void TQtCanvas::SetzeLinienGlaettung(bool An)
+{
+    if (An == LinienGlatt)
+        return;
+    LinienGlatt = An;
+    if (Painter.isActive())
+        Painter.setRenderHint(QPainter::Antialiasing, An);
+}
+
+double TQtCanvas::Versatz() const
+{
+    // A smoothed line of odd width through pixel centres covers whole pixels
+    // where it runs upright or across, so those stay black.
+    if (!LinienGlatt)
+        return 0.0;
+    const int B = GesetzteLinienBreite.value_or(0);
+    return B <= 1 || B % 2 == 1 ? 0.5 : 0.0;
+}
+
 bool TQtCanvas::SchonGezogen(TPixelPunkt A, TPixelPunkt B)
 {
     // On paper a line drawn twice is drawn darker; only an image's pixels stay.
@@ -219,8 +239,10 @@ void TQtCanvas::MoveTo(int X, int Y)
 void TQtCanvas::LineTo(int X, int Y)
 {
     LinienStift();
-    if (!SchonGezogen(Stift, {X, Y}))
-        Maler().drawLine(Stift.X, Stift.Y, X, Y);
+    if (!SchonGezogen(Stift, {X, Y})) {
+        const double V = Versatz();
+        Maler().drawLine(QPointF(Stift.X + V, Stift.Y + V), QPointF(X + V, Y + V));
+    }
     Stift = {X, Y};
 }
 
@@ -228,11 +250,12 @@ void TQtCanvas::Polyline(const std::vector<TPixelPunkt>& Punkte)
 {
     if (Punkte.empty())
         return;
-    QPolygon Zug;
+    LinienStift();
+    const double V = Versatz();
+    QPolygonF Zug;
     Zug.reserve(static_cast<qsizetype>(Punkte.size()));
     for (const auto& P : Punkte)
-        Zug << QPoint(P.X, P.Y);
-    LinienStift();
+        Zug << QPointF(P.X + V, P.Y + V);
     Maler().drawPolyline(Zug);
 }
 
@@ -264,7 +287,8 @@ void TQtCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int 
         Spanne -= 360.0;
     LinienStift();
     // The rectangle's right and bottom edges lie outside the ellipse.
-    Maler().drawArc(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1), static_cast<int>(std::lround(Start * 16)),
+    const double V = Versatz();
+    Maler().drawArc(QRectF(X1 + V, Y1 + V, X2 - X1 - 1, Y2 - Y1 - 1), static_cast<int>(std::lround(Start * 16)),
                     static_cast<int>(std::lround(Spanne * 16)));
 }
 

@@ -8,8 +8,10 @@
 // On an image with a device pixel ratio the canvas still draws in the image's
 // own pixels (at its dots per inch), and pens grow with the ratio.
 //
-// Lines are drawn without antialiasing in black, so that the label search can
-// count pixels that are exactly RGB 0, 0, 0. Text is drawn in the font colour,
+// Lines are drawn in black without antialiasing, so that a search over the
+// pixels can count those that are exactly RGB 0, 0, 0; with
+// SetzeLinienGlaettung(true) smoothed, through pixel centres, so that an
+// upright or level line still covers whole pixels. Text is drawn in the font colour,
 // smoothed unless SetzeTextGlaettung(false). While the face is "Symbol",
 // each character is mapped to its Unicode letter and drawn in the normal face.
 //
@@ -84,6 +86,9 @@ public:
     int Hoehe() const override;
     void NeueSeite() override;
     void SetzeTextGlaettung(bool An) override;
+    // Smooth lines and arcs (a figure on screen); off unless set.
+    void SetzeLinienGlaettung(bool An);
+    bool LinienGeglaettet() const { return LinienGlatt; }
     bool PixelSicht(TPixelSicht& S) const override;
 
     // Pages begun on a paged device: 1 and one per NeueSeite.
@@ -144,6 +149,9 @@ private:
     // over itself (either way round) changes no pixel of an image.
     std::vector<std::pair<TPixelPunkt, TPixelPunkt>> Gezogen;
     bool SchonGezogen(TPixelPunkt A, TPixelPunkt B);
+    // Half a pixel for a pen of odd width, so it lies on whole pixels.
+    double Versatz() const;
+    bool LinienGlatt = false;
 };
 
 // TFarbe (0x00BBGGRR) to QColor and back.

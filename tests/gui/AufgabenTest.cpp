@@ -163,6 +163,18 @@ protected:
                 N += B.pixel(X, Y) != qRgb(255, 255, 255);
         return N;
     }
+    // Pixels of the black sides and arcs, smoothed or not (the labels are
+    // coloured, so they do not count).
+    static int Dunkle(const QImage& B)
+    {
+        int N = 0;
+        for (int Y = 0; Y < B.height(); ++Y)
+            for (int X = 0; X < B.width(); ++X) {
+                const QRgb P = B.pixel(X, Y);
+                N += qRed(P) < 160 && qGreen(P) < 160 && qBlue(P) < 160 && qRed(P) == qGreen(P) && qGreen(P) == qBlue(P);
+            }
+        return N;
+    }
 
     TFensterHaken Haken;
     std::unique_ptr<THauptForm> Form;
@@ -194,8 +206,7 @@ TEST_P(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
         EXPECT_EQ(ZeilenText(*Form->Aufgabe->Zeilen()[0]), "Gegeben:");
         EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
         EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
-        EXPECT_GT(Form->Image2->Canvas().ZaehleSchwarzeImRechteck(0, 0, Px(FigurBreite) - 1, Px(FigurHoehe) - 1),
-            Px(500));
+        EXPECT_GT(Dunkle(Form->Image2->Bild()), Px(500));
         // Every label lies inside the figure picture, where it can be clicked.
         for (const PGroesse& G : Form->Aufgabe->Groessen()) {
             EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;

@@ -121,6 +121,27 @@ TEST_F(QtCanvas, LinienOhneGrauUndBogenGegenDenUhrzeigersinn)
     EXPECT_TRUE(Tinte(118, 42, 182, 72));
 }
 
+TEST_F(QtCanvas, GeglaetteteLinienGrauAmSchraegenSchwarzAmGeraden)
+{
+    C->SetzeLinienGlaettung(true);
+    C->MoveTo(5, 5);
+    C->LineTo(60, 37);   // slanting: grey steps
+    C->MoveTo(100, 5);
+    C->LineTo(100, 60);  // upright: still whole black pixels
+    C->MoveTo(120, 80);
+    C->LineTo(200, 80);  // level
+    const std::set<TFarbe> Schraeg = Farben(0, 0, 70, 45);
+    EXPECT_GT(Schraeg.size(), 3u);
+    EXPECT_EQ(Farben(100, 6, 101, 60), (std::set<TFarbe>{clSchwarz}));
+    EXPECT_EQ(Farben(121, 80, 200, 81), (std::set<TFarbe>{clSchwarz}));
+    // Switched off again, nothing but black and white, as the pixel search needs.
+    C->FuelleWeiss(0, 0, 320, 120);
+    C->SetzeLinienGlaettung(false);
+    C->MoveTo(5, 5);
+    C->LineTo(60, 37);
+    EXPECT_EQ(Farben(0, 0, 320, 120), (std::set<TFarbe>{clSchwarz, clWeiss}));
+}
+
 TEST_F(QtCanvas, FormelnHabenTinteWoStricheSind)
 {
     auto B = Bruch(*C, TextFolie(*C, "1", 10), TextFolie(*C, "23", 10));
