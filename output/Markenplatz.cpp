@@ -114,18 +114,13 @@ private:
         const TKasten& R = Gelaende.Rahmen;
         if (K.Links < R.Links || K.Rechts > R.Rechts || K.Unten < R.Unten || K.Oben > R.Oben)
             return false;
-        for (const TKasten& B : Gelaende.Belegt)
-            if (Ueberlappen(K, B))
-                return false;
-        for (const TKasten& B : Gesetzt)
-            if (Ueberlappen(K, B))
-                return false;
-        for (const TGeradenstueck& L : Gelaende.Linien)
-            if (SchneidetLinie(K, L))
-                return false;
-        for (const TGeradenstueck& L : Masslinien)
-            if (SchneidetLinie(K, L))
-                return false;
+        const auto Trifft = [&K](const std::vector<TKasten>& Kaesten, const std::vector<TGeradenstueck>& Linien) {
+            return std::any_of(Kaesten.begin(), Kaesten.end(), [&K](const TKasten& B) { return Ueberlappen(K, B); })
+                || std::any_of(Linien.begin(), Linien.end(),
+                               [&K](const TGeradenstueck& L) { return SchneidetLinie(K, L); });
+        };
+        if (Trifft(Gelaende.Belegt, Gelaende.Linien) || Trifft(Gesetzt, Masslinien))
+            return false;
         for (const TKreisbogen& B : Gelaende.Boegen)
             if (SchneidetBogen(K, B))
                 return false;
