@@ -257,10 +257,14 @@ bool Ueberlappen(const TKasten& A, const TKasten& B)
     return A.Links <= B.Rechts && B.Links <= A.Rechts && A.Unten <= B.Oben && B.Unten <= A.Oben;
 }
 
-bool SchneidetLinie(const TKasten& K, const TGeradenstueck& L)
+namespace {
+
+// Liang-Barsky: the parameters (0 at P, 1 at Q) where the line enters and
+// leaves the box; false when no part of it is inside.
+bool TeilImKasten(const TGeradenstueck& L, const TKasten& K, double& T0, double& T1)
 {
-    // Liang-Barsky: the part of the line inside the box, if any.
-    double T0 = 0, T1 = 1;
+    T0 = 0;
+    T1 = 1;
     const double DX = L.Q.X - L.P.X, DY = L.Q.Y - L.P.Y;
     const double P[4] = {-DX, DX, -DY, DY};
     const double Q[4] = {L.P.X - K.Links, K.Rechts - L.P.X, L.P.Y - K.Unten, K.Oben - L.P.Y};
@@ -281,29 +285,21 @@ bool SchneidetLinie(const TKasten& K, const TGeradenstueck& L)
     return true;
 }
 
+} // namespace
+
+bool SchneidetLinie(const TKasten& K, const TGeradenstueck& L)
+{
+    double T0 = 0, T1 = 1;
+    return TeilImKasten(L, K, T0, T1);
+}
+
 std::vector<TGeradenstueck> AusserhalbVon(const TGeradenstueck& L, const TKasten& K)
 {
-    // The parameters where the line enters and leaves the box (Liang-Barsky).
     double T0 = 0, T1 = 1;
-    const double DX = L.Q.X - L.P.X, DY = L.Q.Y - L.P.Y;
-    const double P[4] = {-DX, DX, -DY, DY};
-    const double Q[4] = {L.P.X - K.Links, K.Rechts - L.P.X, L.P.Y - K.Unten, K.Oben - L.P.Y};
-    for (int I = 0; I < 4; ++I) {
-        if (P[I] == 0) {
-            if (Q[I] < 0)
-                return {L};
-            continue;
-        }
-        const double T = Q[I] / P[I];
-        if (P[I] < 0)
-            T0 = std::max(T0, T);
-        else
-            T1 = std::min(T1, T);
-        if (T0 > T1)
-            return {L};
-    }
+    if (!TeilImKasten(L, K, T0, T1))
+        return {L};
     std::vector<TGeradenstueck> Teile;
-    const auto Punkt = [&](double T) { return TOrt{L.P.X + T * DX, L.P.Y + T * DY}; };
+    const auto Punkt = [&](double T) { return TOrt{L.P.X + T * (L.Q.X - L.P.X), L.P.Y + T * (L.Q.Y - L.P.Y)}; };
     if (T0 > 0)
         Teile.push_back({L.P, Punkt(T0)});
     if (T1 < 1)
