@@ -87,7 +87,7 @@ public:
     // (DruckeAufgabe).
     void Drucke(QPagedPaintDevice& Seiten);
     // The same job into the PDF file Pfad, on the page of Vorbild, written
-    // whole or not at all (DruckeAufgabeInPdf).
+    // whole or not at all (Exportiere).
     void DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild);
 
     // The exercise on Image1 (solution) and Image2 (figure).

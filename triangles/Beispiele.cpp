@@ -1,136 +1,13 @@
 #include "triangles/Beispiele.h"
 
+#include "triangles/Beispielbau.h"
+#include "triangles/Dreiecke.h"
 #include "triangles/NeueZahlen.h"
 
-#include "triangles/Dreiecke.h"
-#include "triangles/Figur.h"
-
-#include "platform/Runden.h"
-
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <memory>
-#include <string>
 #include <vector>
-
-namespace {
-
-PGroesse Neu(const std::string& Name)
-{
-    return std::make_shared<TGroesse>(Name);
-}
-
-PGroesse MitRadius(const std::string& Name, long double Radius)
-{
-    auto G = Neu(Name);
-    G->Bogenradius = Radius;
-    return G;
-}
-
-PGroesse MitMarke(const std::string& Name, long double X, long double Y)
-{
-    auto G = Neu(Name);
-    G->AutoPlatz = false;
-    G->MarkeX = X;
-    G->MarkeY = Y;
-    return G;
-}
-
-PGroesse RechterWinkel()
-{
-    auto G = MitRadius(".", 0.8L);
-    G->SetzeWert(90);
-    return G;
-}
-
-void Ersetze(TDreiecke& Dreiecke, std::unique_ptr<TDreieck> D, int Teiler)
-{
-    Dreiecke.Clear();
-    Dreiecke.Add(std::move(D));
-    Dreiecke.Teiler = Teiler;
-}
-
-// To Stellen decimals; as a decimal constant of the program would be (7.35L),
-// so the solution writes it as given.
-long double Gerundet(long double Wert, int Stellen)
-{
-    const long double Faktor = std::pow(10.0L, Stellen);
-    return static_cast<long double>(Runde(Wert * Faktor)) / Faktor;
-}
-
-// A quantity and what it measures in the figure.
-struct TRolle {
-    PGroesse G;
-    TMass Mass;
-};
-
-// The sketch fitted to the given values among the roles, each role's
-// quantity told its true value, and the points placed in the picture. Without
-// given values (or should the fit fail) the sketch is drawn as it stands;
-// Skizze then holds the sketch's own points, Zeichnung the drawn ones, with
-// the points the sketch's parameters add (a foot of an altitude) after the corners.
-// A Vorgabe first replaces the given values, or gives them its shape's.
-struct TFigur {
-    std::vector<TPunkt> Skizze;
-    TZeichnung Zeichnung;
-
-    // A fixed label of the segment I-J keeps its place beside it.
-    void Verschiebe(const PGroesse& G, int I, int J) const
-    {
-        const TPunkt M = Uebertrage({G->MarkeX, G->MarkeY}, Skizze[I], Skizze[J], Zeichnung.Punkte[I],
-                                    Zeichnung.Punkte[J]);
-        G->MarkeX = M.X;
-        G->MarkeY = M.Y;
-    }
-};
-
-TFigur Figur(TSkizze S, const std::vector<TPunkt>& Ecken, const std::vector<TRolle>& Rollen,
-             const TVorgabe& Vorgabe)
-{
-    TFigur F;
-    F.Skizze = S.Aufbau(S.Start);
-    std::copy(Ecken.begin(), Ecken.end(), F.Skizze.begin());
-    F.Zeichnung.Punkte = F.Skizze;
-    if (!Vorgabe.Gestalt.empty())
-        S.Start = Vorgabe.Gestalt;
-    const std::vector<TPunkt> Gestalt = S.Aufbau(S.Start);
-    std::vector<TBedingung> Bedingungen;
-    for (const TRolle& R : Rollen) {
-        if (!R.G || !R.G->Gegeben)
-            continue;
-        if (Vorgabe.Werte.empty() && !Vorgabe.Gestalt.empty())
-            R.G->SetzeGegeben(Gerundet(Miss(Gestalt, R.Mass), Vorgabe.Stellen));
-        for (const auto& [Name, Wert] : Vorgabe.Werte)
-            if (Name == R.G->Name)
-                R.G->SetzeGegeben(Wert);
-        Bedingungen.push_back({R.Mass, R.G->Wert});
-    }
-    if (Bedingungen.empty())
-        return F;
-    const auto Wahr = Anpassen(S, Bedingungen);
-    if (!Wahr)
-        return F;
-    F.Zeichnung = Einpassen(*Wahr, F.Skizze);
-    for (const TRolle& R : Rollen) {
-        if (!R.G)
-            continue;
-        R.G->Figurwert = Miss(*Wahr, R.Mass);
-        // The arcs shrink with a scaled figure, but stay big enough to see.
-        if (F.Zeichnung.Teiler > 1)
-            R.G->Bogenradius = std::min(R.G->Bogenradius, std::max(R.G->Bogenradius / F.Zeichnung.Teiler, 0.6L));
-    }
-    return F;
-}
-
-// The right triangle of types 1 to 3: points A, B, C, F.
-std::vector<TRolle> RechtwinkligeRollen(PGroesse a, PGroesse b, PGroesse c, PGroesse alpha, PGroesse beta,
-                                        PGroesse Rechts)
-{
-    return {{a, {1, 2}}, {b, {0, 2}}, {c, {0, 1}}, {alpha, {1, 0, 2}}, {beta, {2, 1, 0}}, {Rechts, {0, 2, 1}}};
-}
-
-} // namespace
 
 void RechtwinkligesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
 {
