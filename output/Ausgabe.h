@@ -99,6 +99,9 @@ public:
     // the product.
     int Verkleinerung = 1;
     int GrafikUnterkante = 0;
+    // The figure moved by this many pixels (right, down) from where the world
+    // window puts it.
+    int GrafikVersatzX = 0;
     int GrafikVersatzY = 0;
     // How the solution writes: computed values rounded to this many decimals
     // (1 to 4; given values stay as given), each theorem first as learned.

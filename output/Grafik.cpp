@@ -120,7 +120,7 @@ TMassstab BerechneMassstab(const TCanvas& Figur, int BildBreite, int BildHoehe)
 
 int PixelX(const TAusgabe& K, long double X)
 {
-    return Runde(((X - Fenster.XMin) * K.Massstab.X + Fenster.RandX) / 2.54L * PPI(K));
+    return Runde(((X - Fenster.XMin) * K.Massstab.X + Fenster.RandX) / 2.54L * PPI(K)) + K.GrafikVersatzX;
 }
 
 int PixelY(const TAusgabe& K, long double Y)
@@ -130,7 +130,7 @@ int PixelY(const TAusgabe& K, long double Y)
 
 long double WeltX(const TAusgabe& K, int P)
 {
-    return (P / PPI(K) * 2.54L - Fenster.RandX) / K.Massstab.X + Fenster.XMin;
+    return ((P - K.GrafikVersatzX) / PPI(K) * 2.54L - Fenster.RandX) / K.Massstab.X + Fenster.XMin;
 }
 
 long double WeltY(const TAusgabe& K, int P)

@@ -73,6 +73,25 @@ constexpr TFarbe ZufallsFarbe = FarbeRGB(110, 110, 110);
 // Pixels between the seed's text and the edge of the picture.
 constexpr int ZufallsRand = 3;
 
+// The pixels a figure planned in K takes: its corners, its lines, its
+// labels and the scale, each but the corners with Rand around it.
+TRechteck FigurAusdehnung(const TAusgabe& K, const TDreiecke::TUmriss& U, int Rand)
+{
+    TRechteck A{PixelX(K, U.Links), PixelY(K, U.Oben), PixelX(K, U.Rechts), PixelY(K, U.Unten)};
+    const auto Dazu = [&](const TKasten& B) {
+        A = {std::min(A.Links, PixelX(K, B.Links) - Rand), std::min(A.Oben, PixelY(K, B.Oben) - Rand),
+             std::max(A.Rechts, PixelX(K, B.Rechts) + Rand), std::max(A.Unten, PixelY(K, B.Unten) + Rand)};
+    };
+    for (const TGeplanteMarke& M : K.Marken)
+        Dazu(M.Ort.Kasten);
+    for (const TKasten& B : K.Belegt)
+        Dazu(B);
+    for (const TFigurlinie& L : K.Figurlinien)
+        Dazu({std::min(L.Linie.P.X, L.Linie.Q.X), std::min(L.Linie.P.Y, L.Linie.Q.Y),
+              std::max(L.Linie.P.X, L.Linie.Q.X), std::max(L.Linie.P.Y, L.Linie.Q.Y)});
+    return A;
+}
+
 // The applications as bit masks over the exercise's quantities.
 struct TSuchgraph {
     std::vector<PFormel> Formeln;
@@ -231,6 +250,7 @@ void TAufgabe::Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe)
         Loesung.clear();
         Katalog[static_cast<std::size_t>(Typ)].Generator(Dreiecke, Nr, GestarteteVorgabe);
     }
+    MitteFigur();
     Dreiecke.ZeichneAlle(Bildschirm);
     Dreiecke.BeschrifteAlle(Bildschirm);
     SchreibeZufallszahl(Bildschirm);
@@ -245,6 +265,23 @@ void TAufgabe::FigurNeuZeichnen()
     Dreiecke.ZeichneAlle(Bildschirm);
     Dreiecke.BeschrifteAlle(Bildschirm);
     SchreibeZufallszahl(Bildschirm);
+}
+
+void TAufgabe::MitteFigur()
+{
+    // The world window puts a figure at the picture's lower left.
+    Bildschirm.GrafikVersatzX = Bildschirm.GrafikVersatzY = 0;
+    if (Dreiecke.Count() == 0)
+        return;
+    TAusgabe Mass(Loesungsbild, &Figur);
+    Mass.Massstab = Bildschirm.Massstab;
+    Mass.Grundgroesse = Bildschirm.Grundgroesse;
+    Mass.Unsichtbar = true;
+    Dreiecke.ZeichneAlle(Mass);
+    Dreiecke.PlaneMarken(Mass, [&Mass](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, Mass.Grundgroesse); });
+    const TRechteck A = FigurAusdehnung(Mass, Dreiecke.Umriss(), RahmenAbstand);
+    Bildschirm.GrafikVersatzX = (Figur.Breite() - A.Rechts - A.Links) / 2;
+    Bildschirm.GrafikVersatzY = (Figur.Hoehe() - A.Unten - A.Oben) / 2;
 }
 
 void TAufgabe::SchreibeZufallszahl(TAusgabe& K)

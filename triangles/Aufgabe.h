@@ -248,6 +248,9 @@ private:
     void SchreibeZufallszahl(TAusgabe& K);
     // The figure picture cleared and the figure drawn again with its labels.
     void FigurNeuZeichnen();
+    // Moves the figure on screen so that it and its labels stand in the
+    // middle of the picture.
+    void MitteFigur();
 
     std::optional<std::uint32_t> Zufall;
     // The quantity a hint points at.
