@@ -59,6 +59,9 @@ long double Gerundet(long double Wert, int Stellen)
     return static_cast<long double>(Runde(Wert * Faktor)) / Faktor;
 }
 
+// Under a base with parts: their dimension line and its labels.
+constexpr long double TeilRaum = 0.9L;
+
 // A quantity and what it measures in the figure.
 struct TRolle {
     PGroesse G;
@@ -86,7 +89,7 @@ struct TFigur {
 };
 
 TFigur Figur(TSkizze S, const std::vector<TPunkt>& Ecken, const std::vector<TRolle>& Rollen,
-             const TVorgabe& Vorgabe)
+             const TVorgabe& Vorgabe, long double UntenFrei = 0)
 {
     TFigur F;
     F.Skizze = S.Aufbau(S.Start);
@@ -111,7 +114,7 @@ TFigur Figur(TSkizze S, const std::vector<TPunkt>& Ecken, const std::vector<TRol
     const auto Wahr = Anpassen(S, Bedingungen);
     if (!Wahr)
         return F;
-    F.Zeichnung = Einpassen(*Wahr, F.Skizze);
+    F.Zeichnung = Einpassen(*Wahr, F.Skizze, UntenFrei);
     for (const TRolle& R : Rollen) {
         if (!R.G)
             continue;
@@ -195,7 +198,7 @@ void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr, const TVorgabe& 
     const TPunkt A{1, 1}, B{11, 1}, C{8.5L, 5.33L};
     std::vector<TRolle> Rollen = RechtwinkligeRollen(a, b, c, alpha, beta, Rechts);
     Rollen.insert(Rollen.end(), {{h, {2, 3}}, {p, {3, 1}}, {q, {0, 3}}, {delta, {3, 2, 1}}, {epsilon, {0, 2, 3}}});
-    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, Rollen, Vorgabe);
+    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, Rollen, Vorgabe, TeilRaum);
     F.Verschiebe(h, 2, 3);
     F.Verschiebe(p, 3, 1);
     F.Verschiebe(q, 0, 3);
@@ -264,7 +267,7 @@ void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
                             {w, {0, 2}},         {alpha, {1, 3, 2}},  {beta, {2, 1, 3}},  {gamma, {3, 2, 1}},
                             {delta, {3, 1, 0}},  {epsilon, {1, 0, 3}}, {rho, {0, 3, 4}},  {kappa, {4, 3, 1}},
                             {phi, {0, 3, 1}},    {sigma, {2, 1, 0}}},
-                           Vorgabe);
+                           Vorgabe, TeilRaum);
     F.Verschiebe(b, 3, 2);
     F.Verschiebe(u, 0, 3);
     F.Verschiebe(p, 4, 1);

@@ -205,15 +205,15 @@ THuelle Huelle(const std::vector<TPunkt>& Punkte)
 
 } // namespace
 
-TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>& Skizze)
+TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>& Skizze, long double UntenFrei)
 {
     TZeichnung Z;
     const THuelle W = Huelle(Wahr), S = Huelle(Skizze);
     const long double Breite = W.XMax - W.XMin, Hoehe = W.YMax - W.YMin;
     while (Breite / Z.Teiler > RandRechts - RandLinks ||
-           Hoehe / Z.Teiler > RandOben - RandUnten - (Z.Teiler > 1 ? MassstabRaum : 0))
+           Hoehe / Z.Teiler > RandOben - RandUnten - UntenFrei - (Z.Teiler > 1 ? MassstabRaum : 0))
         ++Z.Teiler;
-    const long double Unten = RandUnten + (Z.Teiler > 1 ? MassstabRaum : 0);
+    const long double Unten = RandUnten + UntenFrei + (Z.Teiler > 1 ? MassstabRaum : 0);
     const long double X0 = std::clamp(S.XMin, RandLinks, RandRechts - Breite / Z.Teiler);
     const long double Y0 = std::clamp(S.YMin, Unten, RandOben - Hoehe / Z.Teiler);
     for (const TPunkt& P : Wahr)
