@@ -106,17 +106,17 @@ void BM_RechnerFenster(benchmark::State& State)
         const TRechnerGitter& G = Liste[I++ % FensterGitter];
         if (Art == 0) {
             State.PauseTiming();
-            Form->WinkelRG->Knoepfe()[G.Einheit == TWinkelmass::Gon ? 0 : 1]->setChecked(true);
+            Form->Rechner().WinkelRG->Knoepfe()[G.Einheit == TWinkelmass::Gon ? 0 : 1]->setChecked(true);
             for (int Z = 0; Z < 6; ++Z)
-                Form->StringGrid1->item(Z < 3 ? 1 : 3, Z % 3 + 1)
+                Form->Rechner().StringGrid1->item(Z < 3 ? 1 : 3, Z % 3 + 1)
                     ->setText(QString::fromStdString(G.Texte[static_cast<std::size_t>(Z / 3)][static_cast<std::size_t>(Z % 3)]));
             State.ResumeTiming();
-            Form->AusfuellenButton->click();
-            Form->FehlendeGroessenTS->repaint();
+            Form->Rechner().AusfuellenButton->click();
+            Form->Rechner().repaint();
         } else if (Art == 1) {
             benchmark::DoNotOptimize(RechnerDruck(G, Unten, Texte));
         } else {
-            Form->StringGrid1->repaint();
+            Form->Rechner().StringGrid1->repaint();
         }
     }
     Form->PageControl1->setCurrentIndex(0);

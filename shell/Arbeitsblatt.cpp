@@ -3,7 +3,7 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/Speichern.h"
 #include "shell/Druck.h"
-#include "shell/HauptFm.h"
+#include "shell/Bildgroessen.h"
 #include "platform/Ausschnitt.h"
 #include "triangles/Beispiele.h"
 #include "triangles/Blattseite.h"

@@ -1,6 +1,5 @@
 #include "shell/ArbeitsblattDialog.h"
 
-#include "shell/HauptFm.h"
 #include "shell/Rueckfragen.h"
 #include "triangles/Beispiele.h"
 

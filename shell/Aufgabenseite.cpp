@@ -7,8 +7,8 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "shell/ArbeitsblattDialog.h"
-#include "shell/Bildexport.h"
 #include "shell/Druck.h"
+#include "shell/Export.h"
 #include "output/Ausgabe.h"
 #include "triangles/Aufgabe.h"
 #include "triangles/Notation.h"
@@ -587,7 +587,7 @@ void THauptForm::Drucke(QPagedPaintDevice& Seiten)
 
 void THauptForm::DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild)
 {
-    DruckeAufgabeInPdf(*Aufgabe, QFile::encodeName(Pfad), Vorbild.pageLayout(), Vorbild.resolution());
+    Exportiere(*Aufgabe, FormatNamens("PDF"), QFile::encodeName(Pfad), {Vorbild.pageLayout(), Vorbild.resolution()});
 }
 
 void THauptForm::BildSpeichernButtonClick()
@@ -595,11 +595,11 @@ void THauptForm::BildSpeichernButtonClick()
     if (!GezeichnetSonstHinweis("das Bild speichern"))
         return;
     const QString Datei = DateiWaehlen(this, QString::fromUtf8("Bild speichern"), QDir::home().filePath("dreieck.svg"),
-                                       QString::fromUtf8("SVG-Bild (*.svg);;PNG-Bild, 300 dpi (*.png)"));
+                                       Bildfilter());
     if (Datei.isEmpty())
         return;
     try {
-        SpeichereBild(*Aufgabe, QFile::encodeName(Datei));
+        Exportiere(*Aufgabe, FormatZurEndung(QFile::encodeName(Datei)), QFile::encodeName(Datei));
     } catch (const std::exception& Fehler) {
         Meldung(QMessageBox::Critical, QString::fromUtf8(Fehler.what()));
     }

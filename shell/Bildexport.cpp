@@ -1,8 +1,7 @@
-#include "shell/Bildexport.h"
-
+// The figure with its solution as a picture for a word processor: SVG
+// (vector, through Qt's SVG generator) or PNG at 300 dots per inch.
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/Speichern.h"
-#include "shell/Druck.h"
+#include "shell/Export.h"
 #include "triangles/Aufgabe.h"
 
 #include <QBuffer>
@@ -47,37 +46,37 @@ int Hoehe(TAufgabe& Aufgabe, int Dpi)
 
 } // namespace
 
-void SpeichereBild(TAufgabe& Aufgabe, const QByteArray& Pfad)
+QByteArray SvgDatei(TAufgabe& Aufgabe, const TExportOptionen&)
 {
-    const QByteArray Endung = Pfad.right(4).toLower();
-    const bool Svg = Endung == ".svg";
-    if (!Svg && Endung != ".png")
-        throw EDruckFehler("Ein Bild wird als .svg oder .png gespeichert, nicht als „" + Anzeigename(Pfad) + "“.");
-    PruefeSpeicherziel(Pfad);
     QByteArray Daten;
     QBuffer Puffer(&Daten);
     Puffer.open(QIODevice::WriteOnly);
-    if (Svg) {
-        const int Dpi = 96;
-        const int H = Hoehe(Aufgabe, Dpi);
-        QSvgGenerator Generator;
-        Generator.setOutputDevice(&Puffer);
-        Generator.setResolution(Dpi);
-        Generator.setSize(QSize(Bildbreite(Dpi), H));
-        Generator.setViewBox(QRect(0, 0, Bildbreite(Dpi), H));
-        Generator.setTitle(QStringLiteral("Dreieck"));
-        TQtCanvas Canvas(&Generator);
+    const int Dpi = 96;
+    const int H = Hoehe(Aufgabe, Dpi);
+    QSvgGenerator Generator;
+    Generator.setOutputDevice(&Puffer);
+    Generator.setResolution(Dpi);
+    Generator.setSize(QSize(Bildbreite(Dpi), H));
+    Generator.setViewBox(QRect(0, 0, Bildbreite(Dpi), H));
+    Generator.setTitle(QStringLiteral("Dreieck"));
+    TQtCanvas Canvas(&Generator);
+    Aufgabe.Drucke(Canvas);
+    if (!Canvas.Beenden())
+        throw EDruckFehler("Das Bild konnte nicht erzeugt werden.");
+    return Daten;
+}
+
+QByteArray PngDatei(TAufgabe& Aufgabe, const TExportOptionen&)
+{
+    QImage Bild = Leinwand(PngAufloesung, Hoehe(Aufgabe, PngAufloesung));
+    {
+        TQtCanvas Canvas(Bild);
         Aufgabe.Drucke(Canvas);
-        if (!Canvas.Beenden())
-            throw EDruckFehler("Das Bild konnte nicht erzeugt werden.");
-    } else {
-        QImage Bild = Leinwand(PngAufloesung, Hoehe(Aufgabe, PngAufloesung));
-        {
-            TQtCanvas Canvas(Bild);
-            Aufgabe.Drucke(Canvas);
-        }
-        if (!Bild.save(&Puffer, "PNG"))
-            throw EDruckFehler("Das Bild konnte nicht erzeugt werden.");
     }
-    SpeichereDatei(Pfad, Daten);
+    QByteArray Daten;
+    QBuffer Puffer(&Daten);
+    Puffer.open(QIODevice::WriteOnly);
+    if (!Bild.save(&Puffer, "PNG"))
+        throw EDruckFehler("Das Bild konnte nicht erzeugt werden.");
+    return Daten;
 }

@@ -1,7 +1,7 @@
 #include "shell/Druck.h"
 
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/Speichern.h"
+#include "shell/Export.h"
 #include "triangles/Aufgabe.h"
 
 #include <QBuffer>
@@ -41,18 +41,18 @@ QPageLayout Druckseite()
                        QPageLayout::Millimeter);
 }
 
-void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QByteArray& Pfad, const QPageLayout& Seite, int Aufloesung)
+QByteArray PdfDatei(TAufgabe& Aufgabe, const TExportOptionen& Optionen)
 {
-    // Before any drawing: a file that cannot be written is named at once.
-    PruefeSpeicherziel(Pfad);
+    // Drawn in memory, so that a failure leaves an existing file as it was;
+    // no printer and no window are needed.
     QByteArray Pdf;
     {
         QBuffer Puffer(&Pdf);
         Puffer.open(QIODevice::WriteOnly);
         QPdfWriter Seiten(&Puffer);
-        Seiten.setResolution(Aufloesung);
-        Seiten.setPageLayout(Seite);
+        Seiten.setResolution(Optionen.Aufloesung);
+        Seiten.setPageLayout(Optionen.Seite);
         DruckeAufgabe(Aufgabe, Seiten);
     }
-    SpeichereDatei(Pfad, Pdf);
+    return Pdf;
 }

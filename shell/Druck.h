@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 class QPagedPaintDevice;
-class QByteArray;
 class TAufgabe;
 
 // A print job that failed; it has been aborted, the message is German.
@@ -24,9 +23,3 @@ void DruckeAufgabe(TAufgabe& Aufgabe, QPagedPaintDevice& Seiten);
 // margins of 15 mm, as a worksheet's, at 1200 dots per inch.
 QPageLayout Druckseite();
 constexpr int DruckAufloesung = 1200;
-
-// The same job into the PDF file Pfad (the system's bytes) on a PDF writer, with no printer and
-// no window: drawn in memory, then written whole, so that a failure leaves an
-// existing file as it was. Throws EDruckFehler or ESpeicherFehler.
-void DruckeAufgabeInPdf(TAufgabe& Aufgabe, const QByteArray& Pfad, const QPageLayout& Seite = Druckseite(),
-                        int Aufloesung = DruckAufloesung);

@@ -10,7 +10,6 @@
 #include "shell/Fensterplatz.h"
 #include "shell/Rechnerseite.h"
 #include "shell/SaetzeFenster.h"
-#include "shell/Skizze.h"
 #include "triangles/Beispiele.h"
 
 #include <QAction>
@@ -25,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -84,89 +82,6 @@ QScrollArea* RollendeSeite(QWidget* Inhalt, const char* Name)
     return Rollen;
 }
 
-// A fixed group of components placed by hand inside it. Made on its page, so
-// that what is measured in it is measured in the page's font, not the default.
-QWidget* FesteGruppe(const char* Name, int Breite, int Hoehe, QWidget* Seite)
-{
-    auto* G = new QWidget(Seite);
-    G->setObjectName(QString::fromUtf8(Name));
-    G->setFixedSize(Breite, Hoehe);
-    return G;
-}
-
-// A push button with its caption, its name and, where the caption needs
-// saying more, a tooltip.
-QPushButton* Knopf(const char* Text, const char* Name, QWidget* Eltern, const char* Tipp = nullptr)
-{
-    auto* K = new QPushButton(T(Text), Eltern);
-    K->setObjectName(QString::fromUtf8(Name));
-    if (Tipp)
-        K->setToolTip(T(Tipp));
-    return K;
-}
-
-// For screen readers: what a component without a telling caption is.
-struct TVorleserName {
-    QWidget* Teil;
-    const char* Name;
-    const char* Beschreibung;
-};
-
-void Benenne(std::initializer_list<TVorleserName> Namen)
-{
-    for (const auto& N : Namen) {
-        N.Teil->setAccessibleName(T(N.Name));
-        N.Teil->setAccessibleDescription(T(N.Beschreibung));
-    }
-}
-
-// Captioned buttons speak with their caption.
-void BenenneNachText(std::initializer_list<QAbstractButton*> Knoepfe)
-{
-    for (QAbstractButton* K : Knoepfe)
-        K->setAccessibleName(K->text());
-}
-
-} // namespace
-
-namespace {
-
-// Waits for the first paint of the widget it watches (its parent), then lets
-// the given turns of the event loop pass, runs the function and goes.
-class TNachErstemBild : public QObject {
-public:
-    TNachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun)
-        : QObject(Ziel), Runden(Runden), Tun(std::move(Tun))
-    {
-        Ziel->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint) {
-            Ziel->removeEventFilter(this);
-            // Queued: the paint itself still finishes.
-            Weiter();
-        }
-        return false;
-    }
-
-private:
-    void Weiter()
-    {
-        if (Runden-- > 0) {
-            QMetaObject::invokeMethod(this, [this] { Weiter(); }, Qt::QueuedConnection);
-            return;
-        }
-        Tun();
-        deleteLater();
-    }
-
-    int Runden;
-    std::function<void()> Tun;
-};
-
 } // namespace
 
 namespace {
@@ -200,92 +115,11 @@ private:
 
 } // namespace
 
-void NachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun)
-{
-    new TNachErstemBild(Ziel, Runden, std::move(Tun));
-}
-
 QIcon ProgrammSymbol()
 {
     // Drawn from the vector icon at whatever size is asked for.
     return QIcon(QStringLiteral(":/dreiecke.svg"));
 }
-
-// ---------------------------------------------------------------------------
-
-TRadioGruppe::TRadioGruppe(const QString& Titel, const QStringList& Texte, QWidget* Eltern) : QGroupBox(Titel, Eltern)
-{
-    for (const QString& Text : Texte) {
-        auto* Knopf = new QRadioButton(Text, this);
-        Eintraege.push_back(Knopf);
-    }
-}
-
-int TRadioGruppe::ItemIndex() const
-{
-    for (std::size_t I = 0; I < Eintraege.size(); ++I)
-        if (Eintraege[I]->isChecked())
-            return static_cast<int>(I);
-    return -1;
-}
-
-void TRadioGruppe::SetzeItemIndex(int Index)
-{
-    if (Index >= 0 && Index < static_cast<int>(Eintraege.size()))
-        Eintraege[static_cast<std::size_t>(Index)]->setChecked(true);
-}
-
-void TRadioGruppe::SetzeGeometrie(int X, int Y, int Breite, int Hoehe)
-{
-    setGeometry(X, Y, Breite, Hoehe);
-    Anordnen();
-}
-
-void TRadioGruppe::resizeEvent(QResizeEvent* Ereignis)
-{
-    QGroupBox::resizeEvent(Ereignis);
-    Anordnen();
-}
-
-void TRadioGruppe::Anordnen()
-{
-    // The items share the space inside the frame evenly, one column.
-    if (Eintraege.empty())
-        return;
-    ensurePolished();
-    const QRect Innen = contentsRect();
-    const int Anzahl = static_cast<int>(Eintraege.size());
-    const int KnopfHoehe = std::min(17, Innen.height() / Anzahl);
-    for (int I = 0; I < Anzahl; ++I) {
-        const int Oben = Innen.top() + I * Innen.height() / Anzahl;
-        const int Unten = Innen.top() + (I + 1) * Innen.height() / Anzahl;
-        Eintraege[static_cast<std::size_t>(I)]->setGeometry(
-            Innen.left() + 4, (Oben + Unten - KnopfHoehe) / 2, Innen.width() - 6, KnopfHoehe);
-    }
-}
-
-// ---------------------------------------------------------------------------
-
-QValidator::State TSpinEdit::validate(QString& Text, int&) const
-{
-    const QString T = Text.trimmed();
-    if (T.isEmpty() || T == QLatin1String("-") || T == QLatin1String("+"))
-        return QValidator::Intermediate;
-    bool IstZahl = false;
-    const int Wert = T.toInt(&IstZahl);
-    if (!IstZahl)
-        return QValidator::Invalid;
-    return Wert >= minimum() && Wert <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
-}
-
-void TSpinEdit::fixup(QString& Text) const
-{
-    bool IstZahl = false;
-    const int Wert = Text.trimmed().toInt(&IstZahl);
-    Text = QString::number(IstZahl ? std::clamp(Wert, minimum(), maximum()) : minimum());
-}
-
-// ---------------------------------------------------------------------------
 
 THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
 {
@@ -304,10 +138,9 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     Ganz->addWidget(PageControl1);
     AufgabenTS = new QWidget;
     AufgabenTS->setObjectName(QStringLiteral("AufgabenTS"));
-    FehlendeGroessenTS = new QWidget;
-    FehlendeGroessenTS->setObjectName(QStringLiteral("FehlendeGroessenTS"));
+    Rechnerseite = new TRechnerseite;
     AufgabenSA = RollendeSeite(AufgabenTS, "AufgabenSA");
-    FehlendeGroessenSA = RollendeSeite(FehlendeGroessenTS, "FehlendeGroessenSA");
+    FehlendeGroessenSA = RollendeSeite(Rechnerseite, "FehlendeGroessenSA");
     PageControl1->addTab(AufgabenSA, T("Aufgaben"));
     PageControl1->addTab(FehlendeGroessenSA, T("Fehlende Größen"));
     PageControl1->setCurrentIndex(0);
@@ -319,15 +152,14 @@ THauptForm::THauptForm(QWidget* Eltern) : QWidget(Eltern)
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Seite) {
         if (PageControl1->widget(Seite) != FehlendeGroessenSA)
             return;
-        if (!FehlendeGroessenGebaut) {
-            BaueFehlendeGroessenSeite();
+        if (!Rechnerseite->Gebaut()) {
+            Rechnerseite->Baue();
             // Focus that was on the other page went to the empty page itself:
             // it goes on to the first component, as on every later change.
             if (FehlendeGroessenSA->hasFocus())
-                StringGrid1->setFocus();
+                Rechnerseite->StringGrid1->setFocus();
         }
-        if (Image5->pixmap().isNull())
-            Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
+        Rechnerseite->SkizzeZeigen();
     });
 
     PopupMenu1 = new QMenu(this);
@@ -351,10 +183,6 @@ THauptForm::~THauptForm()
 {
     // Tearing down the pages must not build the calculator page.
     PageControl1->disconnect(this);
-    // The calculator page filters the grid's events and reads this form; it
-    // goes first, before the widgets are torn down under it.
-    delete Rechnerseite;
-    Rechnerseite = nullptr;
     // The exercise's canvases go with the pictures.
     Aufgabe.reset();
     // The dialog refers to the printer, which goes before the child widgets.
@@ -632,105 +460,6 @@ void THauptForm::BaueAufgabenSeite()
     connect(Hilfe, &QShortcut::activated, this, &THauptForm::TippButtonClick);
 }
 
-void THauptForm::BaueFehlendeGroessenSeite()
-{
-    if (FehlendeGroessenGebaut)
-        return;
-    FehlendeGroessenGebaut = true;
-    // The grid, its buttons and the unit keep their places and sizes; the
-    // sketch beside them takes all the room the window gives.
-    QWidget* S = FehlendeGroessenTS;
-    // Below the unit: the switch between two solutions, why there are two, and
-    // the results of a fill (TRechnerseite).
-    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470, S);
-
-    Image5 = new TSkizzenbild(S);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setMinimumSize(569, 433);
-    Image5->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-
-    // Rows and columns come after the headers are hidden: a visible header
-    // measures its captions for every new section.
-    StringGrid1 = new QTableWidget(Rechner);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    // Four rows: the side names, the sides, the angle names, the angles.
-    StringGrid1->setGeometry(0, 0, 329, 114);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setRowCount(4);
-    StringGrid1->setColumnCount(4);
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
-    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(140);
-    const int Breiten[4] = {58, 85, 90, 82};
-    for (int Spalte = 0; Spalte < 4; ++Spalte)
-        StringGrid1->setColumnWidth(Spalte, Breiten[Spalte]);
-    const int Hoehen[4] = {24, 25, 24, 25};
-    for (int Zeile = 0; Zeile < 4; ++Zeile)
-        StringGrid1->setRowHeight(Zeile, Hoehen[Zeile]);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    StringGrid1->setTabKeyNavigation(false);
-    StringGrid1->setShowGrid(true);
-    for (int Zeile = 0; Zeile < 4; ++Zeile) {
-        for (int Spalte = 0; Spalte < 4; ++Spalte) {
-            auto* Zelle = new QTableWidgetItem;
-            if (Zeile == 0 || Zeile == 2 || Spalte == 0) {
-                // Fixed cells: not editable, not selectable, drawn like buttons.
-                Zelle->setFlags(Qt::ItemIsEnabled);
-                Zelle->setBackground(palette().button());
-                Zelle->setForeground(palette().buttonText());
-            }
-            StringGrid1->setItem(Zeile, Spalte, Zelle);
-        }
-    }
-    StringGrid1->item(ZeileSeiten, 0)->setText(T("Seiten"));
-    StringGrid1->item(ZeileWinkel, 0)->setText(T("Winkel"));
-    const char* const Namen[2][3] = {{"a", "b", "c"}, {"α", "β", "γ"}};
-    for (int Spalte = 1; Spalte <= 3; ++Spalte) {
-        StringGrid1->item(ZeileSeiten - 1, Spalte)->setText(T(Namen[0][Spalte - 1]));
-        StringGrid1->item(ZeileWinkel - 1, Spalte)->setText(T(Namen[1][Spalte - 1]));
-    }
-    StringGrid1->setCurrentCell(1, 1);
-
-    AusfuellenButton = Knopf("fehlende Felder ausfüllen", "AusfuellenButton", Rechner);
-    AusfuellenButton->setGeometry(8, 129, 161, 25);
-
-    LoeschenButton = Knopf("löschen", "LoeschenButton", Rechner);
-    LoeschenButton->setGeometry(256, 129, 75, 25);
-
-    WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, Rechner);
-    WinkelRG->setObjectName(QStringLiteral("WinkelRG"));
-    WinkelRG->SetzeGeometrie(8, 185, 129, 65);
-    WinkelRG->SetzeItemIndex(1);
-
-    auto* Raster = new QGridLayout(S);
-    Raster->setContentsMargins(0, 8, 0, 0);
-    Raster->setHorizontalSpacing(5);
-    Raster->addWidget(Rechner, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    Raster->addWidget(Image5, 0, 1);
-    Raster->setColumnStretch(1, 1);
-
-    QWidget::setTabOrder(StringGrid1, AusfuellenButton);
-    QWidget::setTabOrder(AusfuellenButton, LoeschenButton);
-    QWidget::setTabOrder(LoeschenButton, WinkelRG->Knoepfe()[0]);
-    QWidget::setTabOrder(WinkelRG->Knoepfe()[0], WinkelRG->Knoepfe()[1]);
-
-    connect(AusfuellenButton, &QPushButton::clicked, this, &THauptForm::AusfuellenButtonClick);
-    connect(LoeschenButton, &QPushButton::clicked, this, &THauptForm::LoeschenButtonClick);
-
-    Benenne({
-        {StringGrid1, "Seiten und Winkel", "Zeile Seiten: a, b, c. Zeile Winkel: Alpha, Beta, Gamma."},
-        {Image5, "Skizze", "Dreieck mit den Ecken A, B, C, den Seiten a, b, c und den Winkeln Alpha, Beta, Gamma."},
-    });
-    BenenneNachText({AusfuellenButton, LoeschenButton});
-    WinkelRG->setAccessibleName(WinkelRG->title());
-
-    Rechnerseite = new TRechnerseite(*this, Rechner);
-}
-
 QString THauptForm::FigurBeschreibung()
 {
     return T("Das Dreieck in Zentimetern. Ein Klick auf eine rote Beschriftung bietet die Sätze an, die diese Größe "
@@ -813,14 +542,20 @@ void THauptForm::BenenneFuerVorleser()
 QSize THauptForm::GroesseOhneRollen()
 {
     // Both pages are measured, the calculator page built for it, the figure at its size.
-    BaueFehlendeGroessenSeite();
+    const TRechnerseite& Rechenseite = Rechner();
     const int Prozent = qRound(Image2->Anzeigefaktor() * 100);
     SetzeFigurfaktor(100);
     const QSize Seite = AufgabenTS->minimumSizeHint();
     SetzeFigurfaktor(Prozent);
     // The window around a page: the tab bar and the frames.
     const QSize Rand = size() - PageControl1->currentWidget()->size();
-    return (Seite.expandedTo(FehlendeGroessenTS->minimumSizeHint()) + Rand);
+    return (Seite.expandedTo(Rechenseite.minimumSizeHint()) + Rand);
+}
+
+TRechnerseite& THauptForm::Rechner()
+{
+    Rechnerseite->Baue();
+    return *Rechnerseite;
 }
 
 void THauptForm::FormCreate()

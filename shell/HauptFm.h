@@ -2,6 +2,8 @@
 // The main window: the exercise page "Aufgaben" and the calculator page
 // "Fehlende Größen". Components carry their names as objectName.
 
+#include "shell/Bedienteile.h"
+#include "shell/Bildgroessen.h"
 #include "shell/Druck.h"
 #include "triangles/Aufgabe.h"
 
@@ -45,44 +47,6 @@ class TSaetzeFenster;
 // The program's icon (the window's and every dialog's).
 QIcon ProgrammSymbol();
 
-// Runs Tun once, Runden turns of the event loop after Ziel's first paint
-// (at least one, so that the paint itself finishes first).
-void NachErstemBild(QWidget* Ziel, int Runden, std::function<void()> Tun);
-
-// A group box of radio buttons, one of which is chosen (or none: -1).
-class TRadioGruppe : public QGroupBox {
-    Q_OBJECT
-public:
-    TRadioGruppe(const QString& Titel, const QStringList& Eintraege, QWidget* Eltern);
-    int ItemIndex() const;
-    void SetzeItemIndex(int Index);
-    const std::vector<QRadioButton*>& Knoepfe() const { return Eintraege; }
-    // Sets the group's geometry and lays out its items at once, shown or not.
-    void SetzeGeometrie(int X, int Y, int Breite, int Hoehe);
-
-protected:
-    void resizeEvent(QResizeEvent* Ereignis) override;
-
-private:
-    void Anordnen();
-    std::vector<QRadioButton*> Eintraege;
-};
-
-// The example spin edit: on leaving it (or interpretText) a number outside
-// the range is brought into it and a text that is no number becomes the minimum.
-class TSpinEdit : public QSpinBox {
-    Q_OBJECT
-public:
-    using QSpinBox::QSpinBox;
-
-protected:
-    QValidator::State validate(QString& Text, int& Position) const override;
-    void fixup(QString& Text) const override;
-};
-
-// The pictures of the exercise page in pixels.
-constexpr int FigurBreite = 705, FigurHoehe = 413;    // Image2
-constexpr int LoesungBreite = 977, LoesungHoehe = 273; // Image1 at the start
 // The solution never narrower; beside the figure from this width on, or
 // where under it the height for eight lines is missing.
 constexpr int LoesungMindestBreite = 280;
@@ -96,30 +60,6 @@ constexpr int HinweisMindestBreite = 220;
 constexpr int StartBreite = 1100, StartHoehe = 800;
 // The instructions' least height: the left column no higher than the figure's.
 constexpr int AnleitungMindestHoehe = 100;
-
-class THauptForm;
-
-// A component of the calculator page, which is built when the page is first
-// shown or one of its components is first asked for: the start does without it.
-template <class T>
-class TRechnerTeil {
-public:
-    explicit TRechnerTeil(THauptForm* Form) : Form(Form) {}
-    TRechnerTeil(const TRechnerTeil&) = delete;
-    TRechnerTeil& operator=(const TRechnerTeil&) = delete;
-    TRechnerTeil& operator=(T* Neu)
-    {
-        Teil = Neu;
-        return *this;
-    }
-    T* get() const;
-    operator T*() const { return get(); }
-    T* operator->() const { return get(); }
-
-private:
-    THauptForm* Form;
-    T* Teil = nullptr;
-};
 
 class THauptForm : public QWidget {
     Q_OBJECT
@@ -147,7 +87,7 @@ public:
     // (DruckeAufgabe).
     void Drucke(QPagedPaintDevice& Seiten);
     // The same job into the PDF file Pfad, on the page of Vorbild, written
-    // whole or not at all (DruckeAufgabeInPdf).
+    // whole or not at all (Exportiere).
     void DruckeInPdf(const QString& Pfad, const QPrinter& Vorbild);
 
     // The exercise on Image1 (solution) and Image2 (figure).
@@ -161,9 +101,8 @@ public:
     // window has been shown.
     QSize GroesseOhneRollen();
 
-    // Builds the calculator page unless it is built; showing the page or
-    // asking for one of its components does so by itself.
-    void BaueFehlendeGroessenSeite();
+    // The calculator page, built when first asked for (or shown).
+    TRechnerseite& Rechner();
 
     // Device pixels per screen unit of both pictures; made anew and set up
     // again, so call it before an exercise is drawn.
@@ -175,7 +114,6 @@ public:
     QScrollArea* AufgabenSA = nullptr;
     QScrollArea* FehlendeGroessenSA = nullptr;
     QWidget* AufgabenTS = nullptr;
-    QWidget* FehlendeGroessenTS = nullptr;
 
     // Controls and figure on one side, the solution on the other: one above
     // the other, or side by side where the window is wide or too low for
@@ -222,14 +160,6 @@ public:
     // The last hint: pressed again, "Tipp" names its theorem too.
     std::weak_ptr<TFormel> LetzterTipp;
 
-    TRechnerTeil<QLabel> Image5{this};
-    TRechnerTeil<QTableWidget> StringGrid1{this};
-    TRechnerTeil<QPushButton> AusfuellenButton{this};
-    TRechnerTeil<QPushButton> LoeschenButton{this};
-    TRechnerTeil<TRadioGruppe> WinkelRG{this};
-    // The rest of the calculator page and its handlers (a child object), once built.
-    TRechnerseite* Rechnerseite = nullptr;
-
     // Made on the first "Lösung drucken" (a printer asks the print system on
     // creation, which would slow the start), then kept with the user's choices.
     std::unique_ptr<QPrinter> Drucker;
@@ -240,8 +170,6 @@ public:
 
 public slots:
     void FormCreate();
-    void AusfuellenButtonClick();
-    void LoeschenButtonClick();
     void SaetzeButtonClick();
 
     void ZeichnenButtonClick();
@@ -332,12 +260,6 @@ private:
     // PrintDialog1 over the printer, made on first use.
     QPrintDialog* DruckDialog();
     bool AnleitungGeladen = false;
-    bool FehlendeGroessenGebaut = false;
+    TRechnerseite* Rechnerseite = nullptr;
 };
 
-template <class T>
-T* TRechnerTeil<T>::get() const
-{
-    Form->BaueFehlendeGroessenSeite();
-    return Teil;
-}

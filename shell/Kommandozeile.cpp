@@ -4,8 +4,7 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "shell/Arbeitsblatt.h"
-#include "shell/Bildexport.h"
-#include "shell/Druck.h"
+#include "shell/Export.h"
 #include "shell/HauptFm.h"
 #include "shell/Uebersetzung.h"
 #include "triangles/Aufgabe.h"
@@ -38,7 +37,7 @@ constexpr int GroessteBlattzahl = 1000;
 // The most points one exercise of a test may carry.
 constexpr int GroesstePunktzahl = 100;
 
-// The two commands: an exercise into a file (PDF or picture), and a class set of worksheets.
+// The two commands: an exercise into a file (any export format), and a class set of worksheets.
 enum class TBefehl { Aufgabe, Arbeitsblatt };
 
 // What an option takes after it.
@@ -65,6 +64,33 @@ struct TOption {
     std::string Gruppe;      // of the options sharing it, one at most; the message otherwise
 };
 
+// "a, b und c" (Letztes " und ") or "a, b oder c".
+std::string Aufzaehlung(const std::vector<std::string>& Teile, const std::string& Letztes)
+{
+    std::string T;
+    for (std::size_t I = 0; I < Teile.size(); ++I)
+        T += (I == 0 ? "" : I + 1 == Teile.size() ? Letztes : ", ") + Teile[I];
+    return T;
+}
+
+// The export formats' options: "--pdf", "--svg", "--png".
+std::vector<std::string> Dateioptionen()
+{
+    std::vector<std::string> Namen;
+    for (const TExportformat& F : Exportformate)
+        Namen.push_back(F.Option());
+    return Namen;
+}
+
+// "--pdf (oder --svg, --png)": the file option of an exercise.
+std::string Dateiangabe()
+{
+    const std::vector<std::string> Namen = Dateioptionen();
+    if (Namen.size() == 1)
+        return Namen.front();
+    return Namen.front() + " (oder " + Aufzaehlung({Namen.begin() + 1, Namen.end()}, ", ") + ")";
+}
+
 std::string Typenliste(const std::string& Einzug)
 {
     std::string T;
@@ -80,12 +106,14 @@ const std::vector<TOption>& Optionen()
     static const std::vector<TOption> Tabelle = [] {
         const long long Typen = static_cast<long long>(Katalog.size());
         const long long Beispiele = GroessteBeispielzahl();
-        const std::string EineDatei = "Nur eine von --pdf, --svg und --png ist möglich.";
+        const std::string EineDatei = "Nur eine von " + Aufzaehlung(Dateioptionen(), " und ") + " ist möglich.";
         const TBefehl E = TBefehl::Aufgabe, S = TBefehl::Arbeitsblatt;
-        return std::vector<TOption>{
-            {E, "--pdf", A::Datei, 0, 0, {}, "DATEI", "druckt die Aufgabe (Figur und „Gegeben:“) in die PDF-Datei DATEI", "", "", EineDatei},
-            {E, "--svg", A::Datei, 0, 0, {}, "DATEI", "dasselbe als Bild im SVG-Format", ".svg", "", EineDatei},
-            {E, "--png", A::Datei, 0, 0, {}, "DATEI", "dasselbe als Bild im PNG-Format mit 300 dpi", ".png", "", EineDatei},
+        std::vector<TOption> Zeilen;
+        // One file option for each export format.
+        for (const TExportformat& F : Exportformate)
+            Zeilen.push_back({E, F.Option(), A::Datei, 0, 0, {}, "DATEI", std::string(F.Hilfe),
+                              F.NurMitEndung ? std::string(F.Endung) : "", "", EineDatei});
+        const std::vector<TOption> Weitere{
             {E, "--typ", A::Zahl, 1, Typen, {}, "N", "Aufgabentyp 1 bis " + std::to_string(Typen) + ":" + Typenliste("  "), "", "", ""},
             {E, "--beispiel", A::Zahl, 1, Beispiele, {}, "M", "Beispiel 1 bis " + std::to_string(Beispiele), "", "", ""},
             {E, "--zufall", A::Zahl, 0, 4294967295LL, {}, "Z", "statt eines Beispiels neue Zahlen, Zahlen Nr. Z (0 bis 4294967295);\ndieselbe Nummer gibt dieselben Zahlen", "", "", ""},
@@ -104,6 +132,8 @@ const std::vector<TOption>& Optionen()
             {S, "--stellen", A::Zahl, 1, 4, {}, "N", "die Lösungen auf N Nachkommastellen gerundet, 1 bis 4 (ohne Angabe 2)", "", "", ""},
             {S, "--help", A::Keiner, 0, 0, {}, "", "zeigt diese Hilfe", "", "", ""},
         };
+        Zeilen.insert(Zeilen.end(), Weitere.begin(), Weitere.end());
+        return Zeilen;
     }();
     return Tabelle;
 }
@@ -297,7 +327,7 @@ int OhneFenster(const std::function<void()>& Auftrag)
     return 0;
 }
 
-int DruckeAlsPdf(const TAufruf& A)
+int SchreibeAufgabe(const TAufruf& A)
 {
     return OhneFenster([&] {
         const QByteArray Pfad = Dateiname(A.Datei);
@@ -313,10 +343,7 @@ int DruckeAlsPdf(const TAufruf& A)
 
         // On the page the print dialog's printer starts with; the print
         // system itself is not needed for a file.
-        if (A.Art == TAufruf::TArt::Bild)
-            SpeichereBild(Ohne.Aufgabe, Pfad);
-        else
-            DruckeAufgabeInPdf(Ohne.Aufgabe, Pfad);
+        Exportiere(Ohne.Aufgabe, *A.Format, Pfad);
     });
 }
 
@@ -442,10 +469,22 @@ std::string Optionshilfe(TBefehl Befehl)
 
 std::string Aufrufhilfe()
 {
+    // The first format alone, the others, all of them.
+    std::vector<std::string> Dateien;
+    for (const std::string& Option : Dateioptionen())
+        Dateien.push_back(Option + " DATEI");
+    const auto Auswahl = [](auto Von, auto Bis) {
+        std::string T;
+        for (auto I = Von; I != Bis; ++I)
+            T += (I == Von ? "" : " | ") + *I;
+        return T;
+    };
+    const std::string Andere = Dateien.size() > 1
+        ? "       dreiecke " + Auswahl(Dateien.begin() + 1, Dateien.end()) + " --typ N --beispiel M\n" : "";
     return "Aufruf: dreiecke\n"
-           "       dreiecke --pdf DATEI --typ N --beispiel M [--stellen N]\n"
-           "       dreiecke --svg DATEI | --png DATEI --typ N --beispiel M\n"
-           "       dreiecke --pdf DATEI | --svg DATEI | --png DATEI --typ N --zufall Z\n"
+           "       dreiecke " + Dateien.front() + " --typ N --beispiel M [--stellen N]\n"
+           + Andere
+           + "       dreiecke " + Auswahl(Dateien.begin(), Dateien.end()) + " --typ N --zufall Z\n"
            "       dreiecke arbeitsblatt --typ N[,N...] [--anzahl K] [--beispiel M | --zufall Z] --pdf DATEI\n"
            "                [--loesung DATEI] [--stellen N] [--pro-seite 1|2|4]\n"
            "       dreiecke arbeitsblatt --test TITEL --typ N,N,... --punkte P,P,... --pdf DATEI [...]\n"
@@ -473,11 +512,12 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
         return Falsch(G.Fehler);
     A.BeendenNachErstemBild = G.Hat("--beenden-nach-erstem-bild");
     bool MitDatei = false;
-    for (const char* Name : {"--pdf", "--svg", "--png"})
-        if (const auto* W = G.Finde(Name)) {
+    for (const TExportformat& F : Exportformate)
+        if (const auto* W = G.Finde(F.Option())) {
             MitDatei = true;
             A.Datei = W->Wert;
-            A.Art = std::string(Name) == "--pdf" ? TAufruf::TArt::Pdf : TAufruf::TArt::Bild;
+            A.Art = TAufruf::TArt::Export;
+            A.Format = &F;
         }
     const bool MitTyp = G.Hat("--typ"), MitBeispiel = G.Hat("--beispiel"), MitZufall = G.Hat("--zufall");
     if (MitTyp)
@@ -489,12 +529,12 @@ TAufruf LeseAufruf(const std::vector<std::string>& Argumente)
     if (G.Hat("--stellen"))
         A.Stellen = static_cast<int>(G.Finde("--stellen")->Zahlen.front());
     if (A.Stellen && !MitDatei)
-        return Falsch("--stellen gilt nur mit --pdf, --svg oder --png.");
+        return Falsch("--stellen gilt nur mit " + Aufzaehlung(Dateioptionen(), " oder ") + ".");
     if (MitDatei || MitTyp || MitBeispiel || MitZufall) {
         if (MitBeispiel && MitZufall)
             return Falsch("--beispiel und --zufall schließen einander aus.");
         if (!(MitDatei && MitTyp && (MitBeispiel || MitZufall)))
-            return Falsch("--pdf (oder --svg, --png), --typ und --beispiel (oder --zufall) gehören zusammen.");
+            return Falsch(Dateiangabe() + ", --typ und --beispiel (oder --zufall) gehören zusammen.");
         if (A.BeendenNachErstemBild)
             return Falsch("--beenden-nach-erstem-bild gilt nur für das Fenster.");
         const int Beispiele = Katalog[static_cast<std::size_t>(A.Typ - 1)].Beispielzahl;
@@ -533,8 +573,7 @@ int DreieckeStarten(int argc, char** argv)
     case TAufruf::TArt::Fehler:
         std::cerr << "dreiecke: " << A.Fehler << "\n\n" << Aufrufhilfe();
         return 2;
-    case TAufruf::TArt::Pdf:
-    case TAufruf::TArt::Bild:
+    case TAufruf::TArt::Export:
     case TAufruf::TArt::Arbeitsblatt: {
         // No window is shown, so no display is needed.
         if (!std::getenv("QT_QPA_PLATFORM"))
@@ -545,7 +584,7 @@ int DreieckeStarten(int argc, char** argv)
         AnwendungBenennen(false);
         if (A.Art == TAufruf::TArt::Arbeitsblatt)
             return SchreibeArbeitsblaetter(A);
-        return DruckeAlsPdf(A);
+        return SchreibeAufgabe(A);
     }
     case TAufruf::TArt::Fenster:
         break;

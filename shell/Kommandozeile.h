@@ -1,6 +1,6 @@
 #pragma once
-// The program's start: without arguments the window; with --pdf an exercise
-// printed into a PDF file without showing a window; "arbeitsblatt" a class
+// The program's start: without arguments the window; with --pdf (or another
+// export format's option) an exercise into a file without showing a window; "arbeitsblatt" a class
 // set of worksheets and answer keys; --help the usage.
 
 #include <cstdint>
@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+struct TExportformat;
+
 struct TAufruf {
-    enum class TArt { Fenster, Hilfe, Pdf, Bild, Arbeitsblatt, Fehler };
+    enum class TArt { Fenster, Hilfe, Export, Arbeitsblatt, Fehler };
     TArt Art = TArt::Fenster;
     std::string Datei;
+    // Export: the format its option named.
+    const TExportformat* Format = nullptr;
     int Typ = 0;      // 1.., in the order of the catalogue
     int Beispiel = 0; // 1.., within the type's examples (others are refused)
     // New numbers from this seed instead of an example.

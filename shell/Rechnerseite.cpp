@@ -2,16 +2,19 @@
 
 #include "platform/Anbindung.h"
 #include "platform/ZahlText.h"
-#include "shell/HauptFm.h"
+#include "shell/Bedienteile.h"
 #include "shell/Rueckfragen.h"
 #include "shell/Skizze.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -51,22 +54,133 @@ QString KenngroessenText(const TKenngroessen& K)
 
 } // namespace
 
-TRechnerseite::TRechnerseite(THauptForm& F, QWidget* S) : QObject(&F), Form(F), Einheit(GewaehlteEinheit())
+TRechnerseite::TRechnerseite(QWidget* Eltern) : QWidget(Eltern)
 {
+    setObjectName(QStringLiteral("FehlendeGroessenTS"));
+}
 
-    LoesungRG = new TRadioGruppe(T("Lösungen"), {T("1. Lösung"), T("2. Lösung")}, S);
+TRechnerseite::~TRechnerseite()
+{
+    if (!Gebaut())
+        return;
+    // The grid and the groups go with the page after this object's state:
+    // nothing they say on the way may reach it.
+    StringGrid1->removeEventFilter(this);
+    StringGrid1->disconnect(this);
+    StringGrid1->itemDelegate()->disconnect(this);
+    for (TRadioGruppe* G : {WinkelRG, LoesungRG})
+        for (QRadioButton* K : G->Knoepfe())
+            K->disconnect(this);
+}
+
+void TRechnerseite::Baue()
+{
+    if (Gebaut())
+        return;
+    // The grid, its buttons and the unit keep their places and sizes; the
+    // sketch beside them takes all the room the window gives.
+    QWidget* S = this;
+    // Below the unit: the switch between two solutions, why there are two, and
+    // the results of a fill.
+    QWidget* Rechner = FesteGruppe("RechnerGruppe", 331, 470, S);
+
+    Image5 = new TSkizzenbild(S);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setMinimumSize(569, 433);
+    Image5->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    // Rows and columns come after the headers are hidden: a visible header
+    // measures its captions for every new section.
+    StringGrid1 = new QTableWidget(Rechner);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    // Four rows: the side names, the sides, the angle names, the angles.
+    StringGrid1->setGeometry(0, 0, 329, 114);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setRowCount(4);
+    StringGrid1->setColumnCount(4);
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
+    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(140);
+    const int Breiten[4] = {58, 85, 90, 82};
+    for (int Spalte = 0; Spalte < 4; ++Spalte)
+        StringGrid1->setColumnWidth(Spalte, Breiten[Spalte]);
+    const int Hoehen[4] = {24, 25, 24, 25};
+    for (int Zeile = 0; Zeile < 4; ++Zeile)
+        StringGrid1->setRowHeight(Zeile, Hoehen[Zeile]);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    StringGrid1->setTabKeyNavigation(false);
+    StringGrid1->setShowGrid(true);
+    for (int Zeile = 0; Zeile < 4; ++Zeile) {
+        for (int Spalte = 0; Spalte < 4; ++Spalte) {
+            auto* Zelle = new QTableWidgetItem;
+            if (Zeile == 0 || Zeile == 2 || Spalte == 0) {
+                // Fixed cells: not editable, not selectable, drawn like buttons.
+                Zelle->setFlags(Qt::ItemIsEnabled);
+                Zelle->setBackground(palette().button());
+                Zelle->setForeground(palette().buttonText());
+            }
+            StringGrid1->setItem(Zeile, Spalte, Zelle);
+        }
+    }
+    StringGrid1->item(ZeileSeiten, 0)->setText(T("Seiten"));
+    StringGrid1->item(ZeileWinkel, 0)->setText(T("Winkel"));
+    const char* const Namen[2][3] = {{"a", "b", "c"}, {"α", "β", "γ"}};
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) {
+        StringGrid1->item(ZeileSeiten - 1, Spalte)->setText(T(Namen[0][Spalte - 1]));
+        StringGrid1->item(ZeileWinkel - 1, Spalte)->setText(T(Namen[1][Spalte - 1]));
+    }
+    StringGrid1->setCurrentCell(1, 1);
+
+    AusfuellenButton = Knopf("fehlende Felder ausfüllen", "AusfuellenButton", Rechner);
+    AusfuellenButton->setGeometry(8, 129, 161, 25);
+
+    LoeschenButton = Knopf("löschen", "LoeschenButton", Rechner);
+    LoeschenButton->setGeometry(256, 129, 75, 25);
+
+    WinkelRG = new TRadioGruppe(T("Winkelmaß"), {T("gon"), T("Grad")}, Rechner);
+    WinkelRG->setObjectName(QStringLiteral("WinkelRG"));
+    WinkelRG->SetzeGeometrie(8, 185, 129, 65);
+    WinkelRG->SetzeItemIndex(1);
+
+    auto* Raster = new QGridLayout(S);
+    Raster->setContentsMargins(0, 8, 0, 0);
+    Raster->setHorizontalSpacing(5);
+    Raster->addWidget(Rechner, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    Raster->addWidget(Image5, 0, 1);
+    Raster->setColumnStretch(1, 1);
+
+    QWidget::setTabOrder(StringGrid1, AusfuellenButton);
+    QWidget::setTabOrder(AusfuellenButton, LoeschenButton);
+    QWidget::setTabOrder(LoeschenButton, WinkelRG->Knoepfe()[0]);
+    QWidget::setTabOrder(WinkelRG->Knoepfe()[0], WinkelRG->Knoepfe()[1]);
+
+    connect(AusfuellenButton, &QPushButton::clicked, this, &TRechnerseite::Ausfuellen);
+    connect(LoeschenButton, &QPushButton::clicked, this, &TRechnerseite::Loeschen);
+
+    Benenne({
+        {StringGrid1, "Seiten und Winkel", "Zeile Seiten: a, b, c. Zeile Winkel: Alpha, Beta, Gamma."},
+        {Image5, "Skizze", "Dreieck mit den Ecken A, B, C, den Seiten a, b, c und den Winkeln Alpha, Beta, Gamma."},
+    });
+    BenenneNachText({AusfuellenButton, LoeschenButton});
+    WinkelRG->setAccessibleName(WinkelRG->title());
+
+    LoesungRG = new TRadioGruppe(T("Lösungen"), {T("1. Lösung"), T("2. Lösung")}, Rechner);
     LoesungRG->setObjectName(QStringLiteral("LoesungRG"));
     LoesungRG->SetzeGeometrie(150, 185, 181, 65);
     LoesungRG->hide();
 
-    LoesungHinweis = new QLabel(S);
+    LoesungHinweis = new QLabel(Rechner);
     LoesungHinweis->setObjectName(QStringLiteral("LoesungHinweis"));
     LoesungHinweis->setGeometry(8, 258, 323, 44);
     LoesungHinweis->setWordWrap(true);
     LoesungHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LoesungHinweis->hide();
 
-    KenngroessenLabel = new QLabel(S);
+    KenngroessenLabel = new QLabel(Rechner);
     KenngroessenLabel->setObjectName(QStringLiteral("KenngroessenLabel"));
     KenngroessenLabel->setGeometry(8, 308, 323, 160);
     KenngroessenLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -79,39 +193,47 @@ TRechnerseite::TRechnerseite(THauptForm& F, QWidget* S) : QObject(&F), Form(F), 
                 ZeigeLoesung(static_cast<std::size_t>(I));
         });
     for (int I = 0; I < 2; ++I)
-        connect(Form.WinkelRG->Knoepfe()[static_cast<std::size_t>(I)], &QRadioButton::toggled, this, [this](bool An) {
+        connect(WinkelRG->Knoepfe()[static_cast<std::size_t>(I)], &QRadioButton::toggled, this, [this](bool An) {
             if (An)
                 EinheitGewechselt(GewaehlteEinheit());
         });
-    connect(Form.StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Zelle) {
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Zelle) {
         if (!Schreibt && Zelle->row() > 0 && Zelle->column() > 0)
             Veraltet();
     });
     // Enter in a cell that is being edited: the delegate commits the text
     // and closes the editor with this hint; the fill then reads the new text.
-    connect(Form.StringGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+    connect(StringGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint Hinweis) {
                 if (Hinweis == QAbstractItemDelegate::SubmitModelCache)
                     Ausfuellen();
             });
-    Form.StringGrid1->installEventFilter(this);
+    StringGrid1->installEventFilter(this);
     // Not on a click into a selected cell: Qt then waits a double-click time
     // before it opens the editor and drops every key typed meanwhile (the
     // current cell is selected after "löschen" and after a message).
-    Form.StringGrid1->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+    StringGrid1->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                                       QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    Einheit = GewaehlteEinheit();
+}
+
+void TRechnerseite::SkizzeZeigen()
+{
+    Baue();
+    if (Image5->pixmap().isNull())
+        Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
 }
 
 TWinkelmass TRechnerseite::GewaehlteEinheit() const
 {
-    return Form.WinkelRG->ItemIndex() == 0 ? TWinkelmass::Gon : TWinkelmass::Grad;
+    return WinkelRG->ItemIndex() == 0 ? TWinkelmass::Gon : TWinkelmass::Grad;
 }
 
 bool TRechnerseite::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
     // Only while the grid itself has the focus: an open editor keeps its keys.
-    if (Ziel == Form.StringGrid1 && Ereignis->type() == QEvent::KeyPress &&
-        QApplication::focusWidget() == Form.StringGrid1) {
+    if (Ziel == StringGrid1 && Ereignis->type() == QEvent::KeyPress &&
+        QApplication::focusWidget() == StringGrid1) {
         auto* Taste = static_cast<QKeyEvent*>(Ereignis);
         if (Taste->key() == Qt::Key_Return || Taste->key() == Qt::Key_Enter) {
             Ausfuellen();
@@ -128,7 +250,7 @@ bool TRechnerseite::eventFilter(QObject* Ziel, QEvent* Ereignis)
 QString TRechnerseite::TabellenText() const
 {
     QString Ergebnis;
-    const QTableWidget* G = Form.StringGrid1;
+    const QTableWidget* G = StringGrid1;
     for (int Zeile = 0; Zeile < G->rowCount(); ++Zeile) {
         QStringList Zellen;
         for (int Spalte = 0; Spalte < G->columnCount(); ++Spalte)
@@ -143,7 +265,7 @@ TTabellenTexte TRechnerseite::LiesTabelle() const
     TTabellenTexte Texte;
     for (int Zeile = 0; Zeile < 2; ++Zeile)
         for (int Spalte = 0; Spalte < 3; ++Spalte)
-            Texte[Zeile][Spalte] = Form.StringGrid1->item(GitterZeile(Zeile), Spalte + 1)->text().toStdString();
+            Texte[Zeile][Spalte] = StringGrid1->item(GitterZeile(Zeile), Spalte + 1)->text().toStdString();
     return Texte;
 }
 
@@ -154,7 +276,7 @@ void TRechnerseite::SchreibeTabelle(const TDreieckWerte& Werte)
     Schreibt = true;
     for (int Zeile = 0; Zeile < 2; ++Zeile)
         for (int Spalte = 0; Spalte < 3; ++Spalte)
-            Form.StringGrid1->item(GitterZeile(Zeile), Spalte + 1)
+            StringGrid1->item(GitterZeile(Zeile), Spalte + 1)
                 ->setText(QString::fromStdString(GeschriebeneTexte[Zeile][Spalte]));
     Schreibt = false;
 }
@@ -173,7 +295,7 @@ void TRechnerseite::Ausfuellen()
         if (Bisher && Fuellung.Loesungen.size() == 1)
             Fuellung.Loesungen[0].Dreieck = *Bisher;
     } catch (const ERechnerFehler& Fehler) {
-        QTableWidget* G = Form.StringGrid1;
+        QTableWidget* G = StringGrid1;
         G->clearSelection();
         for (std::size_t I = 0; I < Fehler.Zellen.size(); ++I) {
             const TZelle Z = Fehler.Zellen[I];
@@ -205,7 +327,7 @@ void TRechnerseite::ZeigeLoesung(std::size_t Nr)
     // From the unrounded triangle, not from the rounded grid.
     const TDreieckWerte& Dreieck = Fuellung.Loesungen[Nr].Dreieck;
     KenngroessenLabel->setText(KenngroessenText(Kenngroessen(Dreieck, Einheit)));
-    Form.Image5->setPixmap(QPixmap::fromImage(ZeichneDreieck(Dreieck)));
+    Image5->setPixmap(QPixmap::fromImage(ZeichneDreieck(Dreieck)));
 }
 
 void TRechnerseite::Veraltet()
@@ -216,7 +338,7 @@ void TRechnerseite::Veraltet()
     LoesungRG->hide();
     LoesungHinweis->hide();
     KenngroessenLabel->clear();
-    Form.Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
+    Image5->setPixmap(QPixmap::fromImage(ZeichneDreieckSkizze()));
 }
 
 void TRechnerseite::EinheitGewechselt(TWinkelmass Neu)
@@ -232,20 +354,13 @@ void TRechnerseite::EinheitGewechselt(TWinkelmass Neu)
     Schreibt = true;
     for (int K = 0; K < 3; ++K)
         if (Geschrieben[static_cast<std::size_t>(K)])
-            Form.StringGrid1->item(ZeileWinkel, K + 1)->setText(QString::fromStdString(Zellen[static_cast<std::size_t>(K)]));
+            StringGrid1->item(ZeileWinkel, K + 1)->setText(QString::fromStdString(Zellen[static_cast<std::size_t>(K)]));
     Schreibt = false;
     if (Fuellung.Loesungen.size() == 2)
         LoesungHinweis->setText(Text(ZweiLoesungenHinweis(Fuellung, Neu, D)));
 }
 
-// --- the handlers of the page's buttons ----------------------------------------
-
-void THauptForm::AusfuellenButtonClick()
-{
-    Rechnerseite->Ausfuellen();
-}
-
-void THauptForm::LoeschenButtonClick()
+void TRechnerseite::Loeschen()
 {
     for (int Spalte = 1; Spalte <= 3; ++Spalte)
         for (const int Zeile : {ZeileSeiten, ZeileWinkel})

@@ -7,19 +7,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 namespace {
 
-// A quantity's name as the pupil reads it: Greek names as their letters.
+// A quantity's name as the pupil reads it: Greek names as their letters,
+// from the typesetter's table (a Symbol byte, which is ASCII, as Unicode).
 std::string Lesbar(const std::string& Name)
 {
-    static const std::map<std::string, std::string> Griechisch{
-        {"alpha", "α"}, {"beta", "β"}, {"gamma", "γ"}, {"delta", "δ"}, {"epsilon", "ε"},
-        {"eta", "η"},   {"kappa", "κ"}, {"rho", "ρ"},  {"sigma", "σ"}, {"phi", "φ"},
-    };
-    const auto I = Griechisch.find(Name);
-    return I != Griechisch.end() ? I->second : Name;
+    const std::uint16_t Code = GriechischerCode(Name);
+    return Code ? SymbolText(std::string(1, static_cast<char>(Code - 1000))) : Name;
 }
 
 // "a, b und c".

@@ -80,10 +80,10 @@ protected:
         return W;
     }
 
-    QString Zelle(int Spalte, int Zeile) { return Form->StringGrid1->item(Zeile, Spalte)->text(); }
+    QString Zelle(int Spalte, int Zeile) { return Form->Rechner().StringGrid1->item(Zeile, Spalte)->text(); }
     void SetzeZelle(int Spalte, int Zeile, const char* Text)
     {
-        Form->StringGrid1->item(Zeile, Spalte)->setText(QString::fromUtf8(Text));
+        Form->Rechner().StringGrid1->item(Zeile, Spalte)->setText(QString::fromUtf8(Text));
     }
     std::vector<QString> Datenzellen()
     {
@@ -208,7 +208,7 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     for (const auto& [Name, Text] : Teile) {
         QWidget* W = Teil(Name);
         ASSERT_NE(W, nullptr) << Name;
-        QWidget* Seite = Form->AufgabenTS->isAncestorOf(W) ? Form->AufgabenTS : Form->FehlendeGroessenTS;
+        QWidget* Seite = Form->AufgabenTS->isAncestorOf(W) ? Form->AufgabenTS : &Form->Rechner();
         Form->PageControl1->setCurrentIndex(Seite == Form->AufgabenTS ? 0 : 1);
         QApplication::processEvents();
         Ort[Name] = AufSeite(W, Seite);
@@ -284,7 +284,7 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     EXPECT_EQ(Seiten->tabText(0), QStringLiteral("Aufgaben"));
     EXPECT_EQ(Seiten->tabText(1), QString::fromUtf8("Fehlende Größen"));
     EXPECT_TRUE(Seiten->widget(0)->isAncestorOf(Form->Image2));
-    EXPECT_TRUE(Seiten->widget(1)->isAncestorOf(Form->StringGrid1));
+    EXPECT_TRUE(Seiten->widget(1)->isAncestorOf(Form->Rechner().StringGrid1));
 
     EXPECT_NE(Form->findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr);
     // The print dialog comes with the first print (DruckTest).
@@ -352,8 +352,8 @@ TEST_P(FenstergroesseTest, EveryComponentIsWhollyVisible)
     EXPECT_EQ(Form->Image1->Bild().deviceIndependentSize().toSize(), Form->Image1->size());
     EXPECT_EQ(Form->Image1SB->height(), Form->Image1->height());
     EXPECT_GE(Form->AnleitungRE->height(), AnleitungMindestHoehe);
-    EXPECT_GE(Form->Image5->width(), 569);
-    EXPECT_GE(Form->Image5->height(), 433);
+    EXPECT_GE(Form->Rechner().Image5->width(), 569);
+    EXPECT_GE(Form->Rechner().Image5->height(), 433);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, FenstergroesseTest,
@@ -375,8 +375,8 @@ TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
     };
     ZeigeIn(*Form, {StartBreite, StartHoehe}); // the frame around the pages is known once shown
     Zeige(Form->GroesseOhneRollen());
-    const QSize Loesung = Form->Image1->size(), Skizze = Form->Image5->size();
-    const QRect Raster = Form->StringGrid1->geometry();
+    const QSize Loesung = Form->Image1->size(), Skizze = Form->Rechner().Image5->size();
+    const QRect Raster = Form->Rechner().StringGrid1->geometry();
     Zeige({1200, 900});
     EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
     EXPECT_GT(Form->Image1->width(), Loesung.width() + 200);
@@ -394,13 +394,13 @@ TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
     EXPECT_EQ(Figur.top(), 0);
     EXPECT_LT(Form->RueckgaengigButton->mapTo(Form->AufgabenTS, QPoint(0, 0)).y(), Figur.bottom() + 10);
     EXPECT_GT(Form->AnleitungRE->height(), AnleitungMindestHoehe + 300);
-    EXPECT_EQ(Form->StringGrid1->geometry(), Raster);
-    EXPECT_GT(Form->Image5->width(), Skizze.width() + 500);
-    EXPECT_GT(Form->Image5->height(), Skizze.height() + 200);
+    EXPECT_EQ(Form->Rechner().StringGrid1->geometry(), Raster);
+    EXPECT_GT(Form->Rechner().Image5->width(), Skizze.width() + 500);
+    EXPECT_GT(Form->Rechner().Image5->height(), Skizze.height() + 200);
     // The sketch grows without distorting the triangle: its square white
     // picture as large as the box's height allows, centred.
     Form->PageControl1->setCurrentIndex(1);
-    const QImage Bild = Form->Image5->grab().toImage();
+    const QImage Bild = Form->Rechner().Image5->grab().toImage();
     QRect Weiss;
     for (int Y = 0; Y < Bild.height(); ++Y)
         for (int X = 0; X < Bild.width(); ++X)
@@ -514,8 +514,8 @@ TEST_F(HauptFmTest, ComponentSettings)
         Typen << QString::fromUtf8(Typ.Name.data(), static_cast<qsizetype>(Typ.Name.size()));
     EXPECT_EQ(Texte(Form->TypRG), Typen);
     EXPECT_EQ(Form->TypRG->ItemIndex(), 0);
-    EXPECT_EQ(Texte(Form->WinkelRG), QStringList({"gon", "Grad"}));
-    EXPECT_EQ(Form->WinkelRG->ItemIndex(), 1);
+    EXPECT_EQ(Texte(Form->Rechner().WinkelRG), QStringList({"gon", "Grad"}));
+    EXPECT_EQ(Form->Rechner().WinkelRG->ItemIndex(), 1);
 
     EXPECT_EQ(Form->BeispielSE->minimum(), 1);
     EXPECT_EQ(Form->BeispielSE->maximum(), GroessteBeispielzahl());
@@ -526,7 +526,7 @@ TEST_F(HauptFmTest, ComponentSettings)
     EXPECT_TRUE(Form->AnleitungRE->isReadOnly());
 
     // The radio items lie inside their group, one below the other.
-    for (const TRadioGruppe* G : {Form->TypRG, Form->WinkelRG.get()}) {
+    for (const TRadioGruppe* G : {Form->TypRG, Form->Rechner().WinkelRG}) {
         int Unten = 0;
         for (auto* K : G->Knoepfe()) {
             EXPECT_TRUE(G->rect().contains(K->geometry())) << K->text().toStdString();
@@ -536,7 +536,7 @@ TEST_F(HauptFmTest, ComponentSettings)
     }
 
     // The grid: 4 x 3, the first row and column fixed: not editable.
-    QTableWidget* G = Form->StringGrid1;
+    QTableWidget* G = Form->Rechner().StringGrid1;
     ASSERT_EQ(G->columnCount(), 4);
     ASSERT_EQ(G->rowCount(), 4);
     EXPECT_TRUE(G->horizontalHeader()->isHidden());
@@ -572,7 +572,7 @@ TEST_F(HauptFmTest, TabOrderOfBothPages)
     EXPECT_EQ(Form->focusWidget(), Form->TypRG->Knoepfe()[static_cast<std::size_t>(Form->TypRG->ItemIndex())]);
 
     const QStringList Rechner = {"StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
-    EXPECT_EQ(Tabfolge(Form->StringGrid1, Rechner), Rechner);
+    EXPECT_EQ(Tabfolge(Form->Rechner().StringGrid1, Rechner), Rechner);
 }
 
 // The calculator page is built when first shown and takes the focus like a
@@ -585,7 +585,7 @@ TEST_F(HauptFmTest, FirstChangeToTheCalculatorFocusesTheGrid)
     if (QApplication::focusWidget() != Typ)
         GTEST_SKIP() << "the offscreen platform gave the window no focus";
     Form->PageControl1->setCurrentIndex(1);
-    EXPECT_EQ(QApplication::focusWidget(), Form->StringGrid1.get());
+    EXPECT_EQ(QApplication::focusWidget(), Form->Rechner().StringGrid1);
 }
 
 TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
@@ -619,9 +619,9 @@ TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
 
     // The calculator's sketch: black lines on white, drawn when its page is
     // first shown.
-    EXPECT_TRUE(Form->Image5->pixmap().isNull());
+    EXPECT_TRUE(Form->Rechner().Image5->pixmap().isNull());
     Form->PageControl1->setCurrentIndex(1);
-    const QPixmap Skizze = Form->Image5->pixmap();
+    const QPixmap Skizze = Form->Rechner().Image5->pixmap();
     ASSERT_EQ(Skizze.size(), QSize(350, 350));
     const QImage I = Skizze.toImage();
     int Schwarz = 0;
@@ -637,8 +637,8 @@ TEST_F(HauptFmTest, LoeschenEmptiesTheDataCellsOnly)
     for (int S = 1; S <= 3; ++S)
         for (int Z : {ZeileSeiten, ZeileWinkel})
             SetzeZelle(S, Z, "7");
-    Form->WinkelRG->SetzeItemIndex(0);
-    Form->LoeschenButton->click();
+    Form->Rechner().WinkelRG->SetzeItemIndex(0);
+    Form->Rechner().LoeschenButton->click();
     for (const QString& Z : Datenzellen())
         EXPECT_TRUE(Z.isEmpty());
     EXPECT_EQ(Zelle(0, 1), QStringLiteral("Seiten"));
@@ -646,7 +646,7 @@ TEST_F(HauptFmTest, LoeschenEmptiesTheDataCellsOnly)
     EXPECT_EQ(Zelle(1, 0), QStringLiteral("a"));
     EXPECT_EQ(Zelle(3, 0), QStringLiteral("c"));
     EXPECT_EQ(Zelle(3, 2), QString::fromUtf8("γ"));
-    EXPECT_EQ(Form->WinkelRG->ItemIndex(), 0);
+    EXPECT_EQ(Form->Rechner().WinkelRG->ItemIndex(), 0);
 }
 
 TEST_F(HauptFmTest, FillThroughTheButtonUsesUnitAndSeparator)
@@ -663,13 +663,13 @@ TEST_F(HauptFmTest, FillThroughTheButtonUsesUnitAndSeparator)
         {1, "90", ".", "5.0000000", "36.8698976"},
     };
     for (const auto& F : Faelle) {
-        Form->LoeschenButton->click();
+        Form->Rechner().LoeschenButton->click();
         SetzeDezimalTrennzeichen(F.Trenner);
-        Form->WinkelRG->SetzeItemIndex(F.Einheit);
+        Form->Rechner().WinkelRG->SetzeItemIndex(F.Einheit);
         SetzeZelle(1, 1, "3");
         SetzeZelle(2, 1, "4");
         SetzeZelle(3, ZeileWinkel, F.Gamma);
-        Form->AusfuellenButton->click();
+        Form->Rechner().AusfuellenButton->click();
         EXPECT_TRUE(Meldungen.empty());
         EXPECT_EQ(Zelle(3, 1).toStdString(), F.C) << F.Gamma;
         EXPECT_EQ(Zelle(1, ZeileWinkel).toStdString(), F.Alpha) << F.Gamma;
@@ -683,7 +683,7 @@ TEST_F(HauptFmTest, BadCellLeavesTheGridUnchangedAndReports)
     SetzeZelle(2, 1, "abc");
     SetzeZelle(3, ZeileWinkel, "90");
     const auto Vorher = Datenzellen();
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     EXPECT_EQ(Datenzellen(), Vorher);
     ASSERT_EQ(Meldungen.size(), 1u);
     EXPECT_EQ(Meldungen[0].Art, QMessageBox::Warning);
@@ -778,7 +778,7 @@ TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
     EXPECT_TRUE(Warte([&] { return !Meldungen.empty(); }));
     EXPECT_TRUE(Ohne.AnleitungRE->toPlainText().isEmpty());
     EXPECT_EQ(Meldungen.size(), 1u);
-    EXPECT_EQ(Ohne.StringGrid1->item(1, 0)->text(), QStringLiteral("Seiten"));
+    EXPECT_EQ(Ohne.Rechner().StringGrid1->item(1, 0)->text(), QStringLiteral("Seiten"));
 }
 
 TEST_F(HauptFmTest, TheoremPagesOpenFromTheProgramFolderAtEveryPress)
@@ -894,7 +894,7 @@ TEST_F(HauptFmTest, ControlsHaveAccessibleNames)
         const bool Bedienelement = qobject_cast<QAbstractButton*>(W) || qobject_cast<QGroupBox*>(W)
                                    || qobject_cast<TBild*>(W) || qobject_cast<QAbstractSpinBox*>(W)
                                    || qobject_cast<QTableWidget*>(W) || qobject_cast<QTextEdit*>(W)
-                                   || qobject_cast<QScrollBar*>(W) == Form->Image1SB || W == Form->Image5;
+                                   || qobject_cast<QScrollBar*>(W) == Form->Image1SB || W == Form->Rechner().Image5;
         if (!Bedienelement || W->objectName().isEmpty())
             continue;
         const QString Name = W->accessibleName().isEmpty() ? Beschriftung(W) : W->accessibleName();
@@ -902,7 +902,7 @@ TEST_F(HauptFmTest, ControlsHaveAccessibleNames)
     }
     EXPECT_EQ(Form->Image2->accessibleName(), QStringLiteral("Figur"));
     EXPECT_EQ(Form->Image1->accessibleName(), QString::fromUtf8("Lösung"));
-    EXPECT_EQ(Form->StringGrid1->accessibleName(), QStringLiteral("Seiten und Winkel"));
+    EXPECT_EQ(Form->Rechner().StringGrid1->accessibleName(), QStringLiteral("Seiten und Winkel"));
     EXPECT_EQ(Form->Label1->buddy(), Form->BeispielSE);
 }
 

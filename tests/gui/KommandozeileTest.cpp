@@ -2,6 +2,8 @@
 // values asked for, bad ones the German message that names what is wrong.
 #include "shell/Kommandozeile.h"
 
+#include "shell/Export.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +16,7 @@ struct TZeile {
     std::vector<std::string> Argumente;
     TAufruf::TArt Art;
     std::string Meldung; // for Fehler: the whole message
+    std::string Format = {}; // for Export: the format's name
 };
 
 class Aufrufzeile : public ::testing::TestWithParam<TZeile> {};
@@ -24,6 +27,10 @@ TEST_P(Aufrufzeile, ArtUndMeldung)
     const TAufruf A = LeseAufruf(Z.Argumente);
     EXPECT_EQ(A.Art, Z.Art) << A.Fehler;
     EXPECT_EQ(A.Fehler, Z.Meldung);
+    if (A.Art == TAufruf::TArt::Export) {
+        ASSERT_NE(A.Format, nullptr);
+        EXPECT_EQ(A.Format->Name, Z.Format);
+    }
 }
 
 using A = TAufruf::TArt;
@@ -35,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         TZeile{"Hilfe", {"--help"}, A::Hilfe, ""},
         TZeile{"HilfeKurz", {"-h"}, A::Hilfe, ""},
         TZeile{"HilfeMitWert", {"--help=ja"}, A::Fehler, "--help erwartet keinen Wert."},
-        TZeile{"Pdf", {"--pdf", "a.pdf", "--typ", "2", "--beispiel", "1"}, A::Pdf, ""},
-        TZeile{"PngMitGleich", {"--png=a.PNG", "--typ=2", "--zufall=7"}, A::Bild, ""},
+        TZeile{"Pdf", {"--pdf", "a.pdf", "--typ", "2", "--beispiel", "1"}, A::Export, "", "PDF"},
+        TZeile{"PngMitGleich", {"--png=a.PNG", "--typ=2", "--zufall=7"}, A::Export, "", "PNG"},
         TZeile{"SvgFalscheEndung", {"--svg", "a.png", "--typ", "2", "--beispiel", "1"}, A::Fehler,
                "--svg erwartet einen Dateinamen auf .svg."},
         TZeile{"ZweiDateien", {"--pdf", "a.pdf", "--png", "a.png"}, A::Fehler,

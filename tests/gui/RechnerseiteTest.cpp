@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override { Form.reset(); }
 
-    QTableWidget* Gitter() { return Form->StringGrid1; }
+    QTableWidget* Gitter() { return Form->Rechner().StringGrid1; }
     // Spalte 1..3; Zeile 0 = sides, 1 = angles.
     QTableWidgetItem* Zelle(int Zeile, int Spalte) { return Gitter()->item(Zeile == 0 ? ZeileSeiten : ZeileWinkel, Spalte); }
     void Trage(const std::vector<const char*>& Seiten, const std::vector<const char*>& Winkel)
@@ -127,7 +127,7 @@ TEST_F(RechnerseiteTest, AbgelehntesGitterBleibtUndSeineZellenSindAusgewaehlt)
         Meldungen.clear();
         Trage(F.Seiten, F.Winkel);
         const QStringList Vorher = Werte();
-        Form->AusfuellenButton->click();
+        Form->Rechner().AusfuellenButton->click();
         EXPECT_EQ(Werte(), Vorher);
         ASSERT_EQ(Meldungen.size(), 1);
         EXPECT_EQ(Meldungen[0], QString::fromUtf8(F.Meldung));
@@ -142,7 +142,7 @@ TEST_F(RechnerseiteTest, ErgebnisseUndGezeichnetesDreieckNachDemFuellen)
     QApplication::processEvents();
     const QImage Skizze = ZeichneDreieckSkizze();
     Trage({"3", "4", ""}, {"", "", "90"});
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
 
     // 3-4-5: u = 12, A = 6, h = 4, 3, 12/5, rho = A/s = 1, r = c/2.
@@ -154,7 +154,7 @@ TEST_F(RechnerseiteTest, ErgebnisseUndGezeichnetesDreieckNachDemFuellen)
 
     // The triangle itself: c along the bottom, 260 pixels wide with the margins
     // of 45; C above B's side at (3.2, 2.4), so the figure is 124.8 high, centred.
-    const QImage Bild = Form->Image5->pixmap().toImage();
+    const QImage Bild = Form->Rechner().Image5->pixmap().toImage();
     ASSERT_EQ(Bild.size(), QSize(350, 350));
     EXPECT_NE(Bild, Skizze);
     const double Y = 350 - 45 - (260 - 124.8) / 2;
@@ -175,14 +175,14 @@ TEST_F(RechnerseiteTest, ErgebnisseUndGezeichnetesDreieckNachDemFuellen)
     // Typing into a value cell: the results no longer belong to the grid.
     Zelle(0, 1)->setText(QStringLiteral("7"));
     EXPECT_TRUE(Kenngroessen()->text().isEmpty());
-    EXPECT_EQ(Form->Image5->pixmap().toImage(), Skizze);
+    EXPECT_EQ(Form->Rechner().Image5->pixmap().toImage(), Skizze);
 }
 
 TEST_F(RechnerseiteTest, ZweiLoesungenZumUmschalten)
 {
     Form->show();
     Trage({"5", "7", ""}, {"30", "", ""});
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     ASSERT_TRUE(Meldungen.isEmpty());
     TRadioGruppe* L = Loesungen();
     ASSERT_TRUE(L->isVisible());
@@ -201,7 +201,7 @@ TEST_F(RechnerseiteTest, ZweiLoesungenZumUmschalten)
     EXPECT_TRUE(Kenngroessen()->text().contains(QStringLiteral("stumpfwinklig")));
 
     // A second press on the shown solution changes nothing.
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     EXPECT_TRUE(Meldungen.isEmpty());
     EXPECT_EQ(Werte(), Zweite);
     EXPECT_FALSE(L->isVisible());
@@ -213,26 +213,26 @@ TEST_F(RechnerseiteTest, ZweiLoesungenZumUmschalten)
 TEST_F(RechnerseiteTest, WinkelmassWechselRechnetDieWinkelUmUndZurueck)
 {
     Trage({"3", "4", ""}, {"30", "", ""});
-    Form->WinkelRG->Knoepfe()[0]->click(); // gon
+    Form->Rechner().WinkelRG->Knoepfe()[0]->click(); // gon
     EXPECT_EQ(Werte(), QStringList({"3", "4", "", "33,3333333", "", ""}));
-    Form->WinkelRG->Knoepfe()[1]->click(); // Grad
+    Form->Rechner().WinkelRG->Knoepfe()[1]->click(); // Grad
     EXPECT_EQ(Werte(), QStringList({"3", "4", "", "30,0000000", "", ""}));
 
     Trage({"3", "4", ""}, {"", "", "90"});
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     ASSERT_TRUE(Meldungen.isEmpty());
     const QStringList Grad = Werte();
-    Form->WinkelRG->Knoepfe()[0]->click();
+    Form->Rechner().WinkelRG->Knoepfe()[0]->click();
     EXPECT_EQ(Werte(), QStringList({"3,0000000", "4,0000000", "5,0000000", "40,9665529", "59,0334471", "100,0000000"}));
     // In gon the converted grid is a filled grid: a press leaves it.
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     EXPECT_TRUE(Meldungen.isEmpty());
-    Form->WinkelRG->Knoepfe()[1]->click();
+    Form->Rechner().WinkelRG->Knoepfe()[1]->click();
     EXPECT_EQ(Werte(), Grad);
 
     // A text that is no number stays as it is.
     Trage({"3", "", ""}, {"x", "", ""});
-    Form->WinkelRG->Knoepfe()[0]->click();
+    Form->Rechner().WinkelRG->Knoepfe()[0]->click();
     EXPECT_EQ(Werte(), QStringList({"3", "", "", "x", "", ""}));
 }
 
@@ -258,7 +258,7 @@ TEST_F(RechnerseiteTest, EnterFuelltUndStrgCKopiertDasGitter)
                                 "Winkel\t36,8698976\t53,1301024\t90,0000000\n"));
 
     // Enter in an open editor: the typed text is taken, then the grid is filled.
-    Form->LoeschenButton->click();
+    Form->Rechner().LoeschenButton->click();
     Trage({"3", "4", ""}, {"", "", ""});
     Gitter()->setCurrentCell(ZeileWinkel, 3);
     Gitter()->editItem(Zelle(1, 3));
@@ -286,15 +286,15 @@ TEST_F(RechnerseiteTest, KeinTastendruckNachEinemKlickGehtVerloren)
 
     for (const bool NachMeldung : {false, true})
         for (const int Pause : {0, 450}) {
-            Form->LoeschenButton->setFocus();
-            Form->LoeschenButton->click();
+            Form->Rechner().LoeschenButton->setFocus();
+            Form->Rechner().LoeschenButton->click();
             if (NachMeldung) {
                 Trage({"1", "2", "10"}, {"", "", ""});
-                Form->AusfuellenButton->setFocus();
-                Form->AusfuellenButton->click();
+                Form->Rechner().AusfuellenButton->setFocus();
+                Form->Rechner().AusfuellenButton->click();
                 ASSERT_FALSE(Meldungen.isEmpty());
                 Meldungen.clear();
-                Form->LoeschenButton->click();
+                Form->Rechner().LoeschenButton->click();
             }
             QApplication::processEvents();
             Klicke(0, 1);
@@ -316,7 +316,7 @@ TEST_F(RechnerseiteTest, KeinTastendruckNachEinemKlickGehtVerloren)
 TEST_F(RechnerseiteTest, ZweiteLoesungUngerundetUndHinweisImGewaehltenMass)
 {
     Trage({"3", "4", ""}, {"30", "", ""});
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     ASSERT_TRUE(Meldungen.isEmpty());
     for (const int Nr : {0, 1}) {
         Loesungen()->Knoepfe()[static_cast<std::size_t>(Nr)]->click();
@@ -324,14 +324,14 @@ TEST_F(RechnerseiteTest, ZweiteLoesungUngerundetUndHinweisImGewaehltenMass)
             EXPECT_TRUE(Kenngroessen()->text().contains(QString::fromUtf8(Teil))) << Nr << " " << Teil;
     }
     const QString Zweite = Kenngroessen()->text();
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     EXPECT_EQ(Kenngroessen()->text(), Zweite);
 
     Trage({"3", "4", ""}, {"30", "", ""});
-    Form->AusfuellenButton->click();
+    Form->Rechner().AusfuellenButton->click();
     auto* Hinweis = Form->findChild<QLabel*>(QStringLiteral("LoesungHinweis"));
     EXPECT_TRUE(Hinweis->text().contains(QString::fromUtf8("°"))) << Hinweis->text().toStdString();
-    Form->WinkelRG->Knoepfe()[0]->click(); // gon
+    Form->Rechner().WinkelRG->Knoepfe()[0]->click(); // gon
     EXPECT_FALSE(Hinweis->text().contains(QString::fromUtf8("°"))) << Hinweis->text().toStdString();
     EXPECT_TRUE(Hinweis->text().contains(QStringLiteral(" gon"))) << Hinweis->text().toStdString();
     // β = arcsin(4 sin 30° / 3) = 41,8103149° = 46,4559054 gon.
