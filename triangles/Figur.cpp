@@ -211,11 +211,13 @@ TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>&
     const THuelle W = Huelle(Wahr), S = Huelle(Skizze);
     const long double Breite = W.XMax - W.XMin, Hoehe = W.YMax - W.YMin;
     while (Breite / Z.Teiler > RandRechts - RandLinks ||
-           Hoehe / Z.Teiler > RandOben - RandUnten - UntenFrei - (Z.Teiler > 1 ? MassstabRaum : 0))
+           Hoehe / Z.Teiler > RandOben - RandUnten - (Z.Teiler > 1 ? MassstabRaum : 0))
         ++Z.Teiler;
-    const long double Unten = RandUnten + UntenFrei + (Z.Teiler > 1 ? MassstabRaum : 0);
+    const long double Unten = RandUnten + (Z.Teiler > 1 ? MassstabRaum : 0);
     const long double X0 = std::clamp(S.XMin, RandLinks, RandRechts - Breite / Z.Teiler);
-    const long double Y0 = std::clamp(S.YMin, Unten, RandOben - Hoehe / Z.Teiler);
+    // UntenFrei as far as the figure's height leaves it: never at the cost of its size.
+    const long double Y0 =
+        std::max(std::min(std::max(S.YMin, Unten + UntenFrei), RandOben - Hoehe / Z.Teiler), Unten);
     for (const TPunkt& P : Wahr)
         Z.Punkte.push_back({X0 + (P.X - W.XMin) / Z.Teiler, Y0 + (P.Y - W.YMin) / Z.Teiler});
     return Z;

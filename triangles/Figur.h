@@ -62,7 +62,8 @@ struct TZeichnung {
 // otherwise at the smallest whole scale 1 : n that fits; the lower left
 // corner of their box goes where the sketch's was, moved back into the
 // picture where needed. Room is left under a scaled figure for its scale,
-// and UntenFrei (cm) under every figure (the dimension lines of parts of its base).
+// and UntenFrei (cm) under every figure as far as the picture's height
+// allows (the dimension lines of parts of its base).
 TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>& Skizze, long double UntenFrei = 0);
 
 // A fixed label place beside the segment P-Q of the sketch, carried to the
