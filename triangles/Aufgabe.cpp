@@ -278,7 +278,8 @@ void TAufgabe::MitteFigur()
     Mass.Grundgroesse = Bildschirm.Grundgroesse;
     Mass.Unsichtbar = true;
     Dreiecke.ZeichneAlle(Mass);
-    Dreiecke.PlaneMarken(Mass, [&Mass](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, Mass.Grundgroesse); });
+    Dreiecke.PlaneMarken(Mass,
+                         [&Mass](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, Markengroesse(Mass)); });
     const TRechteck A = FigurAusdehnung(Mass, Dreiecke.Umriss(), RahmenAbstand);
     Bildschirm.GrafikVersatzX = (Figur.Breite() - A.Rechts - A.Links) / 2;
     Bildschirm.GrafikVersatzY = (Figur.Hoehe() - A.Unten - A.Oben) / 2;
@@ -1056,18 +1057,7 @@ int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitN
         Plan = &Mass;
         Dreiecke.ZeichneAlle(Mass);
         Dreiecke.PlaneMarken(Mass, Bauer);
-        TRechteck A{PixelX(Mass, U.Links), PixelY(Mass, U.Oben), PixelX(Mass, U.Rechts), PixelY(Mass, U.Unten)};
-        const auto Dazu = [&](const TKasten& B) {
-            A = {std::min(A.Links, PixelX(Mass, B.Links) - Rahmen), std::min(A.Oben, PixelY(Mass, B.Oben) - Rahmen),
-                 std::max(A.Rechts, PixelX(Mass, B.Rechts) + Rahmen), std::max(A.Unten, PixelY(Mass, B.Unten) + Rahmen)};
-        };
-        for (const TGeplanteMarke& M : Mass.Marken)
-            Dazu(M.Ort.Kasten);
-        for (const TKasten& B : Mass.Belegt)
-            Dazu(B);
-        for (const TFigurlinie& L : Mass.Figurlinien)
-            Dazu({std::min(L.Linie.P.X, L.Linie.Q.X), std::min(L.Linie.P.Y, L.Linie.Q.Y),
-                  std::max(L.Linie.P.X, L.Linie.Q.X), std::max(L.Linie.P.Y, L.Linie.Q.Y)});
+        const TRechteck A = FigurAusdehnung(Mass, U, Rahmen);
         Ausdehnung = A;
         if ((A.Rechts - A.Links <= FigurBreite - Rand && A.Unten - A.Oben <= Frei) || N == GroessteVerkleinerung)
             break;
