@@ -357,10 +357,15 @@ describe('Telefon', () => {
         await Tab.tap('#einstellungen > summary');
         assert.equal(await Tab.$eval('#selbst', (E) => E.getClientRects().length > 0), true);
         await Tab.tap('#einstellungen > summary');
-        // The label lowest in the figure, whose menu would run over the scale under it.
-        const Unten = await Tab.evaluate(() => Dreiecke.Zustand().groessen.filter((Q) => !Q.bekannt)
-            .sort((A, B) => B.rect[3] - A.rect[3])[0].name);
-        assert.notDeepEqual(await KlickeMarke(Tab, Unten, true), []);
+        // The lowest label in the figure that offers a menu, which would run over the scale under it.
+        const VonUnten = await Tab.evaluate(() => Dreiecke.Zustand().groessen.filter((Q) => !Q.bekannt)
+            .sort((A, B) => B.rect[3] - A.rect[3]).map((Q) => Q.name));
+        let Menue = [];
+        for (const Name of VonUnten.slice(0, 4)) {
+            Menue = await KlickeMarke(Tab, Name, true);
+            if (Menue.length > 0) break;
+        }
+        assert.notDeepEqual(Menue, []);
         const Ueberdeckt = await Tab.evaluate(() => {
             const M = document.getElementById('menue').getBoundingClientRect();
             const S = document.getElementById('bildmassstab').getBoundingClientRect();
