@@ -284,7 +284,11 @@ void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
         ZufallsOrt = {WeltX(K, Wahl.Links), WeltY(K, Wahl.Oben)};
     }
     const int Y = PixelY(K, ZufallsOrt.Y);
-    C.TextOut(PixelX(K, ZufallsOrt.X), Y, Text);
+    int X = PixelX(K, ZufallsOrt.X);
+    // The screen's corner lies further right than paper (or a picture) reaches.
+    if (K.DruckModus)
+        X = std::max(0, std::min(X, C.Breite() - C.TextWidth(Text)));
+    C.TextOut(X, Y, Text);
     // The printed text below the figure starts below the seed too.
     if (K.DruckModus)
         K.GrafikUnterkante = std::max(K.GrafikUnterkante, Y + C.TextHeight());

@@ -189,6 +189,30 @@ TEST_P(NeueZahlenJeTyp, GleicherKeimGleicheZahlen)
     EXPECT_EQ(Figur.Protokoll, Bild);
 }
 
+// On paper as wide as a page within its margins (a picture's whole width)
+// the seed's note stays inside it, whichever corner it took on the screen.
+TEST_P(NeueZahlenJeTyp, KeimBleibtAufDemPapier)
+{
+    for (const std::uint32_t Zufall : {1u, 4711u}) {
+        Aufgabe.StarteMitNeuenZahlen(GetParam(), Zufall);
+        TTestCanvas Papier(2126, 3000, 300);
+        // Text as wide as the screen's, at the paper's resolution.
+        Papier.ZeichenBreite = Figur.ZeichenBreite * 300 / 96;
+        Aufgabe.Drucke(Papier);
+        const std::string Text = "Zahlen Nr. " + std::to_string(Zufall);
+        int Gefunden = 0;
+        for (const std::string& Z : Papier.Protokoll) {
+            int X = 0, Y = 0;
+            if (std::sscanf(Z.c_str(), "TextOut %d,%d", &X, &Y) != 2 || Z.find("'" + Text + "'") == std::string::npos)
+                continue;
+            ++Gefunden;
+            EXPECT_GE(X, 0) << Text;
+            EXPECT_LE(X + Papier.TextWidth(Text), Papier.Breite()) << Text;
+        }
+        EXPECT_EQ(Gefunden, 1) << Text;
+    }
+}
+
 // Pinned draws: these values on every machine and with every library.
 TEST_F(NeueZahlen, FesteKeimeGebenFesteWerte)
 {
