@@ -269,9 +269,24 @@ void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
             {ZufallsRand, ZufallsRand, ZufallsRand + B, ZufallsRand + H},
         };
         const std::vector<PGroesse> Marken = Groessen();
+        // From the figure's geometry where it was collected, so that a smoothed
+        // slanting side, which leaves few black pixels, counts as well.
+        const bool Geometrie = !K.Figurlinien.empty();
         const auto Frei = [&](const TRechteck& R) {
-            if (C.ZaehleSchwarzeImRechteck(R.Links, R.Oben, R.Rechts, R.Unten) > 0)
+            if (Geometrie) {
+                const TKasten W{static_cast<double>(WeltX(K, R.Links)), static_cast<double>(WeltY(K, R.Unten)),
+                                static_cast<double>(WeltX(K, R.Rechts)), static_cast<double>(WeltY(K, R.Oben))};
+                const auto Trifft = [&W](const auto& Liste, auto&& Test) {
+                    return std::any_of(Liste.begin(), Liste.end(), [&](const auto& E) { return Test(W, E); });
+                };
+                if (Trifft(K.Figurlinien, [](const TKasten& B, const TFigurlinie& L) { return SchneidetLinie(B, L.Linie); }) ||
+                    Trifft(K.Figurboegen, [](const TKasten& B, const TKreisbogen& A) { return SchneidetBogen(B, A); }) ||
+                    Trifft(K.Marken, [](const TKasten& B, const TGeplanteMarke& M) { return Ueberlappen(B, M.Ort.Kasten); }) ||
+                    Trifft(K.Belegt, [](const TKasten& B, const TKasten& A) { return Ueberlappen(B, A); }))
+                    return false;
+            } else if (C.ZaehleSchwarzeImRechteck(R.Links, R.Oben, R.Rechts, R.Unten) > 0) {
                 return false;
+            }
             for (const PGroesse& G : Marken) {
                 const TRechteck& M = G->MarkenRect;
                 if (M.Links <= R.Rechts && R.Links <= M.Rechts && M.Oben <= R.Unten && R.Oben <= M.Unten)

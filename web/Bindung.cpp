@@ -26,7 +26,8 @@ std::string Fehlertext(const std::exception& F)
 // The exercise page: solution picture on element 0, figure on element 1.
 class TSeite {
 public:
-    TSeite() : Loesung(0), Figur(1) {}
+    // The figure smoothed on screen, as the desktop shows it; paper is not.
+    TSeite() : Loesung(0), Figur(1) { Figur.SetzeLinienGlaettung(true); }
 
     // The pictures' sizes in device pixels; the exercise takes its figure's
     // scale from them when it is made, so it is made here, empty.

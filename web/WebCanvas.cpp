@@ -26,6 +26,37 @@ EM_JS(void, WebQuadrate, (int N, const int* Q, int Anzahl), {
     K.fill();
 });
 
+// A smoothed polyline of Anzahl points (x, y pairs) in width B, round caps and joins as Qt's pen.
+EM_JS(void, WebZug, (int N, const double* P, int Anzahl, int B), {
+    const K = Module.Kontext(N);
+    const D = HEAPF64.subarray(P >> 3, (P >> 3) + Anzahl * 2);
+    K.save();
+    K.strokeStyle = '#000000';
+    K.lineWidth = B;
+    K.lineCap = 'round';
+    K.lineJoin = 'round';
+    K.beginPath();
+    K.moveTo(D[0], D[1]);
+    for (let I = 2; I < D.length; I += 2)
+        K.lineTo(D[I], D[I + 1]);
+    K.stroke();
+    K.restore();
+});
+
+// A smoothed arc of the ellipse around (X, Y) from parameter Von over Weite
+// (radians, counter-clockwise as seen on screen), in width B.
+EM_JS(void, WebBogen, (int N, double X, double Y, double RX, double RY, double Von, double Weite, int B), {
+    const K = Module.Kontext(N);
+    K.save();
+    K.strokeStyle = '#000000';
+    K.lineWidth = B;
+    K.lineCap = 'round';
+    K.beginPath();
+    K.ellipse(X, Y, RX, RY, 0, -Von, -(Von + Weite), true);
+    K.stroke();
+    K.restore();
+});
+
 // Text with the top-left corner of its cell at (X, Y) and its baseline Oberlaenge below.
 EM_JS(void, WebText, (int N, int X, int Y, int Oberlaenge, const char* Schrift, const char* Text, int Farbe,
                       int Glatt, int Unterstrichen, int Breite, int Hoehe), {
@@ -152,11 +183,18 @@ void TWebCanvas::TextOut(int X, int Y, const std::string& Text)
     Stift = {X + B, Y};
 }
 
+int TWebCanvas::Linienbreite() const
+{
+    // The thinnest line is one pixel of the screen, not of the device.
+    return StiftBreite <= 1 ? std::max(1, static_cast<int>(std::lround(SchriftPPI / 96.0))) : StiftBreite;
+}
+
 void TWebCanvas::Setze(int X, int Y)
 {
-    const int W = StiftBreite <= 1 ? std::max(1, static_cast<int>(std::lround(SchriftPPI / 96.0))) : StiftBreite;
+    const int W = Linienbreite();
     const int L = X - (W - 1) / 2, O = Y - (W - 1) / 2;
-    Quadrate.insert(Quadrate.end(), {L, O, W});
+    if (!LinienGlatt)
+        Quadrate.insert(Quadrate.end(), {L, O, W});
     if (KopieGueltig)
         Faerben(L, O, L + W, O + W, Schwarz);
 }
@@ -203,9 +241,25 @@ void TWebCanvas::Zeichnen()
     Quadrate.clear();
 }
 
+void TWebCanvas::Ziehe(const std::vector<TPixelPunkt>& P)
+{
+    // An odd width through pixel centres keeps upright and level lines on whole pixels.
+    const int W = Linienbreite();
+    const double V = W % 2 == 1 ? 0.5 : 0.0;
+    std::vector<double> Zug;
+    Zug.reserve(2 * std::max<std::size_t>(P.size(), 2));
+    for (const TPixelPunkt& Q : P)
+        Zug.insert(Zug.end(), {Q.X + V, Q.Y + V});
+    if (P.size() == 1) // a dot
+        Zug.insert(Zug.end(), {P[0].X + V, P[0].Y + V});
+    WebZug(Nummer, Zug.data(), static_cast<int>(Zug.size() / 2), W);
+}
+
 void TWebCanvas::LineTo(int X, int Y)
 {
     Punkte(Stift, {X, Y});
+    if (LinienGlatt)
+        Ziehe({Stift, {X, Y}});
     Zeichnen();
     Stift = {X, Y};
 }
@@ -216,6 +270,8 @@ void TWebCanvas::Polyline(const std::vector<TPixelPunkt>& P)
         Setze(P[0].X, P[0].Y);
     for (std::size_t I = 1; I < P.size(); ++I)
         Punkte(P[I - 1], P[I]);
+    if (LinienGlatt && !P.empty())
+        Ziehe(P);
     Zeichnen();
 }
 
@@ -249,6 +305,11 @@ void TWebCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int
         else if (!(P == Vorher))
             Punkte(Vorher, P);
         Vorher = P;
+    }
+    if (LinienGlatt) {
+        const int W = Linienbreite();
+        const double V = W % 2 == 1 ? 0.5 : 0.0;
+        WebBogen(Nummer, CX + V, CY + V, RX, RY, Start, Spanne, W);
     }
     Zeichnen();
 }

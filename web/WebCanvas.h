@@ -3,8 +3,10 @@
 // The page registers its canvas elements under numbers (Module.Leinwaende);
 // this canvas draws on the one of its number in device pixels.
 //
-// Lines and arcs are set pixel by pixel without smoothing, as on the
-// desktop, so that the label search finds the same black pixels; text is
+// Lines and arcs are set pixel by pixel without smoothing, as Qt draws them
+// on paper, or smoothed through pixel centres where asked for (a figure on
+// screen, as the desktop shows it); the copy for reading keeps the unsmoothed
+// pixels either way, so that searches see a line where it runs. Text is
 // drawn by the browser in Liberation Sans, the page's own font file, at the
 // size in points the model asks for, at PixelsPerInch (96 times the screen's
 // device pixel ratio). A label drawn without smoothing is set through a
@@ -53,6 +55,8 @@ public:
     int Breite() const override { return BreiteWert; }
     int Hoehe() const override { return HoeheWert; }
     void SetzeTextGlaettung(bool An) override { Glatt = An; }
+    // Smooth lines and arcs; off unless set.
+    void SetzeLinienGlaettung(bool An) { LinienGlatt = An; }
     bool PixelSicht(TPixelSicht& S) const override;
     void NeueSeite() override;
 
@@ -69,6 +73,10 @@ private:
     void Punkte(TPixelPunkt A, TPixelPunkt B);
     void Setze(int X, int Y);
     void Zeichnen(); // hands the collected squares to the element
+    // The pen's width in device pixels.
+    int Linienbreite() const;
+    // Smoothed: the line through the points' pixel centres, stroked at once.
+    void Ziehe(const std::vector<TPixelPunkt>& Punkte);
     // The copy for reading: a rectangle set to one word, a rectangle read back.
     void Faerben(int Links, int Oben, int Rechts, int Unten, std::uint32_t Wort);
     void Nachlesen(int X, int Y, int B, int H);
@@ -88,6 +96,7 @@ private:
     unsigned Stil = fsNormal;
     TFarbe Farbe = clSchwarz;
     bool Glatt = true;
+    bool LinienGlatt = false;
     // Squares (x, y, size) waiting to be drawn.
     std::vector<std::int32_t> Quadrate;
     // A copy of the element's pixels for the label search, read once when

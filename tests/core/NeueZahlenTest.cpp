@@ -271,3 +271,42 @@ TEST_F(NeueZahlen, KeimStehtInDerFigur)
     EXPECT_FALSE(Aufgabe.Zufallszahl());
     EXPECT_EQ(Zeilen(Figur), 0);
 }
+
+// A smoothed figure on screen leaves hardly a pure black pixel on a slanting
+// side; the seed's corner must be free of the figure all the same. A narrow
+// picture, so that the figure reaches into the corners.
+class TGlatteFigur : public TTestCanvas {
+public:
+    using TTestCanvas::TTestCanvas;
+    int ZaehleSchwarzeImRechteck(int, int, int, int) const override { return 0; }
+};
+
+TEST(NeueZahlenKeim, SteheFreiVonFigurUndMarken)
+{
+    TTestCanvas Loesung{800, 300};
+    TGlatteFigur Figur{470, 413};
+    TAufgabe Aufgabe{Loesung, Figur};
+    for (int Typ = 0; Typ < static_cast<int>(Katalog.size()); ++Typ)
+        for (std::uint32_t Zufall = 1; Zufall <= 200; ++Zufall) {
+            Figur.Leeren();
+            Aufgabe.StarteMitNeuenZahlen(Typ, Zufall);
+            const std::string Text = "Zahlen Nr. " + std::to_string(Zufall);
+            const auto Zeile = std::find_if(Figur.Protokoll.begin(), Figur.Protokoll.end(), [&](const std::string& Z) {
+                return Z.find("'" + Text + "'") != std::string::npos;
+            });
+            ASSERT_NE(Zeile, Figur.Protokoll.end()) << Text;
+            int X = 0, Y = 0;
+            ASSERT_EQ(std::sscanf(Zeile->c_str(), "TextOut %d,%d", &X, &Y), 2);
+            const TAusgabe& K = Aufgabe.Ausgabe();
+            const TKasten Box{static_cast<double>(WeltX(K, X)), static_cast<double>(WeltY(K, Y + Figur.ZellenHoehe)),
+                              static_cast<double>(WeltX(K, X + Figur.TextWidth(Text))),
+                              static_cast<double>(WeltY(K, Y))};
+            const std::string Wo = std::string(Katalog[Typ].Name) + ", " + Text;
+            for (const TFigurlinie& L : K.Figurlinien)
+                EXPECT_FALSE(SchneidetLinie(Box, L.Linie)) << Wo << " crosses a line";
+            for (const TKreisbogen& B : K.Figurboegen)
+                EXPECT_FALSE(SchneidetBogen(Box, B)) << Wo << " crosses an arc";
+            for (const TGeplanteMarke& M : K.Marken)
+                EXPECT_FALSE(Ueberlappen(Box, M.Ort.Kasten)) << Wo << " meets a label";
+        }
+}
