@@ -49,8 +49,10 @@ void TAusgabe::FolieAusgeben(std::unique_ptr<TFolie> F)
     if (!F)
         return;
     const TBox& Z = AktuelleZeile->Box;
-    if (PunkteInPixel(Canvas, Einzug) + Z.Links + Z.Breite + F->Box.Links + F->Box.Breite
-        >= Seitenbreite - RandRechts) {
+    // Paper's lines begin at its left margin: they end as far inside the
+    // right edge as the screen's.
+    const int Ende = Seitenbreite - Pixel96(Canvas, RandRechts) - (DruckModus ? DruckRandLinks(Canvas) : 0);
+    if (PunkteInPixel(Canvas, Einzug) + Z.Links + Z.Breite + F->Box.Links + F->Box.Breite >= Ende) {
         NeueZeile();
         if (F->Box.Breite >= Seitenbreite)
             return;
@@ -231,6 +233,7 @@ void TAusgabe::FigurLeeren()
     Anker.clear();
     Belegt.clear();
     Marken.clear();
+    Markenkleiner = 0;
 }
 
 const TGeplanteMarke* TAusgabe::Geplant(const void* Wer) const

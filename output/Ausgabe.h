@@ -49,12 +49,16 @@ struct TMarkenanker {
     std::string Eckname;
     TMarkenwunsch Wunsch;
     bool Teil = false;
+    // A right angle's dot: its box is the dot's, not its line's, so that it
+    // fits inside a small arc.
+    bool Punkt = false;
 };
 
 // A planned label: its box in world units.
 struct TGeplanteMarke {
     const void* Wer = nullptr;
     TMarkenort Ort;
+    bool Punkt = false;
 };
 
 // The drawing context handed to every writer: the canvas the lines (and the
@@ -100,6 +104,9 @@ public:
     int Verkleinerung = 1;
     int GrafikUnterkante = 0;
     int GrafikVersatzY = 0;
+    // On paper, the figure stands where it is and its labels keep within the
+    // page's width (a part of a page moves its figure to fit them instead).
+    bool MarkenInDerSeite = false;
     // How the solution writes: computed values rounded to this many decimals
     // (1 to 4; given values stay as given), each theorem first as learned.
     int Nachkommastellen = 2;
@@ -173,6 +180,9 @@ public:
     std::vector<TMarkenanker> Anker;
     std::vector<TKasten> Belegt;
     std::vector<TGeplanteMarke> Marken;
+    // Points the labels are set smaller than usual, where the figure is too
+    // crowded for them (see Markengroesse).
+    int Markenkleiner = 0;
     // Forgets the figure, its anchors and its plan.
     void FigurLeeren();
     // The planned label of Wer, or null.

@@ -106,6 +106,13 @@ TCanvas& MarkenCanvas(TAusgabe& K)
     return K.Grafik ? *K.Grafik : K.Canvas;
 }
 
+int Markengroesse(const TAusgabe& K)
+{
+    const int Groesse = K.Verkleinerung < 2 ? K.Grundgroesse
+                                            : std::max(K.Grundgroesse * (K.Verkleinerung == 2 ? 8 : 7) / 10, 6);
+    return std::max(Groesse - K.Markenkleiner, 5);
+}
+
 TMassstab BerechneMassstab(const TCanvas& Figur, int BildBreite, int BildHoehe)
 {
     const long double P = Figur.PixelsPerInch();
@@ -222,7 +229,7 @@ void RahmeMarke(TAusgabe& K, const TRechteck& R)
 
 void SchreibeMarke(TAusgabe& K, const std::string& Name, TRechteck& R, TFarbe Farbe, long double X, long double Y)
 {
-    SchreibeMarke(K, *MarkenFolie(MarkenCanvas(K), Name, K.Grundgroesse), R, Farbe, X, Y);
+    SchreibeMarke(K, *MarkenFolie(MarkenCanvas(K), Name, Markengroesse(K)), R, Farbe, X, Y);
 }
 
 void SchreibeMarke(TAusgabe& K, TFolie& F, TRechteck& R, TFarbe Farbe, long double X, long double Y)
@@ -478,9 +485,24 @@ void ZeichneFigur(TAusgabe& K)
     }
 }
 
+namespace {
+
+int MarkenLuft(const TCanvas& C)
+{
+    return std::max(PunkteInPixel(C, 1.5), 1);
+}
+
+} // namespace
+
+std::pair<int, int> PunktHalbmasse(const TCanvas& C, int Punkte)
+{
+    const int H = (PunkteInPixel(C, Punkte / 7.0) + 1) / 2 + MarkenLuft(C);
+    return {H, H};
+}
+
 std::pair<int, int> MarkenHalbmasse(TCanvas& C, const TFolie& F)
 {
-    const int Luft = std::max(PunkteInPixel(C, 1.5), 1);
+    const int Luft = MarkenLuft(C);
     // Centred as MarkeZeichnen centres it.
     return {(F.Box.Breite + 1) / 2 + Luft, (F.Box.Oben + F.Box.Unten + 1) / 2 + Luft};
 }
@@ -500,6 +522,8 @@ void PlaneFigurmarken(TAusgabe& K, const std::vector<std::pair<int, int>>& Halbm
         const TCanvas& C = *K.Grafik;
         G.Rahmen = {static_cast<double>(WeltX(K, 0)), static_cast<double>(WeltY(K, C.Hoehe() - 1)),
                     static_cast<double>(WeltX(K, C.Breite() - 1)), static_cast<double>(WeltY(K, 0))};
+    } else if (K.Grafik && K.MarkenInDerSeite) {
+        G.Rahmen = {static_cast<double>(WeltX(K, 0)), -1e9, static_cast<double>(WeltX(K, K.Grafik->Breite() - 1)), 1e9};
     } else {
         G.Rahmen = {-1e9, -1e9, 1e9, 1e9};
     }
@@ -517,8 +541,13 @@ void PlaneFigurmarken(TAusgabe& K, const std::vector<std::pair<int, int>>& Halbm
     std::vector<std::size_t> Folge(K.Anker.size());
     for (std::size_t I = 0; I < Folge.size(); ++I)
         Folge[I] = I;
-    std::stable_sort(Folge.begin(), Folge.end(),
-                     [&](std::size_t A, std::size_t B) { return Rang(K.Anker[A]) < Rang(K.Anker[B]); });
+    // Of the angles the inner arcs first: they have the least room about them.
+    std::stable_sort(Folge.begin(), Folge.end(), [&](std::size_t A, std::size_t B) {
+        const TMarkenanker &X = K.Anker[A], &Y = K.Anker[B];
+        if (Rang(X) != Rang(Y))
+            return Rang(X) < Rang(Y);
+        return Rang(X) == 1 && X.Wunsch.Bogen.R < Y.Wunsch.Bogen.R;
+    });
     std::vector<TMarkenwunsch> Wuensche;
     for (std::size_t I : Folge) {
         TMarkenwunsch W = K.Anker[I].Wunsch;
@@ -529,7 +558,7 @@ void PlaneFigurmarken(TAusgabe& K, const std::vector<std::pair<int, int>>& Halbm
     const std::vector<TMarkenort> Orte = PlaneMarken(G, Wuensche);
     K.Marken.assign(K.Anker.size(), {});
     for (std::size_t J = 0; J < Folge.size(); ++J) {
-        K.Marken[Folge[J]] = {K.Anker[Folge[J]].Wer, Orte[J]};
+        K.Marken[Folge[J]] = {K.Anker[Folge[J]].Wer, Orte[J], K.Anker[Folge[J]].Punkt};
         for (const TGeradenstueck& L : Orte[J].Masslinie)
             K.Figurlinien.push_back({L, true, true});
     }
@@ -555,7 +584,10 @@ void ZeichneGeplanteMarke(TAusgabe& K, TFolie& F, const TGeplanteMarke& M, TFarb
         return;
     TCanvas& C = *K.Grafik;
     const TKasten& B = M.Ort.Kasten;
-    MarkeZeichnen(C, F, PixelX(K, (B.Links + B.Rechts) / 2), PixelY(K, (B.Unten + B.Oben) / 2), Farbe);
+    // A dot stands on the base line, about a quarter of its advance high:
+    // moved so that the dot itself is at the box's centre.
+    const int Hoch = M.Punkt ? (F.Box.Oben - F.Box.Unten) / 2 - F.Box.Breite / 4 : 0;
+    MarkeZeichnen(C, F, PixelX(K, (B.Links + B.Rechts) / 2), PixelY(K, (B.Unten + B.Oben) / 2) - Hoch, Farbe);
     if (Rahmen) {
         C.SetzePenBreite(Linienbreite(C, HilfslinienPunkte, K.DruckModus));
         C.Polyline({{R.Links, R.Oben}, {R.Rechts, R.Oben}, {R.Rechts, R.Unten}, {R.Links, R.Unten}, {R.Links, R.Oben}});

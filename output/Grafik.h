@@ -82,6 +82,10 @@ void RahmeMarke(TAusgabe& K, const TRechteck& R);
 
 // The canvas labels are built and drawn on: the figure's, else the lines'.
 TCanvas& MarkenCanvas(TAusgabe& K);
+// The labels' size in points: K's type size, smaller on a figure drawn
+// reduced on paper, where the figure has less room between its lines, and
+// K.Markenkleiner points less.
+int Markengroesse(const TAusgabe& K);
 
 // Draws the label Name bold in Farbe centred at world (X, Y); R := its rectangle.
 void SchreibeMarke(TAusgabe& K, const std::string& Name, TRechteck& R, TFarbe Farbe, long double X, long double Y);
@@ -121,6 +125,9 @@ void ZeichneFigur(TAusgabe& K);
 // Half extents in pixels of C of the box of label foil F, with the room that
 // keeps it clear of what is next to it.
 std::pair<int, int> MarkenHalbmasse(TCanvas& C, const TFolie& F);
+// The same for a right angle's dot of Punkte points: the dot itself, about
+// a seventh of the type size across, not its line's height.
+std::pair<int, int> PunktHalbmasse(const TCanvas& C, int Punkte);
 // Plans the places of K's anchors, whose label boxes have the half extents
 // Halbmasse (pixels of MarkenCanvas(K), one pair per anchor), into K.Marken:
 // parts first (each in a gap of its dimension line, whose pieces join

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+// How far an angle's label may stand from its arc at least, in its own heights.
+constexpr double NaeheJeHoehe = 1.4;
 
 TOrt Plus(TOrt A, TOrt B) { return {A.X + B.X, A.Y + B.Y}; }
 TOrt Minus(TOrt A, TOrt B) { return {A.X - B.X, A.Y - B.Y}; }
@@ -19,6 +21,29 @@ double AbstandPunktKasten(TOrt P, const TKasten& K)
     const double DX = std::max({K.Links - P.X, 0.0, P.X - K.Rechts});
     const double DY = std::max({K.Unten - P.Y, 0.0, P.Y - K.Oben});
     return std::hypot(DX, DY);
+}
+
+TOrt NaechsterPunkt(TOrt P, const TGeradenstueck& L)
+{
+    const TOrt D = Minus(L.Q, L.P);
+    const double LL = D.X * D.X + D.Y * D.Y;
+    const double T = LL > 0 ? std::clamp(((P.X - L.P.X) * D.X + (P.Y - L.P.Y) * D.Y) / LL, 0.0, 1.0) : 0;
+    return Plus(L.P, Mal(T, D));
+}
+
+double Kreuz(TOrt A, TOrt B) { return A.X * B.Y - A.Y * B.X; }
+
+// The segments cross at a point inside both (touching at an end is not crossing).
+bool Kreuzen(const TGeradenstueck& A, const TGeradenstueck& B)
+{
+    const TOrt R = Minus(A.Q, A.P), S = Minus(B.Q, B.P);
+    const double N = Kreuz(R, S);
+    if (std::fabs(N) < 1e-12)
+        return false;
+    const TOrt PQ = Minus(B.P, A.P);
+    const double T = Kreuz(PQ, S) / N, U = Kreuz(PQ, R) / N;
+    constexpr double Rand = 1e-9;
+    return T > Rand && T < 1 - Rand && U > Rand && U < 1 - Rand;
 }
 
 // The corners' farthest distance from P.
@@ -73,15 +98,27 @@ public:
         TMarkenort Ort;
         if (Kandidaten.empty())
             Kandidaten.push_back(W.P);
-        for (const TOrt& M : Kandidaten) {
-            const TKasten K = KastenUm(M, W.HalbeBreite, W.HalbeHoehe);
-            if (Frei(K, W)) {
-                Ort = {K, true, {}};
-                Setze(Ort, W);
-                return Ort;
+        const auto Versuche = [&]() {
+            for (const TOrt& M : Kandidaten) {
+                const TKasten K = KastenUm(M, W.HalbeBreite, W.HalbeHoehe);
+                if (Frei(K, W)) {
+                    Ort = {K, true, {}};
+                    Setze(Ort, W);
+                    return true;
+                }
             }
-        }
-        Ort = {KastenUm(Kandidaten.front(), W.HalbeBreite, W.HalbeHoehe), false, {}};
+            return false;
+        };
+        if (Versuche())
+            return Ort;
+        // A crowded figure (a small one drawn reduced, its labels at their
+        // true size): the free place nearest the anchor, in rings further out.
+        const TOrt Erster = Kandidaten.front();
+        Kandidaten.clear();
+        RingKandidaten(W);
+        if (Versuche())
+            return Ort;
+        Ort = {KastenUm(Erster, W.HalbeBreite, W.HalbeHoehe), false, {}};
         Setze(Ort, W);
         return Ort;
     }
@@ -104,6 +141,13 @@ private:
         Masslinien.insert(Masslinien.end(), Ort.Masslinie.begin(), Ort.Masslinie.end());
     }
 
+    // A label taller than usual (a figure drawn small, its labels not) may
+    // stand a little further off, by its own height.
+    double BogenNaehe(const TMarkenwunsch& W) const
+    {
+        return std::max(Gelaende.BogenNaehe, NaeheJeHoehe * 2 * W.HalbeHoehe);
+    }
+
     int Stufen() const
     {
         return Gelaende.Schritt > 0 ? 10 : 1;
@@ -124,7 +168,7 @@ private:
         for (const TKreisbogen& B : Gelaende.Boegen)
             if (SchneidetBogen(K, B))
                 return false;
-        if (W.Art == TMarkenArt::Winkel && AbstandZumBogen(K, W.Bogen) > Gelaende.BogenNaehe)
+        if (W.Art == TMarkenArt::Winkel && AbstandZumBogen(K, W.Bogen) > BogenNaehe(W))
             return false;
         return true;
     }
@@ -156,10 +200,60 @@ private:
             Reihe(K, 1);
         for (int K = 0; K < 3; ++K)
             Reihe(K, -1);
-        for (int K = 3; K < Stufen(); ++K) {
+        // A part's label stays close to its dimension line.
+        for (int K = 3; K < (W.Masslinie ? 3 : Stufen()); ++K) {
             Reihe(K, 1);
             Reihe(K, -1);
         }
+    }
+
+    void RingKandidaten(const TMarkenwunsch& W)
+    {
+        TOrt M = W.P;
+        if (W.Art == TMarkenArt::Seite)
+            M = Mal(0.5, Plus(W.P, W.Q));
+        else if (W.Art == TMarkenArt::Winkel)
+            M = Plus(W.Bogen.S, Mal(W.Bogen.R, Richtung(W.Bogen.Von + W.Bogen.Weite / 2)));
+        // Steps of a third of the label's height, out to twelve heights; a
+        // part's label no further than its dimension line's neighbourhood.
+        const double Schritt = std::max(2 * W.HalbeHoehe / 3, 1e-6);
+        const int Ringe = W.Masslinie ? 4 : 36;
+        for (int K = 1; K <= Ringe; ++K) {
+            const double Rho = K * Schritt;
+            const int N = std::clamp(static_cast<int>(2 * Pi * Rho / Schritt), 8, 96);
+            for (int J = 0; J < N; ++J)
+                Kandidaten.push_back(Plus(M, Mal(Rho, Richtung(2 * Pi * J / N))));
+        }
+        // Nearest what it names first (the middle of a side, an angle's arc,
+        // a corner), and first where no line of the figure stands between:
+        // a label across a line reads as the neighbour's.
+        const TOrt D = Minus(W.Q, W.P);
+        const TGeradenstueck Mitte{Plus(W.P, Mal(0.2, D)), Plus(W.P, Mal(0.8, D))};
+        const auto Naechster = [&](TOrt O) {
+            switch (W.Art) {
+            case TMarkenArt::Seite: return NaechsterPunkt(O, Mitte);
+            case TMarkenArt::Winkel: return M;
+            case TMarkenArt::Ecke: break;
+            }
+            return W.P;
+        };
+        const auto Abstand = [&](TOrt O) {
+            return W.Art == TMarkenArt::Winkel ? AbstandZumBogen(KastenUm(O, 0, 0), W.Bogen)
+                                               : Laenge(Minus(O, Naechster(O)));
+        };
+        std::vector<std::pair<double, TOrt>> Sortiert;
+        Sortiert.reserve(Kandidaten.size());
+        for (const TOrt& O : Kandidaten) {
+            const TGeradenstueck Sicht{O, Naechster(O)};
+            const bool Verdeckt = std::any_of(Gelaende.Linien.begin(), Gelaende.Linien.end(),
+                                              [&](const TGeradenstueck& L) { return Kreuzen(Sicht, L); });
+            Sortiert.push_back({Abstand(O) + (Verdeckt ? 1e6 : 0), O});
+        }
+        std::stable_sort(Sortiert.begin(), Sortiert.end(),
+                         [](const auto& A, const auto& B) { return A.first < B.first; });
+        Kandidaten.clear();
+        for (const auto& [A, O] : Sortiert)
+            Kandidaten.push_back(O);
     }
 
     void WinkelKandidaten(const TMarkenwunsch& W)
@@ -180,7 +274,7 @@ private:
         static constexpr double Anteile[] = {0, 0.15, -0.15, 0.3, -0.3};
         for (double A : Anteile)
             Innen(Mitte + A * B.Weite);
-        const int Aeussere = std::max(1, static_cast<int>((Gelaende.BogenNaehe - Gelaende.Luft) / Gelaende.Schritt) + 1);
+        const int Aeussere = std::max(1, static_cast<int>((BogenNaehe(W) - Gelaende.Luft) / Gelaende.Schritt) + 1);
         for (int K = 0; K < Aeussere; ++K)
             for (double A : Anteile)
                 Aussen(Mitte + A * B.Weite, K);

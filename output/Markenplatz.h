@@ -68,7 +68,8 @@ struct TMarkengelaende {
     // further out when a place is taken.
     double Luft = 0.08;
     double Schritt = 0.12;
-    // The farthest a label of an angle stands from its arc.
+    // The farthest a label of an angle stands from its arc; a label taller
+    // than this gets 1.4 times its own height (a figure drawn reduced).
     double BogenNaehe = 0.6;
 };
 

@@ -595,6 +595,7 @@ int TAufgabe::Drucke(TAusgabe& P)
     TCanvas& Papier = P.Canvas;
     P.Grafik = &Papier;
     AufsPapier(P);
+    P.MarkenInDerSeite = true;
     Papier.SetzeFontFarbe(clSchwarz);
     int Y = 0;
     const std::string Titel = Bezeichnung();
@@ -849,6 +850,7 @@ int TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung
     TCanvas& Papier = P.Canvas;
     P.Grafik = &Papier;
     AufsPapier(P);
+    P.MarkenInDerSeite = true;
     // Nothing carried over from what was drawn on Papier before.
     Papier.SetzePenBreite(1);
     Papier.SetzeFontFarbe(clSchwarz);
@@ -865,11 +867,11 @@ int TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung
 
     Dreiecke.ZeichneAlle(P);
     // Each label with its value where it is known, black, planned for the sheet.
-    Dreiecke.PlaneMarken(P, [&P](TCanvas& C, const TGroesse& G) { return Blattfolie(C, P.Grundgroesse, G); });
+    Dreiecke.PlaneMarken(P, [&P](TCanvas& C, const TGroesse& G) { return Blattfolie(C, Markengroesse(P), G); });
     for (const PGroesse& G : Groessen())
         if (const TGeplanteMarke* M = P.Geplant(G.get())) {
             Papier.SetzeFontStil(fsFett);
-            auto F = Blattfolie(Papier, P.Grundgroesse, *G);
+            auto F = Blattfolie(Papier, Markengroesse(P), *G);
             TRechteck R;
             ZeichneGeplanteMarke(P, *F, *M, clSchwarz, Gesucht(*G) && G->Name != ".", R);
         }
@@ -999,9 +1001,14 @@ int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitN
     const int Abstand = PunkteInPixel(Teil, KopfAbstandPunkte);
     const int Frei = Hoehe - static_cast<int>(Hoehe * SchreibraumAnteil) - Kopf - 2 * Abstand;
     const int Rahmen = RahmenAbstand + 2 * Linienbreite(Teil, HilfslinienPunkte, true);
+    const int Rand = DruckRandLinks(Teil);
     int N = 1;
     TRechteck Ausdehnung;
-    const TDreiecke::TMarkenBauer Bauer = [Grund](TCanvas& C, const TGroesse& G) { return Blattfolie(C, Grund, G); };
+    // The labels' size of the plan being made.
+    const TAusgabe* Plan = nullptr;
+    const TDreiecke::TMarkenBauer Bauer = [&Plan](TCanvas& C, const TGroesse& G) {
+        return Blattfolie(C, Markengroesse(*Plan), G);
+    };
     for (;; ++N) {
         // The figure and its labels planned, not drawn, at this reduction.
         TAusgabe Mass(Teil, &Teil);
@@ -1009,6 +1016,7 @@ int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitN
         Mass.Massstab = {Massstab.X / N, Massstab.Y / N};
         Mass.Verkleinerung = N;
         Mass.Unsichtbar = true;
+        Plan = &Mass;
         Dreiecke.ZeichneAlle(Mass);
         Dreiecke.PlaneMarken(Mass, Bauer);
         TRechteck A{PixelX(Mass, U.Links), PixelY(Mass, U.Oben), PixelX(Mass, U.Rechts), PixelY(Mass, U.Unten)};
@@ -1024,23 +1032,24 @@ int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitN
             Dazu({std::min(L.Linie.P.X, L.Linie.Q.X), std::min(L.Linie.P.Y, L.Linie.Q.Y),
                   std::max(L.Linie.P.X, L.Linie.Q.X), std::max(L.Linie.P.Y, L.Linie.Q.Y)});
         Ausdehnung = A;
-        if ((A.Rechts - A.Links <= FigurBreite && A.Unten - A.Oben <= Frei) || N == GroessteVerkleinerung)
+        if ((A.Rechts - A.Links <= FigurBreite - Rand && A.Unten - A.Oben <= Frei) || N == GroessteVerkleinerung)
             break;
     }
 
-    // The figure from the part's left edge (its world window may begin left of it).
-    TAusschnitt FigurTeil(Teil, -Ausdehnung.Links, 0, Breite + Ausdehnung.Links, Hoehe);
+    // The figure from the text's left margin (its world window may begin left of it).
+    TAusschnitt FigurTeil(Teil, Rand - Ausdehnung.Links, 0, Breite - Rand + Ausdehnung.Links, Hoehe);
     TAusgabe P(FigurTeil, &FigurTeil);
     AufsPapier(P);
     P.Massstab = {Massstab.X / N, Massstab.Y / N};
     P.Verkleinerung = N;
     P.GrafikVersatzY = Kopf + Abstand - Ausdehnung.Oben;
+    Plan = &P;
     Dreiecke.ZeichneAlle(P);
     Dreiecke.PlaneMarken(P, Bauer);
     for (const PGroesse& G : Groessen())
         if (const TGeplanteMarke* M = P.Geplant(G.get())) {
             FigurTeil.SetzeFontStil(fsFett);
-            auto F = Blattfolie(FigurTeil, P.Grundgroesse, *G);
+            auto F = Blattfolie(FigurTeil, Markengroesse(P), *G);
             TRechteck R;
             ZeichneGeplanteMarke(P, *F, *M, clSchwarz, Gesucht(*G) && G->Name != ".", R);
         }
@@ -1052,9 +1061,6 @@ int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitN
         TAusgabe S(Rechts, &Teil);
         AufsPapier(S);
         S.Eng = true;
-        // The lines are broken for the page's width but printed from its left
-        // margin: here that would pass the part's right edge.
-        S.Seitenbreite -= DruckRandLinks(Rechts);
         Teil.SetzeFontStil(fsNormal);
         Teil.SetzeFontFarbe(clSchwarz);
         Dreiecke.SchreibeGegebenAlle(S);

@@ -55,7 +55,7 @@ void TFigur::Verschiebe(const PGroesse& G, int I, int J) const
 }
 
 TFigur Figur(TSkizze S, const std::vector<TPunkt>& Ecken, const std::vector<TRolle>& Rollen,
-             const TVorgabe& Vorgabe)
+             const TVorgabe& Vorgabe, long double UntenFrei)
 {
     TFigur F;
     F.Skizze = S.Aufbau(S.Start);
@@ -80,7 +80,7 @@ TFigur Figur(TSkizze S, const std::vector<TPunkt>& Ecken, const std::vector<TRol
     const auto Wahr = Anpassen(S, Bedingungen);
     if (!Wahr)
         return F;
-    F.Zeichnung = Einpassen(*Wahr, F.Skizze);
+    F.Zeichnung = Einpassen(*Wahr, F.Skizze, UntenFrei);
     for (const TRolle& R : Rollen) {
         if (!R.G)
             continue;

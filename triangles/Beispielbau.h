@@ -49,9 +49,12 @@ struct TFigur {
 };
 
 // S's points with Ecken in place of its first ones, fitted to the given
-// values of Rollen (or Vorgabe's).
+// values of Rollen (or Vorgabe's), UntenFrei cm kept free under the figure.
 TFigur Figur(TSkizze S, const std::vector<TPunkt>& Ecken, const std::vector<TRolle>& Rollen,
-             const TVorgabe& Vorgabe);
+             const TVorgabe& Vorgabe, long double UntenFrei = 0);
+
+// Under a base with parts: their dimension line and its labels (cm).
+inline constexpr long double TeilRaum = 0.9L;
 
 // The right triangle of types 1 to 3: points A, B, C, F.
 std::vector<TRolle> RechtwinkligeRollen(PGroesse a, PGroesse b, PGroesse c, PGroesse alpha, PGroesse beta,

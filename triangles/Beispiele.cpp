@@ -72,7 +72,7 @@ void RechtwinkligesDreieckMitHoehe(TDreiecke& Dreiecke, int Nr, const TVorgabe& 
     const TPunkt A{1, 1}, B{11, 1}, C{8.5L, 5.33L};
     std::vector<TRolle> Rollen = RechtwinkligeRollen(a, b, c, alpha, beta, Rechts);
     Rollen.insert(Rollen.end(), {{h, {2, 3}}, {p, {3, 1}}, {q, {0, 3}}, {delta, {3, 2, 1}}, {epsilon, {0, 2, 3}}});
-    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, Rollen, Vorgabe);
+    const TFigur F = Figur(RechtwinkligeSkizze(A, B, C), {A, B, C}, Rollen, Vorgabe, TeilRaum);
     F.Verschiebe(h, 2, 3);
     F.Verschiebe(p, 3, 1);
     F.Verschiebe(q, 0, 3);
@@ -141,7 +141,7 @@ void UnterteiltesDreieck(TDreiecke& Dreiecke, int Nr, const TVorgabe& Vorgabe)
                             {w, {0, 2}},         {alpha, {1, 3, 2}},  {beta, {2, 1, 3}},  {gamma, {3, 2, 1}},
                             {delta, {3, 1, 0}},  {epsilon, {1, 0, 3}}, {rho, {0, 3, 4}},  {kappa, {4, 3, 1}},
                             {phi, {0, 3, 1}},    {sigma, {2, 1, 0}}},
-                           Vorgabe);
+                           Vorgabe, TeilRaum);
     F.Verschiebe(b, 3, 2);
     F.Verschiebe(u, 0, 3);
     F.Verschiebe(p, 4, 1);

@@ -183,6 +183,7 @@ void TDreieck::ZeichneWinkel(TAusgabe& K, int I)
         A.Wunsch.Art = TMarkenArt::Winkel;
         A.Wunsch.Bogen = K.Figurboegen.back();
         A.Wunsch.P = A.Wunsch.Bogen.S;
+        A.Punkt = G->Name == ".";
         K.Anker.push_back(A);
     }
     NachDemZeichnen(K, G, MarkeX, MarkeY);
@@ -355,6 +356,13 @@ void TDreiecke::ZeichneAlle(TAusgabe& K)
         SchreibeMassstab(K);
 }
 
+namespace {
+
+// Points the labels of a crowded figure may be set smaller.
+constexpr int GroessteMarkenverkleinerung = 3;
+
+} // namespace
+
 void TDreiecke::PlaneMarken(TAusgabe& K, const TMarkenBauer& Bauer)
 {
     TCanvas& C = MarkenCanvas(K);
@@ -364,16 +372,26 @@ void TDreiecke::PlaneMarken(TAusgabe& K, const TMarkenBauer& Bauer)
     std::map<const void*, PGroesse> Nach;
     for (const PGroesse& G : Groessen())
         Nach[G.get()] = G;
-    std::vector<std::pair<int, int>> Masse;
-    for (const TMarkenanker& A : K.Anker) {
-        const auto Ort = Nach.find(A.Wer);
-        const std::unique_ptr<TFolie> F = A.Eckname.empty() && Ort != Nach.end()
-                                              ? Bauer(C, *Ort->second)
-                                              : MarkenFolie(C, A.Eckname, K.Grundgroesse);
-        Masse.push_back(MarkenHalbmasse(C, *F));
+    K.Markenkleiner = 0;
+    for (;;) {
+        std::vector<std::pair<int, int>> Masse;
+        for (const TMarkenanker& A : K.Anker) {
+            const auto Ort = Nach.find(A.Wer);
+            const std::unique_ptr<TFolie> F = A.Eckname.empty() && Ort != Nach.end()
+                                                  ? Bauer(C, *Ort->second)
+                                                  : MarkenFolie(C, A.Eckname, Markengroesse(K));
+            Masse.push_back(A.Punkt ? PunktHalbmasse(C, Markengroesse(K)) : MarkenHalbmasse(C, *F));
+        }
+        PlaneFigurmarken(K, Masse);
+        const bool AlleFrei =
+            std::all_of(K.Marken.begin(), K.Marken.end(), [](const TGeplanteMarke& M) { return M.Ort.Frei; });
+        if (AlleFrei || K.Markenkleiner == GroessteMarkenverkleinerung)
+            break;
+        // Too crowded for a label: all a point smaller, planned again.
+        std::erase_if(K.Figurlinien, [](const TFigurlinie& L) { return L.Masslinie; });
+        ++K.Markenkleiner;
     }
     C.SetzeFontStil(Stil);
-    PlaneFigurmarken(K, Masse);
     ZeichneMasslinien(K);
 }
 
@@ -383,7 +401,7 @@ void TDreiecke::SchreibeEcknamen(TAusgabe& K)
         if (const TGeplanteMarke* M = K.Geplant(&E)) {
             TCanvas& C = MarkenCanvas(K);
             C.SetzeFontStil(fsFett);
-            auto F = MarkenFolie(C, E.Name, K.Grundgroesse);
+            auto F = MarkenFolie(C, E.Name, Markengroesse(K));
             TRechteck R;
             ZeichneGeplanteMarke(K, *F, *M, clSchwarz, false, R);
         }
@@ -394,11 +412,20 @@ void TDreiecke::SchreibeMassstab(TAusgabe& K)
     if (!K.Grafik)
         return;
     const TUmriss U = Umriss();
+    // Below the dimension lines of parts of the base too, with room for
+    // their labels, as tall as its own.
+    long double Unterste = U.Unten;
+    for (const TFigurlinie& L : K.Figurlinien)
+        Unterste = std::min({Unterste, static_cast<long double>(L.Linie.P.Y), static_cast<long double>(L.Linie.Q.Y)});
+    TCanvas& C = MarkenCanvas(K);
+    const auto F = MarkenFolie(C, "Maßstab 1 : " + std::to_string(Teiler * K.Verkleinerung), Markengroesse(K));
+    const long double Halb = MarkenHalbmasse(C, *F).second * 2.54L / C.PixelsPerInch() / K.Massstab.Y;
     // Black, like the figure, so the labels keep clear of it.
     TRechteck R;
     // As far below the figure on paper as at its own scale.
-    SchreibeMarke(K, "Maßstab 1 : " + std::to_string(Teiler * K.Verkleinerung), R, clSchwarz,
-                  (U.Links + U.Rechts) / 2, U.Unten - 0.55L * K.Verkleinerung);
+    const long double Abstand =
+        Unterste < U.Unten ? 0.25L * K.Verkleinerung + 2 * Halb : 0.55L * K.Verkleinerung;
+    SchreibeMarke(K, *F, R, clSchwarz, (U.Links + U.Rechts) / 2, Unterste - Abstand);
     K.Belegt.push_back({static_cast<double>(WeltX(K, R.Links)), static_cast<double>(WeltY(K, R.Unten)),
                         static_cast<double>(WeltX(K, R.Rechts)), static_cast<double>(WeltY(K, R.Oben))});
 }
@@ -428,7 +455,7 @@ void TDreiecke::BeschrifteAlle(TAusgabe& K)
         return;
     }
     if (K.Marken.empty())
-        PlaneMarken(K, [&K](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, K.Grundgroesse); });
+        PlaneMarken(K, [&K](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, Markengroesse(K)); });
     // Each label once: a quantity of two triangles is one label.
     for (const PGroesse& G : Groessen())
         G->ZeichneMarke(K);

@@ -125,8 +125,9 @@ public:
     // The label foil of a quantity, built on a canvas.
     using TMarkenBauer = std::function<std::unique_ptr<TFolie>(TCanvas&, const TGroesse&)>;
     // Plans K's labels for the boxes of the foils Bauer builds (the corners'
-    // letters as names) on MarkenCanvas(K), and draws the dimension lines
-    // with the gaps their labels stand in.
+    // letters as names) on MarkenCanvas(K), up to three points smaller
+    // (K.Markenkleiner) where a label finds no free place at the usual size,
+    // and draws the dimension lines with the gaps their labels stand in.
     void PlaneMarken(TAusgabe& K, const TMarkenBauer& Bauer);
     // The corners' letters at their planned places, black.
     void SchreibeEcknamen(TAusgabe& K);

@@ -205,7 +205,7 @@ THuelle Huelle(const std::vector<TPunkt>& Punkte)
 
 } // namespace
 
-TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>& Skizze)
+TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>& Skizze, long double UntenFrei)
 {
     TZeichnung Z;
     const THuelle W = Huelle(Wahr), S = Huelle(Skizze);
@@ -215,7 +215,9 @@ TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>&
         ++Z.Teiler;
     const long double Unten = RandUnten + (Z.Teiler > 1 ? MassstabRaum : 0);
     const long double X0 = std::clamp(S.XMin, RandLinks, RandRechts - Breite / Z.Teiler);
-    const long double Y0 = std::clamp(S.YMin, Unten, RandOben - Hoehe / Z.Teiler);
+    // UntenFrei as far as the figure's height leaves it: never at the cost of its size.
+    const long double Y0 =
+        std::max(std::min(std::max(S.YMin, Unten + UntenFrei), RandOben - Hoehe / Z.Teiler), Unten);
     for (const TPunkt& P : Wahr)
         Z.Punkte.push_back({X0 + (P.X - W.XMin) / Z.Teiler, Y0 + (P.Y - W.YMin) / Z.Teiler});
     return Z;

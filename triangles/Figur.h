@@ -61,8 +61,10 @@ struct TZeichnung {
 // Draws the true points at true centimetres if they fit into the picture,
 // otherwise at the smallest whole scale 1 : n that fits; the lower left
 // corner of their box goes where the sketch's was, moved back into the
-// picture where needed. Room is left under a scaled figure for its scale.
-TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>& Skizze);
+// picture where needed. Room is left under a scaled figure for its scale,
+// and UntenFrei (cm) under every figure as far as the picture's height
+// allows (the dimension lines of parts of its base).
+TZeichnung Einpassen(const std::vector<TPunkt>& Wahr, const std::vector<TPunkt>& Skizze, long double UntenFrei = 0);
 
 // A fixed label place beside the segment P-Q of the sketch, carried to the
 // segment P2-Q2 of the drawing: the same fraction along it and the same

@@ -71,7 +71,7 @@ void TGroesse::ZeichneMarke(TAusgabe& K, bool PlatzSuchen)
         // Framed while still to compute: told apart from a known one in grey too.
         TCanvas& C = MarkenCanvas(K);
         C.SetzeFontStil(fsFett);
-        auto F = MarkenFolie(C, Name, K.Grundgroesse);
+        auto F = MarkenFolie(C, Name, Markengroesse(K));
         TRechteck R;
         ZeichneGeplanteMarke(K, *F, *M, Bekannt ? clGruen : clRot, !Bekannt && Name != ".", R);
         if (!K.DruckModus) {

@@ -166,6 +166,21 @@ TEST_F(AusgabeTest, UmbruchAmRechtenRand)
     EXPECT_EQ(K.Zeilen.size(), 4u);
 }
 
+// Paper's lines begin at its left margin, so they are broken that much
+// earlier: none passes the page's right edge.
+TEST_F(AusgabeTest, GedruckteZeilenEndenVorDemRechtenRand)
+{
+    TTestCanvas Papier(4961, 100, 600);
+    TAusgabe P(Papier, &Papier);
+    P.DruckModus = true;
+    for (int I = 0; I < 400; ++I)
+        P.FolieAusgeben(std::make_unique<TAFolie>(Papier, "Wort ", 10.0f));
+    P.NeueZeile();
+    ASSERT_GT(P.Zeilen.size(), 2u);
+    for (const auto& Z : P.Zeilen)
+        EXPECT_LE(DruckRandLinks(Papier) + Z->Box.Links + Z->Box.Breite, Papier.Breite());
+}
+
 TEST_F(AusgabeTest, NeueZeileSchliesstDieZeileAbAuchImDruck)
 {
     K.Schreibe("a");

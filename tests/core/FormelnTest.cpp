@@ -181,7 +181,7 @@ TEST_F(FormelAnwenden, BeimDruckenNurDieZeile)
 {
     auto c = std::make_shared<TGroesse>("c");
     const PFormel F = PythagorasHypotenuse(Bekannt("a", 3), Bekannt("b", 4), c);
-    TTestCanvas Drucker(800, 1000, 300);
+    TTestCanvas Drucker(1200, 1000, 300);
     TAusgabe Papier(Drucker, &Drucker);
     Papier.DruckModus = true;
     SchreibeSchritt(Papier, Berechne(F));

@@ -92,7 +92,7 @@ TEST_P(Loesungsschritte, DruckenSchreibtNurWasDieSchritteHalten)
 // the pupil computes; its head names the type and example before anything else.
 TEST_P(Loesungsschritte, DruckHatKopfUndEndetWieDerBildschirm)
 {
-    TTestCanvas Papier(800, 1100);
+    TTestCanvas Papier(1000, 1100);
     const std::vector<std::string> Gedruckt = Druckzeilen(Papier);
     ASSERT_FALSE(Gedruckt.empty());
     EXPECT_EQ(Gedruckt.back(), "Alle Größen sind berechnet.");

@@ -1,7 +1,9 @@
 // Label places planned from the figure's geometry: over every example and a
 // thousand new-number draws per type, on the screen's figure picture and on
-// a printer page, no label box meets another, a line or an arc, each stays
-// in the picture, and an angle's label stands at its arc.
+// a printer page, each also drawn reduced (a part of a sheet or a test at
+// 1 : 2 and 1 : 3, the web page's narrow screen at half and a third of its
+// size), no label box meets another, a line or an arc, each stays in the
+// picture, and an angle's label stands at its arc.
 #include "output/Markenplatz.h"
 #include "tests/support/TestCanvas.h"
 #include "triangles/Beispiele.h"
@@ -11,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,11 +24,18 @@ namespace {
 // Measures like the test canvas and draws nothing: the plan alone is checked.
 class TMessCanvas : public TTestCanvas {
 public:
-    TMessCanvas(int Breite, int Hoehe, int PPI) : TTestCanvas(1, 1, PPI), B(Breite), H(Hoehe)
+    // Text at SchriftPPI: characters as large on paper as on screen, and
+    // in proportion to the font's size (8 by 16 pixels at 10 points on screen).
+    TMessCanvas(int Breite, int Hoehe, int PPI, int SchriftPPI)
+        : TTestCanvas(1, 1, PPI), B(Breite), H(Hoehe), SchriftPPI(SchriftPPI)
     {
-        // Characters as large on paper as on screen.
-        ZeichenBreite = 8 * PPI / 96;
-        ZellenHoehe = 16 * PPI / 96;
+        SetzeFontSize(10);
+    }
+    void SetzeFontSize(int P) override
+    {
+        TTestCanvas::SetzeFontSize(P);
+        ZeichenBreite = 8 * SchriftPPI * P / 960;
+        ZellenHoehe = 16 * SchriftPPI * P / 960;
     }
     void LineTo(int X, int Y) override { MoveTo(X, Y); }
     void Polyline(const std::vector<TPixelPunkt>&) override {}
@@ -35,41 +46,66 @@ public:
     int Hoehe() const override { return H; }
 
 private:
-    int B, H;
+    int B, H, SchriftPPI;
 };
 
 struct TBild {
     const char* Name;
     int Breite, Hoehe, PPI;
+    // The figure this many times smaller: on paper at a smaller scale, its
+    // labels a little smaller; on screen as the web page shrinks its picture
+    // for a narrow screen, a canvas of that much lower resolution whose text
+    // stays at three quarters of its size.
+    int Verkleinerung = 1;
 };
+
+void PrintTo(const TBild& B, std::ostream* Aus)
+{
+    *Aus << B.Name;
+}
 
 // The window's figure picture, and an A4 page at 600 dpi.
 constexpr TBild Bildschirm{"Bildschirm", 705, 413, 96};
 constexpr TBild Papier{"Papier", 4961, 7016, 600};
 
-// How far (cm) an angle's label may stand from its arc.
+// How far (cm of the drawing) an angle's label may stand from its arc; a
+// taller label (a figure drawn reduced) as far as 1.4 times its height.
 constexpr double BogenNaehe = 0.6;
+// How far (cm of the drawing, or its own height) a part's label may stand
+// from its dimension line: in a gap of it or beside it, not elsewhere.
+constexpr double MasslinienNaehe = 0.4;
 
 // What is wrong with the plan of the figure in Dreiecke drawn on Bild.
 std::vector<std::string> Fehler(TDreiecke& Dreiecke, const TBild& Bild)
 {
-    TMessCanvas C(Bild.Breite, Bild.Hoehe, Bild.PPI);
+    const bool AufPapier = Bild.PPI != 96;
+    const int N = Bild.Verkleinerung;
+    TMessCanvas C(AufPapier ? Bild.Breite : Bild.Breite / N, AufPapier ? Bild.Hoehe : Bild.Hoehe / N,
+                  AufPapier ? Bild.PPI : Bild.PPI / N, N > 1 && !AufPapier ? Bild.PPI * 3 / 4 : Bild.PPI);
     TAusgabe K(C, &C);
-    K.DruckModus = Bild.PPI != 96;
-    K.Massstab = {1, 1};
+    K.DruckModus = AufPapier;
+    K.Massstab = AufPapier ? TMassstab{1.0L / N, 1.0L / N} : TMassstab{1, 1};
+    K.Verkleinerung = AufPapier ? N : 1;
+    // A sheet's figure stays where it is, its labels within the page; a
+    // reduced one (a part of a page) is moved to fit them.
+    K.MarkenInDerSeite = AufPapier && N == 1;
     // On paper the figure stands below the sheet's head, an inch down.
     if (K.DruckModus)
         K.GrafikVersatzY = Bild.PPI;
     Dreiecke.ZeichneAlle(K);
-    Dreiecke.PlaneMarken(K, [&K](TCanvas& Auf, const TGroesse& G) { return MarkenFolie(Auf, G.Name, K.Grundgroesse); });
+    Dreiecke.PlaneMarken(K, [&K](TCanvas& Auf, const TGroesse& G) { return MarkenFolie(Auf, G.Name, Markengroesse(K)); });
     std::vector<std::string> F;
     const auto Name = [&](std::size_t I) {
         return K.Anker[I].Eckname.empty() ? static_cast<const TGroesse*>(K.Anker[I].Wer)->Name : K.Anker[I].Eckname;
     };
-    const TKasten Rahmen{WeltX(K, 0), WeltY(K, C.Hoehe() - 1), WeltX(K, C.Breite() - 1), WeltY(K, 0)};
+    const TKasten Rahmen{static_cast<double>(WeltX(K, 0)), static_cast<double>(WeltY(K, C.Hoehe() - 1)),
+                         static_cast<double>(WeltX(K, C.Breite() - 1)), static_cast<double>(WeltY(K, 0))};
     for (std::size_t I = 0; I < K.Marken.size(); ++I) {
         const TKasten& B = K.Marken[I].Ort.Kasten;
-        if (B.Links < Rahmen.Links || B.Rechts > Rahmen.Rechts || B.Unten < Rahmen.Unten || B.Oben > Rahmen.Oben)
+        // (A part of a page moves its figure until the labels fit.)
+        const bool Begrenzt = !K.DruckModus || K.MarkenInDerSeite;
+        if (Begrenzt
+            && (B.Links < Rahmen.Links || B.Rechts > Rahmen.Rechts || B.Unten < Rahmen.Unten || B.Oben > Rahmen.Oben))
             F.push_back(Name(I) + " leaves the picture");
         for (std::size_t J = I + 1; J < K.Marken.size(); ++J)
             if (Ueberlappen(B, K.Marken[J].Ort.Kasten))
@@ -84,8 +120,14 @@ std::vector<std::string> Fehler(TDreiecke& Dreiecke, const TBild& Bild)
             if (SchneidetBogen(B, A))
                 F.push_back(Name(I) + " crosses an arc");
         const TMarkenwunsch& W = K.Anker[I].Wunsch;
-        if (W.Art == TMarkenArt::Winkel && AbstandZumBogen(B, W.Bogen) > BogenNaehe + 1e-9)
+        const double Naehe = std::max(BogenNaehe / static_cast<double>(K.Massstab.X), 1.4 * (B.Oben - B.Unten));
+        if (W.Art == TMarkenArt::Winkel && AbstandZumBogen(B, W.Bogen) > Naehe + 1e-9)
             F.push_back(Name(I) + " stands away from its arc");
+        if (K.Anker[I].Teil && W.Masslinie) {
+            const double D = std::max(MasslinienNaehe / static_cast<double>(K.Massstab.X), B.Oben - B.Unten);
+            if (!SchneidetLinie({B.Links - D, B.Unten - D, B.Rechts + D, B.Oben + D}, *W.Masslinie))
+                F.push_back(Name(I) + " stands away from its dimension line");
+        }
     }
     return F;
 }
@@ -127,7 +169,11 @@ TEST_P(Markenplatz, TausendNeueZahlenJeTyp)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bilder, Markenplatz, ::testing::Values(Bildschirm, Papier),
+INSTANTIATE_TEST_SUITE_P(Bilder, Markenplatz,
+                         ::testing::Values(Bildschirm, TBild{"Bildschirm_halb", 705, 413, 96, 2},
+                                           TBild{"Bildschirm_drittel", 705, 413, 96, 3}, Papier,
+                                           TBild{"Papier_1_zu_2", 4961, 7016, 600, 2},
+                                           TBild{"Papier_1_zu_3", 4961, 7016, 600, 3}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The predicates the plan is checked with, on cases drawn by hand.
