@@ -95,6 +95,16 @@ public:
         case TMarkenArt::Winkel: WinkelKandidaten(W); break;
         case TMarkenArt::Ecke: EckenKandidaten(W); break;
         }
+        if (W.Art == TMarkenArt::Winkel) {
+            // Where a line of the figure stands between a place and the arc,
+            // the label reads as the neighbour's: such places last.
+            const TKreisbogen& B = W.Bogen;
+            const TOrt Mitte = Plus(B.S, Mal(B.R, Richtung(B.Von + B.Weite / 2)));
+            std::stable_partition(Kandidaten.begin(), Kandidaten.end(), [&](TOrt O) {
+                return std::none_of(Gelaende.Linien.begin(), Gelaende.Linien.end(),
+                                    [&](const TGeradenstueck& L) { return Kreuzen({O, Mitte}, L); });
+            });
+        }
         TMarkenort Ort;
         if (Kandidaten.empty())
             Kandidaten.push_back(W.P);
