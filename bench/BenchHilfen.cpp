@@ -4,6 +4,7 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 #include "triangles/Beispiele.h"
 #include "triangles/Aufgabe.h"
@@ -146,9 +147,9 @@ void ReferenzPlatziere(TAusgabe& K, long double& X, long double& Y, const std::s
 
 void Zeichne(THauptForm& Form, TAufgabenWahl A)
 {
-    Form.TypRG->SetzeItemIndex(A.Typ);
-    Form.BeispielSE->setValue(A.Nr);
-    Form.ZeichnenButtonClick();
+    Form.Aufgaben().TypRG->SetzeItemIndex(A.Typ);
+    Form.Aufgaben().BeispielSE->setValue(A.Nr);
+    Form.Aufgaben().ZeichnenButtonClick();
 }
 
 int Loese(THauptForm& Form)
@@ -157,17 +158,17 @@ int Loese(THauptForm& Form)
     std::set<const TGroesse*> Gesperrt;
     for (bool Weiter = true; Weiter;) {
         Weiter = false;
-        for (const PGroesse& G : Form.Aufgabe->Groessen()) {
+        for (const PGroesse& G : Form.Aufgaben().Aufgabe->Groessen()) {
             if (G->Bekannt || G->Name == "." || Gesperrt.count(G.get()))
                 continue;
             const TRechteck& R = G->MarkenRect;
-            Form.Image2MouseDown((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
-            const QList<QAction*> Punkte = Form.PopupMenu1->actions();
+            Form.Aufgaben().Image2MouseDown((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
+            const QList<QAction*> Punkte = Form.Aufgaben().PopupMenu1->actions();
             if (Punkte.isEmpty())
                 continue;
-            const size_t Vorher = Form.Aufgabe->AngewandteFormeln().size();
+            const size_t Vorher = Form.Aufgaben().Aufgabe->AngewandteFormeln().size();
             Punkte.front()->trigger();
-            if (Form.Aufgabe->AngewandteFormeln().size() > Vorher) {
+            if (Form.Aufgaben().Aufgabe->AngewandteFormeln().size() > Vorher) {
                 ++Zeilen;
                 Weiter = true;
             } else {

@@ -8,6 +8,7 @@
 #include "platform/qt/Bild.h"
 #include "platform/qt/QtCanvas.h"
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rechnerseite.h"
 #include "triangles/Aufgabe.h"
 #include "triangles/Dreiecke.h"
@@ -60,7 +61,7 @@ void BM_Boden(benchmark::State& State)
 {
     const TAufgabenWahl A = AlleAufgaben()[static_cast<size_t>(State.range(0))];
     Zeichne(*Form, A);
-    const QImage FigurFenster = Form->Image2->Bild().copy(), LoesungFenster = Form->Image1->Bild().copy();
+    const QImage FigurFenster = Form->Aufgaben().Image2->Bild().copy(), LoesungFenster = Form->Aufgaben().Image1->Bild().copy();
     QImage Figur = FigurFenster.copy(), Loesung = LoesungFenster.copy();
     std::vector<TMalSchritt> FigurSchritte, LoesungSchritte;
     {
@@ -326,7 +327,7 @@ void BM_Drucken(benchmark::State& State)
     Drucker.setOutputFileName(Ordner.filePath(QStringLiteral("dreiecke_bench.pdf")));
     for (auto _ : State) {
         try {
-            Form->Drucke(Drucker);
+            Form->Aufgaben().Drucke(Drucker);
         } catch (const std::exception& Fehler) {
             State.SkipWithError(Fehler.what());
             break;

@@ -5,6 +5,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/RtfLeser.h"
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 #include "typeset/folienT.h"
 
@@ -121,8 +122,8 @@ void BM_Anleitung(benchmark::State& State)
         Form.show();
         QApplication::processEvents();
         for (auto _ : State) {
-            Form.LadeAnleitung();
-            benchmark::DoNotOptimize(Form.AnleitungRE->document()->documentLayout()->documentSize());
+            Form.Aufgaben().LadeAnleitung();
+            benchmark::DoNotOptimize(Form.Aufgaben().AnleitungRE->document()->documentLayout()->documentSize());
             QApplication::processEvents();
         }
     }

@@ -20,6 +20,7 @@
 #include "output/Ausgabe.h"
 #include "shell/Arbeitsblatt.h"
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "triangles/Formeln.h"
 
 #include <QApplication>
@@ -184,8 +185,8 @@ int main(int argc, char** argv)
                          "verlauf runde %d rss %ld anon %ld datei %ld malloc %ld gehalten-bytes %lld menue %lld "
                          "zeilen %zu formeln %zu\n",
                          Runde, SpeicherKB("VmRSS"), SpeicherKB("RssAnon"), SpeicherKB("RssFile"), MallocKB(),
-                         GehaltenBytes(), static_cast<long long>(Form.PopupMenu1->children().size()),
-                         Form.Aufgabe->Zeilen().size(), Form.Aufgabe->AngewandteFormeln().size());
+                         GehaltenBytes(), static_cast<long long>(Form.Aufgaben().PopupMenu1->children().size()),
+                         Form.Aufgaben().Aufgabe->Zeilen().size(), Form.Aufgaben().Aufgabe->AngewandteFormeln().size());
     }
     if (LiegenLassen)
         std::_Exit(0);

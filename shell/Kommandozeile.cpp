@@ -6,6 +6,7 @@
 #include "shell/Arbeitsblatt.h"
 #include "shell/Export.h"
 #include "shell/HauptFm.h"
+#include "shell/Bedienteile.h"
 #include "shell/Uebersetzung.h"
 #include "triangles/Aufgabe.h"
 #include "triangles/Beispiele.h"

@@ -2,6 +2,7 @@
 // file of up to 1 MB is read; a device, a pipe or a huge file never blocks or
 // fills the window, and says so in German.
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 
 #include "tests/support/FensterUmgebung.h"
@@ -70,20 +71,20 @@ TEST_P(Anleitung, WirdNurGelesenWennSieEineKleineDateiIst)
     const TAnleitung& A = GetParam();
     A.Machen(Arbeit.filePath("Anleitung.rtf"));
     THauptForm Form;
-    Form.LadeAnleitung();
+    Form.Aufgaben().LadeAnleitung();
     if (A.Meldung)
         EXPECT_EQ(Meldungen, QStringList{QString::fromUtf8(A.Meldung)});
     else
         EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" / ").toStdString();
-    const QString Text = Form.AnleitungRE->toPlainText();
+    const QString Text = Form.Aufgaben().AnleitungRE->toPlainText();
     if (A.ImFeld)
         EXPECT_TRUE(Text.startsWith(QString::fromUtf8(A.ImFeld))) << Text.left(200).toStdString();
     else
         EXPECT_TRUE(Text.isEmpty()) << Text.left(200).toStdString();
     // Laid out at the box's width, nothing sticks out.
-    QTextDocument* D = Form.AnleitungRE->document();
-    D->setTextWidth(Form.AnleitungRE->viewport()->width());
-    EXPECT_LE(D->documentLayout()->documentSize().width(), Form.AnleitungRE->viewport()->width() + 1);
+    QTextDocument* D = Form.Aufgaben().AnleitungRE->document();
+    D->setTextWidth(Form.Aufgaben().AnleitungRE->viewport()->width());
+    EXPECT_LE(D->documentLayout()->documentSize().width(), Form.Aufgaben().AnleitungRE->viewport()->width() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

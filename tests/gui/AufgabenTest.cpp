@@ -1,6 +1,7 @@
 // The exercise page driven through the window's components: drawing, the
 // theorem menu on the figure, applying, scrolling.
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 
 #include "output/Ausgabe.h"
@@ -50,7 +51,7 @@ protected:
             Oeffnungen.push_back(O);
         };
         Form = std::make_unique<THauptForm>();
-        Form->SetzePixelVerhaeltnis(R);
+        Form->Aufgaben().SetzePixelVerhaeltnis(R);
         Meldungen.clear(); // a missing instruction file is not this test's business
     }
 
@@ -91,8 +92,8 @@ protected:
 
     PGroesse Groesse(const std::string& Name) const
     {
-        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I) {
-            const TDreieck& D = Form->Aufgabe->Dreiecke[I];
+        for (int I = 0; I < Form->Aufgaben().Aufgabe->Dreiecke.Count(); ++I) {
+            const TDreieck& D = Form->Aufgaben().Aufgabe->Dreiecke[I];
             for (const auto& G : D.Stuecke)
                 if (G && G->Name == Name)
                     return G;
@@ -121,8 +122,8 @@ protected:
             return {};
         EXPECT_EQ(Oeffnungen.size(), Vorher + 1);
         // 20 screen units right of the clicked point.
-        const QPoint Geklickt = Form->Image2->WidgetPunkt(Form->Image2->Bildpunkt(Form->Image2->WidgetPunkt(P)));
-        EXPECT_EQ(Oeffnungen.back().Ort, Form->Image2->mapToGlobal(Geklickt + QPoint(20, 0)));
+        const QPoint Geklickt = Form->Aufgaben().Image2->WidgetPunkt(Form->Aufgaben().Image2->Bildpunkt(Form->Aufgaben().Image2->WidgetPunkt(P)));
+        EXPECT_EQ(Oeffnungen.back().Ort, Form->Aufgaben().Image2->mapToGlobal(Geklickt + QPoint(20, 0)));
         return Oeffnungen.back().Beschriftungen;
     }
 
@@ -130,7 +131,7 @@ protected:
     void Wende(const std::string& Name)
     {
         ASSERT_FALSE(KlickeMarke(Name).empty()) << Name;
-        Form->PopupMenu1->actions().front()->trigger();
+        Form->Aufgaben().PopupMenu1->actions().front()->trigger();
         QApplication::processEvents();
     }
 
@@ -139,9 +140,9 @@ protected:
     // "Musterlösung", then again: the rest at once.
     void LoeseGanz()
     {
-        Form->MusterloesungButton->click();
-        Form->MusterloesungButton->click();
-        ASSERT_TRUE(Form->Aufgabe->Geloest());
+        Form->Aufgaben().MusterloesungButton->click();
+        Form->Aufgaben().MusterloesungButton->click();
+        ASSERT_TRUE(Form->Aufgaben().Aufgabe->Geloest());
     }
 
     // Whether the band of picture rows of solution line Zeile, drawn from the
@@ -149,8 +150,8 @@ protected:
     bool ZeileZuSehen(int Zeile)
     {
         const int Ab = Teil<QScrollBar>("Image1SB")->value();
-        const TZeilenPlatz P = Form->Aufgabe->ZeilenPlatz(Zeile, Ab);
-        const QImage& B = Form->Image1->Bild();
+        const TZeilenPlatz P = Form->Aufgaben().Aufgabe->ZeilenPlatz(Zeile, Ab);
+        const QImage& B = Form->Aufgaben().Image1->Bild();
         if (Zeile < Ab || P.Oben < 0 || P.Unten > B.height())
             return false;
         return NichtWeiss(B.copy(0, P.Oben, B.width(), P.Unten - P.Oben)) > 0;
@@ -185,9 +186,9 @@ protected:
 
 TEST_P(AufgabenTest, WindowSetsUpOutputAndFigure)
 {
-    const TAusgabe& K = Form->Aufgabe->Ausgabe();
-    EXPECT_EQ(&K.Canvas, &Form->Image1->Canvas());
-    EXPECT_EQ(K.Grafik, &Form->Image2->Canvas());
+    const TAusgabe& K = Form->Aufgaben().Aufgabe->Ausgabe();
+    EXPECT_EQ(&K.Canvas, &Form->Aufgaben().Image1->Canvas());
+    EXPECT_EQ(K.Grafik, &Form->Aufgaben().Image2->Canvas());
     EXPECT_EQ(K.Seitenbreite, Px(977));
     EXPECT_EQ(K.Seitenhoehe, Px(273));
     EXPECT_EQ(K.Canvas.PixelsPerInch(), Px(96));
@@ -202,13 +203,13 @@ TEST_P(AufgabenTest, EveryExerciseOfTheCatalogueIsDrawn)
     for (const TAufgabenWahl& A : AlleAufgaben()) {
         SCOPED_TRACE(testing::Message() << "Typ " << A.Typ + 1 << " Beispiel " << A.Nr);
         Zeichne(A.Typ + 1, A.Nr);
-        ASSERT_GE(Form->Aufgabe->Zeilen().size(), 3u);
-        EXPECT_EQ(ZeilenText(*Form->Aufgabe->Zeilen()[0]), "Gegeben:");
+        ASSERT_GE(Form->Aufgaben().Aufgabe->Zeilen().size(), 3u);
+        EXPECT_EQ(ZeilenText(*Form->Aufgaben().Aufgabe->Zeilen()[0]), "Gegeben:");
         EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
-        EXPECT_GT(NichtWeiss(Form->Image1->Bild()), 100);
-        EXPECT_GT(Dunkle(Form->Image2->Bild()), Px(500));
+        EXPECT_GT(NichtWeiss(Form->Aufgaben().Image1->Bild()), 100);
+        EXPECT_GT(Dunkle(Form->Aufgaben().Image2->Bild()), Px(500));
         // Every label lies inside the figure picture, where it can be clicked.
-        for (const PGroesse& G : Form->Aufgabe->Groessen()) {
+        for (const PGroesse& G : Form->Aufgaben().Aufgabe->Groessen()) {
             EXPECT_GE(G->MarkenRect.Links, 0) << G->Name;
             EXPECT_LT(G->MarkenRect.Rechts, Px(FigurBreite)) << G->Name;
             EXPECT_GE(G->MarkenRect.Oben, 0) << G->Name;
@@ -223,7 +224,7 @@ TEST_P(AufgabenTest, TenCentimetresStayTenCentimetres)
 {
     Zeichne(3, 1);
     ASSERT_NEAR(static_cast<double>(Groesse("c")->Wert), 10.0, 1e-12);
-    const QImage& B = Form->Image2->Bild();
+    const QImage& B = Form->Aufgaben().Image2->Bild();
     EXPECT_EQ(B.devicePixelRatio(), R);
     int Laengste = 0;
     for (int Y = 0; Y < B.height(); ++Y) {
@@ -248,7 +249,7 @@ TEST_P(AufgabenTest, LabelsOfferTheirTheorems)
     EXPECT_EQ(KlickeMarke("b"), std::vector<std::string>{"Tangensfunktion auf α und a anwenden"});
     // Known quantities offer nothing, and the last menu's items are gone.
     EXPECT_TRUE(KlickeMarke("alpha").empty());
-    EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());
+    EXPECT_TRUE(Form->Aufgaben().PopupMenu1->actions().isEmpty());
     EXPECT_TRUE(KlickeMarke(".").empty());
 }
 
@@ -258,29 +259,29 @@ TEST_P(AufgabenTest, ClickBetweenLabelsOpensNoMenu)
     ASSERT_FALSE(KlickeMarke("c").empty());
     Klicke(Px(690), Px(20)); // top right corner of the figure: white paper
     EXPECT_EQ(Oeffnungen.size(), 1u);
-    EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());
+    EXPECT_TRUE(Form->Aufgaben().PopupMenu1->actions().isEmpty());
 }
 
 TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
 {
     Zeichne(2, 3);
-    const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
+    const std::size_t Zeilen = Form->Aufgaben().Aufgabe->Zeilen().size();
     const PGroesse C = Groesse("c");
     EXPECT_FALSE(C->Bekannt);
 
     Wende("c");
     EXPECT_TRUE(C->Bekannt);
     EXPECT_NEAR(static_cast<double>(C->Wert), 10.0, 1e-9);
-    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen + 1);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilen().size(), Zeilen + 1);
     EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
-    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 1u);
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln()[0]->Name, "Sinusfunktion");
+    ASSERT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), 1u);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln()[0]->Name, "Sinusfunktion");
     // The label is redrawn green (0, 128, 0) in the picture.
     const TRechteck& R = C->MarkenRect;
     int Gruen = 0, Rot = 0;
     for (int Y = R.Oben; Y <= R.Unten; ++Y)
         for (int X = R.Links; X <= R.Rechts; ++X) {
-            const QRgb P = Form->Image2->Bild().pixel(X, Y);
+            const QRgb P = Form->Aufgaben().Image2->Bild().pixel(X, Y);
             Gruen += qGreen(P) > 60 && qRed(P) < 60 && qBlue(P) < 60;
             Rot += qRed(P) > 150 && qGreen(P) < 90;
         }
@@ -290,22 +291,22 @@ TEST_P(AufgabenTest, ChosenTheoremMakesTheQuantityKnown)
     // Now c is an input: b is offered by more theorems, c by none.
     EXPECT_TRUE(KlickeMarke("c").empty());
     Wende("beta");
-    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen + 2);
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilen().size(), Zeilen + 2);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), 2u);
 }
 
 TEST_P(AufgabenTest, DrawingTwiceStartsTheExerciseAfresh)
 {
     Zeichne(3, 1);
-    const QImage Figur = Form->Image2->Bild().copy();
-    const std::vector<std::string> Gegeben = Bildschirmtexte(*Form->Aufgabe);
+    const QImage Figur = Form->Aufgaben().Image2->Bild().copy();
+    const std::vector<std::string> Gegeben = Bildschirmtexte(*Form->Aufgaben().Aufgabe);
     Wende("b");
-    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 1u);
+    ASSERT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), 1u);
 
     Teil<QPushButton>("ZeichnenButton")->click();
-    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln().empty());
-    EXPECT_EQ(Bildschirmtexte(*Form->Aufgabe), Gegeben);
-    EXPECT_EQ(Form->Image2->Bild(), Figur);
+    EXPECT_TRUE(Form->Aufgaben().Aufgabe->AngewandteFormeln().empty());
+    EXPECT_EQ(Bildschirmtexte(*Form->Aufgaben().Aufgabe), Gegeben);
+    EXPECT_EQ(Form->Aufgaben().Image2->Bild(), Figur);
     EXPECT_FALSE(Groesse("b")->Bekannt);
 }
 
@@ -320,10 +321,10 @@ TEST_P(AufgabenTest, ANewExerciseStartsAtTheTop)
     Zeichne(1, 1); // "Gegeben:", b and c: three lines, all in view
     EXPECT_EQ(SBMaximum(), 0);
     EXPECT_EQ(SB->value(), 0);
-    const QImage Oben = Form->Image1->Bild().copy();
+    const QImage Oben = Form->Aufgaben().Image1->Bild().copy();
     EXPECT_GT(NichtWeiss(Oben), 100);
-    Form->Image1SBChange(0);
-    EXPECT_EQ(Form->Image1->Bild(), Oben);
+    Form->Aufgaben().Image1SBChange(0);
+    EXPECT_EQ(Form->Aufgaben().Image1->Bild(), Oben);
 }
 
 // The picture always shows the lines from the scroll bar's position on, also
@@ -334,24 +335,24 @@ TEST_P(AufgabenTest, ApplyingWhileScrolledRedrawsFromThePosition)
     LoeseGanz();
     QScrollBar* SB = Teil<QScrollBar>("Image1SB");
     ASSERT_GE(SB->maximum(), 3);
-    Form->RueckgaengigButton->click();
+    Form->Aufgaben().RueckgaengigButton->click();
     SB->setValue(2);
-    Wende(Form->Aufgabe->Musterloesung().front()->Ergebnis->Name);
+    Wende(Form->Aufgaben().Aufgabe->Musterloesung().front()->Ergebnis->Name);
     ASSERT_EQ(SB->value(), SB->maximum());
-    const QImage Nachher = Form->Image1->Bild().copy();
+    const QImage Nachher = Form->Aufgaben().Image1->Bild().copy();
 
-    Form->Image1SBChange(SB->value());
-    EXPECT_EQ(Form->Image1->Bild(), Nachher);
+    Form->Aufgaben().Image1SBChange(SB->value());
+    EXPECT_EQ(Form->Aufgaben().Image1->Bild(), Nachher);
     SB->setValue(0);
-    EXPECT_NE(Form->Image1->Bild(), Nachher);
+    EXPECT_NE(Form->Aufgaben().Image1->Bild(), Nachher);
 
     // Drawing a new exercise goes back to the top and draws from there.
     SB->setValue(1);
     Zeichne(5, 2);
     ASSERT_EQ(SB->value(), 0);
-    const QImage Neu = Form->Image1->Bild().copy();
-    Form->Image1SBChange(0);
-    EXPECT_EQ(Form->Image1->Bild(), Neu);
+    const QImage Neu = Form->Aufgaben().Image1->Bild().copy();
+    Form->Aufgaben().Image1SBChange(0);
+    EXPECT_EQ(Form->Aufgaben().Image1->Bild(), Neu);
 }
 
 // Each new line is scrolled into view, also when the pupil had scrolled up,
@@ -360,11 +361,11 @@ TEST_P(AufgabenTest, ANewLineScrollsIntoView)
 {
     Zeichne(5, 1);
     QScrollBar* SB = Teil<QScrollBar>("Image1SB");
-    for (int Schritt = 0; !Form->Aufgabe->Geloest(); ++Schritt) {
+    for (int Schritt = 0; !Form->Aufgaben().Aufgabe->Geloest(); ++Schritt) {
         if (Schritt % 2)
             SB->setValue(0);
-        Wende(Form->Aufgabe->Musterloesung().front()->Ergebnis->Name);
-        EXPECT_TRUE(ZeileZuSehen(Form->Aufgabe->Zeilenanzahl() - 1)) << "step " << Schritt;
+        Wende(Form->Aufgaben().Aufgabe->Musterloesung().front()->Ergebnis->Name);
+        EXPECT_TRUE(ZeileZuSehen(Form->Aufgaben().Aufgabe->Zeilenanzahl() - 1)) << "step " << Schritt;
         EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form)) << "step " << Schritt;
     }
     EXPECT_GT(SB->value(), 0); // the solution is taller than its picture
@@ -381,45 +382,45 @@ TEST_P(AufgabenTest, WheelAndPageKeysScroll)
     ASSERT_EQ(SB->value(), Ende);
     const auto Rad = [this](int Rasten) {
         const QPointF Ort(10, 10);
-        QWheelEvent E(Ort, Form->Image1->mapToGlobal(Ort), {}, QPoint(0, 120 * Rasten), Qt::NoButton,
+        QWheelEvent E(Ort, Form->Aufgaben().Image1->mapToGlobal(Ort), {}, QPoint(0, 120 * Rasten), Qt::NoButton,
             Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Form->Image1, &E);
+        QApplication::sendEvent(Form->Aufgaben().Image1, &E);
     };
     Rad(1); // one notch up: one line
     EXPECT_EQ(SB->value(), Ende - 1);
     Rad(-5);
     EXPECT_EQ(SB->value(), Ende);
-    const QImage AmEnde = Form->Image1->Bild().copy();
+    const QImage AmEnde = Form->Aufgaben().Image1->Bild().copy();
 
     const auto Taste = [](QWidget* W, int K) {
         QKeyEvent E(QEvent::KeyPress, K, Qt::NoModifier);
         QApplication::sendEvent(W, &E);
     };
-    Taste(Form->Image1SB, Qt::Key_PageUp);
+    Taste(Form->Aufgaben().Image1SB, Qt::Key_PageUp);
     const int EineSeite = Ende - SB->value();
     EXPECT_GE(EineSeite, 2); // the lines that were in view
-    Taste(Form->Image1, Qt::Key_PageUp);
+    Taste(Form->Aufgaben().Image1, Qt::Key_PageUp);
     EXPECT_EQ(SB->value(), std::max(0, Ende - 2 * EineSeite));
     SB->setValue(0);
-    Taste(Form->Image1, Qt::Key_PageDown);
+    Taste(Form->Aufgaben().Image1, Qt::Key_PageDown);
     EXPECT_GT(SB->value(), 0);
     for (int I = 0; I < 10; ++I)
-        Taste(Form->Image1SB, Qt::Key_PageDown);
+        Taste(Form->Aufgaben().Image1SB, Qt::Key_PageDown);
     EXPECT_EQ(SB->value(), Ende);
-    EXPECT_EQ(Form->Image1->Bild(), AmEnde);
+    EXPECT_EQ(Form->Aufgaben().Image1->Bild(), AmEnde);
 }
 
 TEST_P(AufgabenTest, ExampleNumberIsReadFromTheSpinEditsText)
 {
     Teil<TRadioGruppe>("TypRG")->Knoepfe()[3]->click();
-    auto* Eingabe = Form->BeispielSE->findChild<QLineEdit*>();
+    auto* Eingabe = Form->Aufgaben().BeispielSE->findChild<QLineEdit*>();
     ASSERT_NE(Eingabe, nullptr);
     Eingabe->setText("9"); // still being typed: brought to 4
-    Form->ZeichnenButton->click();
+    Form->Aufgaben().ZeichnenButton->click();
     // Type 4, example 4: b, beta and gamma given.
-    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), 4u);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilen().size(), 4u);
     EXPECT_TRUE(Groesse("gamma")->Gegeben);
-    EXPECT_EQ(Form->BeispielSE->value(), 4);
+    EXPECT_EQ(Form->Aufgaben().BeispielSE->value(), 4);
 }
 
 // "Neue Zahlen" beside the example choice draws the chosen type with a fresh
@@ -429,14 +430,14 @@ TEST_P(AufgabenTest, NeueZahlenFuerDenGewaehltenTyp)
 {
     const auto Gegeben = [this] {
         std::vector<std::string> Werte;
-        for (const PGroesse& G : Form->Aufgabe->Groessen())
+        for (const PGroesse& G : Form->Aufgaben().Aufgabe->Groessen())
             if (G->Gegeben && G->Name != ".")
                 Werte.push_back(G->Name + "=" + std::to_string(static_cast<double>(G->Wert)));
         return Werte;
     };
     auto* Knopf = Teil<QPushButton>("NeueZahlenButton");
     // Tab goes on from "Dreieck zeichnen" to it (past what takes no focus).
-    QWidget* Naechstes = Form->ZeichnenButton->nextInFocusChain();
+    QWidget* Naechstes = Form->Aufgaben().ZeichnenButton->nextInFocusChain();
     while (!(Naechstes->focusPolicy() & Qt::TabFocus))
         Naechstes = Naechstes->nextInFocusChain();
     EXPECT_EQ(Naechstes, Knopf);
@@ -444,28 +445,28 @@ TEST_P(AufgabenTest, NeueZahlenFuerDenGewaehltenTyp)
     Zeichne(4, 1);
     const std::vector<std::string> Beispiel = Gegeben();
     Knopf->click();
-    const auto Zufall = Form->Aufgabe->Zufallszahl();
+    const auto Zufall = Form->Aufgaben().Aufgabe->Zufallszahl();
     ASSERT_TRUE(Zufall);
     EXPECT_GE(*Zufall, 1u);
     EXPECT_LE(*Zufall, 99999u);
     EXPECT_NE(Gegeben(), Beispiel);
     EXPECT_EQ(Teil<QScrollBar>("Image1SB")->value(), 0);
 
-    const PFormel Tipp = Form->Aufgabe->Tipp();
+    const PFormel Tipp = Form->Aufgaben().Aufgabe->Tipp();
     ASSERT_NE(Tipp, nullptr);
     const std::vector<std::string> Neu = Gegeben();
     Wende(Tipp->Ergebnis->Name);
     Teil<QPushButton>("RueckgaengigButton")->click();
-    EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln().empty());
-    EXPECT_EQ(Form->Aufgabe->Zufallszahl(), Zufall);
+    EXPECT_TRUE(Form->Aufgaben().Aufgabe->AngewandteFormeln().empty());
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zufallszahl(), Zufall);
     EXPECT_EQ(Gegeben(), Neu);
 
     // The numbers of the model's own pinned seed.
-    Form->Aufgabe->StarteMitNeuenZahlen(3, 4711);
+    Form->Aufgaben().Aufgabe->StarteMitNeuenZahlen(3, 4711);
     EXPECT_EQ(Gegeben(), (std::vector<std::string>{"a=7.800000", "b=7.200000", "alpha=89.300000"}));
 
-    Form->ZeichnenButton->click();
-    EXPECT_FALSE(Form->Aufgabe->Zufallszahl());
+    Form->Aufgaben().ZeichnenButton->click();
+    EXPECT_FALSE(Form->Aufgaben().Aufgabe->Zufallszahl());
     EXPECT_EQ(Gegeben(), Beispiel);
 }
 
@@ -485,21 +486,21 @@ TEST_P(AufgabenTest, Bildschirmfoto)
     Form->show();
     Zeichne(3, 1);
     QApplication::processEvents();
-    EXPECT_TRUE(Form->Image2->grab().save(Vorsatz + "figur.png"));
+    EXPECT_TRUE(Form->Aufgaben().Image2->grab().save(Vorsatz + "figur.png"));
     EXPECT_TRUE(Form->grab().save(Vorsatz + "vorher.png"));
     for (const char* Name : {"b", "alpha", "h", "q"})
         Wende(Name);
     QApplication::processEvents();
     EXPECT_TRUE(Form->grab().save(Vorsatz + "nachher.png"));
     Teil<TRadioGruppe>("TypRG")->Knoepfe()[4]->click();
-    Form->NeueZahlenButton->click();
+    Form->Aufgaben().NeueZahlenButton->click();
     QApplication::processEvents();
     EXPECT_TRUE(Form->grab().save(Vorsatz + "neue-zahlen.png"));
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Vorsatz + "druck.pdf");
     Drucker.setPageSize(QPageSize(QPageSize::A4));
-    EXPECT_NO_THROW(Form->Drucke(Drucker));
+    EXPECT_NO_THROW(Form->Aufgaben().Drucke(Drucker));
 }
 
 INSTANTIATE_TEST_SUITE_P(Verhaeltnis, AufgabenTest, ::testing::Values(1.0, 1.25, 1.5, 2.0),

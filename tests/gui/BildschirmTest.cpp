@@ -5,6 +5,7 @@
 // on it without an outer scroll bar, the figure stands whole, at least eight
 // solution lines show, and every message is laid out whole.
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 
 #include "platform/qt/Bild.h"
@@ -73,8 +74,8 @@ protected:
         QWidget* Sicht = Form->AufgabenSA->viewport();
         const QRect SichtGlobal(Sicht->mapToGlobal(QPoint(0, 0)), Sicht->size());
         int Geprueft = 0;
-        for (QWidget* W : Form->AufgabenTS->findChildren<QWidget*>()) {
-            if (!W->isVisible() || W->objectName().isEmpty() || W->parentWidget() == Form->Image1)
+        for (QWidget* W : Form->Aufgaben().findChildren<QWidget*>()) {
+            if (!W->isVisible() || W->objectName().isEmpty() || W->parentWidget() == Form->Aufgaben().Image1)
                 continue;
             const QRect R(W->mapToGlobal(QPoint(0, 0)), W->size());
             EXPECT_TRUE(Schirm.contains(R)) << W->objectName().toStdString() << " on " << Name;
@@ -83,20 +84,20 @@ protected:
         }
         EXPECT_GE(Geprueft, 15);
         // The solution's picture fills its place, from its top left corner.
-        EXPECT_EQ(Form->Image1->Bild().deviceIndependentSize().toSize(), Form->Image1->size()) << Name;
-        EXPECT_EQ(Form->Image1->WidgetPunkt({0, 0}), QPoint(0, 0)) << Name;
+        EXPECT_EQ(Form->Aufgaben().Image1->Bild().deviceIndependentSize().toSize(), Form->Aufgaben().Image1->size()) << Name;
+        EXPECT_EQ(Form->Aufgaben().Image1->WidgetPunkt({0, 0}), QPoint(0, 0)) << Name;
         // The figure's picture stands whole in its place; shown smaller, the
         // page says by how much.
-        const QSize Figur = Form->Image2->Anzeigegroesse().toSize();
-        EXPECT_GE(Form->Image2->width(), Figur.width());
-        EXPECT_GE(Form->Image2->height(), Figur.height());
-        const qreal Faktor = Form->Image2->Anzeigefaktor();
+        const QSize Figur = Form->Aufgaben().Image2->Anzeigegroesse().toSize();
+        EXPECT_GE(Form->Aufgaben().Image2->width(), Figur.width());
+        EXPECT_GE(Form->Aufgaben().Image2->height(), Figur.height());
+        const qreal Faktor = Form->Aufgaben().Image2->Anzeigefaktor();
         EXPECT_GE(Faktor, 0.5) << Name;
-        EXPECT_EQ(Form->VerkleinerungLabel->isVisible(), Faktor < 1) << Name;
+        EXPECT_EQ(Form->Aufgaben().VerkleinerungLabel->isVisible(), Faktor < 1) << Name;
         if (Faktor < 1) {
-            EXPECT_EQ(Form->VerkleinerungLabel->text(),
+            EXPECT_EQ(Form->Aufgaben().VerkleinerungLabel->text(),
                 QStringLiteral("Figur verkleinert auf %1 %").arg(qRound(Faktor * 100)));
-            EXPECT_TRUE(GanzGezeigt(Form->VerkleinerungLabel)) << Name;
+            EXPECT_TRUE(GanzGezeigt(Form->Aufgaben().VerkleinerungLabel)) << Name;
         }
     }
 
@@ -123,26 +124,26 @@ TEST_F(Bildschirm, DieSeitePasstMitAchtLoesungszeilen)
     int Typ = 0, Nr = 1;
     std::size_t Meiste = 0;
     for (const auto& [T, N] : AlleAufgaben()) {
-        Form->TypRG->Knoepfe()[static_cast<std::size_t>(T)]->click();
-        Form->BeispielSE->setValue(N);
-        Form->ZeichnenButton->click();
-        if (Form->Aufgabe->Musterloesung().size() > Meiste) {
-            Meiste = Form->Aufgabe->Musterloesung().size();
+        Form->Aufgaben().TypRG->Knoepfe()[static_cast<std::size_t>(T)]->click();
+        Form->Aufgaben().BeispielSE->setValue(N);
+        Form->Aufgaben().ZeichnenButton->click();
+        if (Form->Aufgaben().Aufgabe->Musterloesung().size() > Meiste) {
+            Meiste = Form->Aufgaben().Aufgabe->Musterloesung().size();
             Typ = T;
             Nr = N;
         }
     }
-    Form->TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->click();
-    Form->BeispielSE->setValue(Nr);
-    Form->ZeichnenButton->click();
-    Form->MusterloesungButton->click();
-    Form->MusterloesungButton->click();
-    ASSERT_TRUE(Form->Aufgabe->Geloest());
-    Form->Image1SB->setValue(0);
+    Form->Aufgaben().TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->click();
+    Form->Aufgaben().BeispielSE->setValue(Nr);
+    Form->Aufgaben().ZeichnenButton->click();
+    Form->Aufgaben().MusterloesungButton->click();
+    Form->Aufgaben().MusterloesungButton->click();
+    ASSERT_TRUE(Form->Aufgaben().Aufgabe->Geloest());
+    Form->Aufgaben().Image1SB->setValue(0);
     QApplication::processEvents();
     int Ganz = 0;
-    while (Ganz < Form->Aufgabe->Zeilenanzahl()
-           && Form->Aufgabe->ZeilenPlatz(Ganz, 0).Unten <= Form->Image1->Bild().height())
+    while (Ganz < Form->Aufgaben().Aufgabe->Zeilenanzahl()
+           && Form->Aufgaben().Aufgabe->ZeilenPlatz(Ganz, 0).Unten <= Form->Aufgaben().Image1->Bild().height())
         ++Ganz;
     EXPECT_GE(Ganz, 8) << Name << ", type " << Typ + 1 << " example " << Nr;
     // The last line and the closing words come into view at the end.
@@ -150,9 +151,9 @@ TEST_F(Bildschirm, DieSeitePasstMitAchtLoesungszeilen)
     AllesAufDemSchirm();
     // Around the figure's picture only white, at every scale: no stray line
     // where its last row and column end inside a screen pixel.
-    const QImage Schirmbild = Form->Image2->grab().toImage();
+    const QImage Schirmbild = Form->Aufgaben().Image2->grab().toImage();
     const qreal V = Schirmbild.devicePixelRatio();
-    const QRectF Bildflaeche(QPointF(Form->Image2->WidgetPunkt({0, 0})) * V, Form->Image2->Anzeigegroesse() * V);
+    const QRectF Bildflaeche(QPointF(Form->Aufgaben().Image2->WidgetPunkt({0, 0})) * V, Form->Aufgaben().Image2->Anzeigegroesse() * V);
     int Fremd = 0;
     for (int Y = 0; Y < Schirmbild.height(); ++Y)
         for (int X = 0; X < Schirmbild.width(); ++X)
@@ -165,24 +166,24 @@ TEST_F(Bildschirm, DieSeitePasstMitAchtLoesungszeilen)
 // A click on a label, at the size the figure is shown, reaches that label.
 TEST_F(Bildschirm, JedeMarkeIstKlickbar)
 {
-    Form->TypRG->Knoepfe()[4]->click();
-    Form->BeispielSE->setValue(1);
-    Form->ZeichnenButton->click();
+    Form->Aufgaben().TypRG->Knoepfe()[4]->click();
+    Form->Aufgaben().BeispielSE->setValue(1);
+    Form->Aufgaben().ZeichnenButton->click();
     QApplication::processEvents();
     QPoint Gedrueckt(-1, -1);
-    QObject::connect(Form->Image2, &TBild::Gedrueckt, Form.get(), [&](int X, int Y) { Gedrueckt = {X, Y}; });
+    QObject::connect(Form->Aufgaben().Image2, &TBild::Gedrueckt, Form.get(), [&](int X, int Y) { Gedrueckt = {X, Y}; });
     int Geprueft = 0;
-    for (const PGroesse& G : Form->Aufgabe->Groessen()) {
+    for (const PGroesse& G : Form->Aufgaben().Aufgabe->Groessen()) {
         const TRechteck& R = G->MarkenRect;
         if (R.Rechts <= R.Links || G->Name == ".")
             continue;
         const QPoint Mitte((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
-        const QPointF Ort = Form->Image2->WidgetPunkt(Mitte);
-        QMouseEvent Druck(QEvent::MouseButtonPress, Ort, Form->Image2->mapToGlobal(Ort), Qt::LeftButton,
+        const QPointF Ort = Form->Aufgaben().Image2->WidgetPunkt(Mitte);
+        QMouseEvent Druck(QEvent::MouseButtonPress, Ort, Form->Aufgaben().Image2->mapToGlobal(Ort), Qt::LeftButton,
             Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form->Image2, &Druck);
-        const PGroesse Getroffen = Form->Aufgabe->GroesseBei(Gedrueckt.x(), Gedrueckt.y());
-        EXPECT_EQ(Getroffen, G) << G->Name << " on " << Name << " at " << Form->Image2->Anzeigefaktor();
+        QApplication::sendEvent(Form->Aufgaben().Image2, &Druck);
+        const PGroesse Getroffen = Form->Aufgaben().Aufgabe->GroesseBei(Gedrueckt.x(), Gedrueckt.y());
+        EXPECT_EQ(Getroffen, G) << G->Name << " on " << Name << " at " << Form->Aufgaben().Image2->Anzeigefaktor();
         ++Geprueft;
     }
     EXPECT_GE(Geprueft, 15);
@@ -190,9 +191,9 @@ TEST_F(Bildschirm, JedeMarkeIstKlickbar)
 
 TEST_F(Bildschirm, JedeMeldungStehtGanz)
 {
-    Form->TypRG->Knoepfe()[4]->click();
-    Form->BeispielSE->setValue(2);
-    Form->ZeichnenButton->click();
+    Form->Aufgaben().TypRG->Knoepfe()[4]->click();
+    Form->Aufgaben().BeispielSE->setValue(2);
+    Form->Aufgaben().ZeichnenButton->click();
     QApplication::processEvents();
     // The longest advice the page gives, with the widest names.
     for (const char* Text :
@@ -200,33 +201,33 @@ TEST_F(Bildschirm, JedeMeldungStehtGanz)
           "Tipp: σ mit Winkelsumme 180° aus ε und δ.", "Für φ müssen erst a, b und c bekannt sein.",
           "Für φ gibt es mit den bekannten Größen keinen Weg.",
           "Mit den bekannten Größen lässt sich nichts mehr berechnen."}) {
-        Form->Hinweis(QString::fromUtf8(Text));
+        Form->Aufgaben().Hinweis(QString::fromUtf8(Text));
         QApplication::processEvents();
-        EXPECT_TRUE(GanzGezeigt(Form->HinweisLabel)) << Name;
-        EXPECT_EQ(Form->HinweisLabel->accessibleDescription(), QString::fromUtf8(Text));
+        EXPECT_TRUE(GanzGezeigt(Form->Aufgaben().HinweisLabel)) << Name;
+        EXPECT_EQ(Form->Aufgaben().HinweisLabel->accessibleDescription(), QString::fromUtf8(Text));
         AllesAufDemSchirm();
     }
 
     // The answer check beside the field, inside the solution.
-    Form->SelbstRechnenCB->click();
-    const PFormel F = Form->Aufgabe->Musterloesung().front();
-    Form->MenuePunktHinzufuegen({F->Beschriftung(), F});
-    Form->PopupMenu1->actions().back()->trigger();
+    Form->Aufgaben().SelbstRechnenCB->click();
+    const PFormel F = Form->Aufgaben().Aufgabe->Musterloesung().front();
+    Form->Aufgaben().MenuePunktHinzufuegen({F->Beschriftung(), F});
+    Form->Aufgaben().PopupMenu1->actions().back()->trigger();
     QApplication::processEvents();
     for (const char* Antwort : {"", "x", "12345"}) {
-        Form->AntwortFeld->setText(QString::fromUtf8(Antwort));
-        emit Form->AntwortFeld->returnPressed();
+        Form->Aufgaben().AntwortFeld->setText(QString::fromUtf8(Antwort));
+        emit Form->Aufgaben().AntwortFeld->returnPressed();
         QApplication::processEvents();
-        if (!Form->Aufgabe->Frage())
+        if (!Form->Aufgaben().Aufgabe->Frage())
             break;
-        EXPECT_TRUE(GanzGezeigt(Form->AntwortMeldung)) << Name << " after \"" << Antwort << "\"";
-        EXPECT_TRUE(Form->Image1->rect().contains(Form->AntwortMeldung->geometry())) << Name;
-        EXPECT_FALSE(Form->AntwortMeldung->geometry().intersects(Form->AntwortFeld->geometry())) << Name;
+        EXPECT_TRUE(GanzGezeigt(Form->Aufgaben().AntwortMeldung)) << Name << " after \"" << Antwort << "\"";
+        EXPECT_TRUE(Form->Aufgaben().Image1->rect().contains(Form->Aufgaben().AntwortMeldung->geometry())) << Name;
+        EXPECT_FALSE(Form->Aufgaben().AntwortMeldung->geometry().intersects(Form->Aufgaben().AntwortFeld->geometry())) << Name;
         // The field stands after the line's text, not over it.
-        const TZeilenPlatz P = Form->Aufgabe->ZeilenPlatz(Form->Aufgabe->FragenZeile(), Form->Image1SB->value());
-        EXPECT_GT(Form->AntwortFeld->x(), Form->Image1->WidgetPunkt({P.Rechts, P.Oben}).x()) << Name;
-        EXPECT_LE(Form->AntwortFeld->geometry().right(), Form->Image1->width()) << Name;
-        EXPECT_EQ(Form->AntwortFeld->accessibleDescription(), Form->AntwortMeldung->text());
+        const TZeilenPlatz P = Form->Aufgaben().Aufgabe->ZeilenPlatz(Form->Aufgaben().Aufgabe->FragenZeile(), Form->Aufgaben().Image1SB->value());
+        EXPECT_GT(Form->Aufgaben().AntwortFeld->x(), Form->Aufgaben().Image1->WidgetPunkt({P.Rechts, P.Oben}).x()) << Name;
+        EXPECT_LE(Form->Aufgaben().AntwortFeld->geometry().right(), Form->Aufgaben().Image1->width()) << Name;
+        EXPECT_EQ(Form->Aufgaben().AntwortFeld->accessibleDescription(), Form->Aufgaben().AntwortMeldung->text());
     }
     ZumAnsehen(Form->grab().toImage(), ("meldung-" + Name + ".png").c_str());
 }

@@ -1,9 +1,11 @@
 // Printing the exercise: into a PDF through the print command's own job, the
 // way back to the screen after a failure, and the command-line PDF output.
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 
 #include "shell/ArbeitsblattDialog.h"
+#include "shell/Druck.h"
 
 #include "output/Ausgabe.h"
 #include "output/Grafik.h"
@@ -119,21 +121,21 @@ protected:
 
     void Zeichne(int Typ, int Nr)
     {
-        Form->TypRG->Knoepfe()[static_cast<std::size_t>(Typ - 1)]->click();
-        Form->BeispielSE->setValue(Nr);
-        Form->ZeichnenButton->click();
+        Form->Aufgaben().TypRG->Knoepfe()[static_cast<std::size_t>(Typ - 1)]->click();
+        Form->Aufgaben().BeispielSE->setValue(Nr);
+        Form->Aufgaben().ZeichnenButton->click();
     }
 
     // Applies the theorem offered for the named quantity whose caption
     // begins with Satz (the first one without), through a click on its label.
     void Wende(const std::string& Name, const QString& Satz = {})
     {
-        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I)
-            for (const auto& G : Form->Aufgabe->Dreiecke[I].Stuecke)
+        for (int I = 0; I < Form->Aufgaben().Aufgabe->Dreiecke.Count(); ++I)
+            for (const auto& G : Form->Aufgaben().Aufgabe->Dreiecke[I].Stuecke)
                 if (G && G->Name == Name) {
                     const TRechteck& R = G->MarkenRect;
-                    Form->Image2MouseDown((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
-                    for (QAction* A : Form->PopupMenu1->actions())
+                    Form->Aufgaben().Image2MouseDown((R.Links + R.Rechts) / 2, (R.Oben + R.Unten) / 2);
+                    for (QAction* A : Form->Aufgaben().PopupMenu1->actions())
                         if (A->text().startsWith(Satz)) {
                             A->trigger();
                             return;
@@ -145,10 +147,10 @@ protected:
 
     void ErwarteBildschirm()
     {
-        const TAusgabe& K = Form->Aufgabe->Ausgabe();
+        const TAusgabe& K = Form->Aufgaben().Aufgabe->Ausgabe();
         EXPECT_FALSE(K.DruckModus);
-        EXPECT_EQ(&K.Canvas, &Form->Image1->Canvas());
-        EXPECT_EQ(K.Grafik, &Form->Image2->Canvas());
+        EXPECT_EQ(&K.Canvas, &Form->Aufgaben().Image1->Canvas());
+        EXPECT_EQ(K.Grafik, &Form->Aufgaben().Image2->Canvas());
         EXPECT_EQ(K.Seitenbreite, 977);
         EXPECT_EQ(K.Seitenhoehe, 273);
     }
@@ -166,9 +168,9 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
     Zeichne(2, 3);
     Wende("c", "Sinusfunktion");
     Wende("b", "Tangensfunktion");
-    ASSERT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
-    const QImage Figur = Form->Image2->Bild().copy();
-    const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
+    ASSERT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), 2u);
+    const QImage Figur = Form->Aufgaben().Image2->Bild().copy();
+    const std::size_t Zeilen = Form->Aufgaben().Aufgabe->Zeilen().size();
 
     const QString Datei = Pdf("loesung.pdf");
     DruckDialogZeigen = [&](QPrintDialog* Dialog) {
@@ -178,17 +180,17 @@ TEST_F(DruckTest, SolvedExercisePrintsThroughTheDialogPath)
         Drucker->setPageSize(QPageSize(QPageSize::A4));
         return true;
     };
-    Form->DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
     EXPECT_TRUE(Fehler.empty()) << Fehler.front();
     ASSERT_TRUE(QFile::exists(Datei));
 
     // Back on the screen, the screen untouched and its labels still clickable.
     ErwarteBildschirm();
-    EXPECT_EQ(Form->Image2->Bild(), Figur);
-    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
+    EXPECT_EQ(Form->Aufgaben().Image2->Bild(), Figur);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilen().size(), Zeilen);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), 2u);
     Wende("beta");
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 3u);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), 3u);
 
     const auto Text = PdfText(Datei);
     if (!Text)
@@ -211,13 +213,13 @@ TEST_F(DruckTest, NothingDrawnSaysSoInsteadOfPrinting)
         ++Dialoge;
         return false;
     };
-    Form->DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
     EXPECT_EQ(Dialoge, 0);
     ASSERT_EQ(Hinweise.size(), 1u);
     EXPECT_TRUE(Hinweise[0].contains(QStringLiteral("kein Dreieck gezeichnet"))) << Hinweise[0].toStdString();
 
     Zeichne(1, 1);
-    Form->DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
     EXPECT_EQ(Dialoge, 1);
     EXPECT_EQ(Hinweise.size(), 1u);
 }
@@ -229,10 +231,10 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
 {
     Zeichne(2, 3);
     Wende("c", "Sinusfunktion");
-    const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
+    const std::size_t Zeilen = Form->Aufgaben().Aufgabe->Zeilen().size();
     const QString Bild = Pdf("bild.png");
     DateiWaehlen = [&](QWidget*, const QString&, const QString&, const QString&) { return Bild; };
-    Form->BildSpeichernButton->click();
+    Form->Aufgaben().BildSpeichernButton->click();
     EXPECT_TRUE(Fehler.empty()) << Fehler.front();
     EXPECT_FALSE(QImage(Bild).isNull());
 
@@ -253,7 +255,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
         Geschrieben = Text;
         Ordner = O;
     };
-    Form->ArbeitsblattButton->click();
+    Form->Aufgaben().ArbeitsblattButton->click();
     EXPECT_TRUE(Fehler.empty()) << Fehler.front();
     // What was written, with paths and pages (each key of these fits one page).
     // Three sheets two to a page.
@@ -269,10 +271,10 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
         EXPECT_TRUE(Text->contains(QString::fromUtf8("Blatt2:RechtwinkligesDreieckmitWinkelnundHöhe")));
         EXPECT_TRUE(Text->contains(QStringLiteral("ZahlenNr.4713"))) << "new numbers from the dialog's seed";
     }
-    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilen().size(), Zeilen);
     ErwarteBildschirm();
     Wende("b", "Tangensfunktion");
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 2u);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), 2u);
 
     // Opened again it remembers every choice; with no type ticked it says so
     // and comes back with the entries kept, until cancelled.
@@ -303,7 +305,7 @@ TEST_F(DruckTest, BildUndArbeitsblattAusDemFenster)
         EXPECT_EQ(Dialog->BlattEdit->text(), Pdf("fehlt/blatt.pdf"));
         return false;
     };
-    Form->ArbeitsblattButton->click();
+    Form->Aufgaben().ArbeitsblattButton->click();
     EXPECT_EQ(Gezeigt, 3);
     ASSERT_EQ(Warnungen.size(), 2u);
     EXPECT_EQ(Warnungen[0], "Es ist kein Aufgabentyp gewählt.");
@@ -318,13 +320,13 @@ TEST_F(DruckTest, FigurePrintsAtItsCentimetreSize)
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Pdf("figur.pdf"));
     Drucker.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_NO_THROW(Form->Drucke(Drucker));
+    ASSERT_NO_THROW(Form->Aufgaben().Drucke(Drucker));
 
     // At the printer's resolution the side is drawn 10 cm long.
     const int Dpi = Drucker.resolution();
     TQtCanvas Papier(&Drucker);
     TAusgabe P(Papier, &Papier);
-    P.Massstab = Form->Aufgabe->Massstab;
+    P.Massstab = Form->Aufgaben().Aufgabe->Massstab;
     EXPECT_NEAR((PixelX(P, 11) - PixelX(P, 1)) * 2.54 / Dpi, 10.0, 2.54 / Dpi);
     EXPECT_EQ(PixelY(P, 1) - PixelY(P, 1), 0);
 
@@ -402,7 +404,7 @@ TEST_F(DruckTest, StrichstaerkenAufPapier)
         Drucker.setOutputFormat(QPrinter::PdfFormat);
         Drucker.setOutputFileName(Pdf("striche.pdf"));
         Drucker.setPageSize(QPageSize(QPageSize::A4));
-        EXPECT_NO_THROW(Form->Drucke(Drucker));
+        EXPECT_NO_THROW(Form->Aufgaben().Drucke(Drucker));
         // The figure stands in the top 12 cm.
         return PdfBild(Pdf("striche.pdf"), 600, 1, 2835);
     };
@@ -484,12 +486,12 @@ TEST_P(SeitenLaenge, GedruckteSeiteMisstIhrenWert)
 {
     const TSeitenFall& F = GetParam();
     Zeichne(F.Typ, F.Nr);
-    const int Teiler = Form->Aufgabe->Dreiecke.Teiler;
+    const int Teiler = Form->Aufgaben().Aufgabe->Dreiecke.Teiler;
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Pdf("seite.pdf"));
     Drucker.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_NO_THROW(Form->Drucke(Drucker));
+    ASSERT_NO_THROW(Form->Aufgaben().Drucke(Drucker));
     const QImage Seite = PdfBild(Pdf("seite.pdf"), 254);
     if (Seite.isNull())
         GTEST_SKIP() << "pdftoppm is not installed";
@@ -527,14 +529,14 @@ TEST_F(DruckTest, FailedJobIsAbortedReportedAndTheScreenComesBack)
     Zeichne(2, 3);
     // A triangle whose angle at A cannot be drawn: two corners coincide.
     auto G = [](const char* N) { return std::make_shared<TGroesse>(N); };
-    Form->Aufgabe->Dreiecke.Clear();
-    Form->Aufgabe->Dreiecke.Add(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{1, 1}, TPunkt{5, 5}, G("a"), G("b"), G("c"),
+    Form->Aufgaben().Aufgabe->Dreiecke.Clear();
+    Form->Aufgaben().Aufgabe->Dreiecke.Add(std::make_unique<TDreieck>(TPunkt{1, 1}, TPunkt{1, 1}, TPunkt{5, 5}, G("a"), G("b"), G("c"),
                                                 G("alpha"), G("beta"), G("gamma")));
 
     QPrinter Drucker(QPrinter::HighResolution);
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Pdf("kaputt.pdf"));
-    EXPECT_THROW(Form->Drucke(Drucker), EDruckFehler);
+    EXPECT_THROW(Form->Aufgaben().Drucke(Drucker), EDruckFehler);
     ErwarteBildschirm();
 
     // Through the button the error is shown, and the screen is back as well.
@@ -543,15 +545,15 @@ TEST_F(DruckTest, FailedJobIsAbortedReportedAndTheScreenComesBack)
         Dialog->printer()->setOutputFileName(Pdf("kaputt2.pdf"));
         return true;
     };
-    Form->DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
     ASSERT_EQ(Fehler.size(), 1u);
     EXPECT_NE(Fehler[0].find("Ungültige Gleitkommaoperation"), std::string::npos) << Fehler[0];
     ErwarteBildschirm();
 
     // The window goes on: a new exercise draws on the screen.
     Zeichne(1, 1);
-    EXPECT_EQ(ZeilenText(*Form->Aufgabe->Zeilen()[0]), "Gegeben:");
-    EXPECT_EQ(Form->Aufgabe->Zeilen().size(), 3u);
+    EXPECT_EQ(ZeilenText(*Form->Aufgaben().Aufgabe->Zeilen()[0]), "Gegeben:");
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilen().size(), 3u);
 }
 
 TEST_F(DruckTest, UnwritableFileAndCancelledDialog)
@@ -561,7 +563,7 @@ TEST_F(DruckTest, UnwritableFileAndCancelledDialog)
     Drucker.setOutputFormat(QPrinter::PdfFormat);
     Drucker.setOutputFileName(Pdf("fehlt/datei.pdf"));
     try {
-        Form->Drucke(Drucker);
+        Form->Aufgaben().Drucke(Drucker);
         ADD_FAILURE() << "no error";
     } catch (const EDruckFehler& F) {
         EXPECT_NE(std::string(F.what()).find("kann nicht geschrieben werden"), std::string::npos) << F.what();
@@ -570,7 +572,7 @@ TEST_F(DruckTest, UnwritableFileAndCancelledDialog)
 
     bool Gezeigt = false;
     DruckDialogZeigen = [&](QPrintDialog*) { return Gezeigt = true, false; };
-    Form->DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
     EXPECT_TRUE(Gezeigt);
     EXPECT_TRUE(Fehler.empty());
     ErwarteBildschirm();
@@ -586,7 +588,7 @@ TEST_F(DruckTest, PdfFromTheDialogIsWrittenWholeOrNotAtAll)
         return true;
     };
     Ziel = Pdf("blatt.pdf");
-    Form->DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
     ASSERT_TRUE(Fehler.empty()) << Fehler.front();
     QFile Datei(Ziel);
     ASSERT_TRUE(Datei.open(QIODevice::ReadOnly));
@@ -595,7 +597,7 @@ TEST_F(DruckTest, PdfFromTheDialogIsWrittenWholeOrNotAtAll)
     // A pipe is refused before anything is drawn; opening it would wait for a reader.
     Ziel = Pdf("pipe");
     ASSERT_EQ(mkfifo(QFile::encodeName(Ziel).constData(), 0644), 0);
-    Form->DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
     ASSERT_EQ(Fehler.size(), 1u);
     EXPECT_NE(Fehler[0].find("kann nicht geschrieben werden: das ist keine gewöhnliche Datei"), std::string::npos)
         << Fehler[0];
@@ -604,7 +606,7 @@ TEST_F(DruckTest, PdfFromTheDialogIsWrittenWholeOrNotAtAll)
 
 TEST_F(DruckTest, PrintDialogIsMadeOnFirstUseAndKeepsTheChoices)
 {
-    EXPECT_EQ(Form->PrintDialog1, nullptr);
+    EXPECT_EQ(Form->Aufgaben().PrintDialog1, nullptr);
     Zeichne(1, 1);
 
     std::vector<QPrintDialog*> Gezeigt;
@@ -614,10 +616,10 @@ TEST_F(DruckTest, PrintDialogIsMadeOnFirstUseAndKeepsTheChoices)
             Dialog->printer()->setOutputFileName(Pdf("gewaehlt.pdf"));
         return false;
     };
-    Form->DruckenButton->click();
-    Form->DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
+    Form->Aufgaben().DruckenButton->click();
     ASSERT_EQ(Gezeigt.size(), 2u);
-    EXPECT_EQ(Gezeigt[0], Form->PrintDialog1);
+    EXPECT_EQ(Gezeigt[0], Form->Aufgaben().PrintDialog1);
     EXPECT_EQ(Gezeigt[1], Gezeigt[0]);
     EXPECT_EQ(Form->findChild<QPrintDialog*>(QStringLiteral("PrintDialog1")), Gezeigt[0]);
     EXPECT_EQ(Gezeigt[1]->printer()->outputFileName(), Pdf("gewaehlt.pdf"));

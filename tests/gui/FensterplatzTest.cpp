@@ -3,6 +3,7 @@
 #include "shell/Fensterplatz.h"
 
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 #include "tests/support/FensterUmgebung.h"
 
@@ -97,8 +98,8 @@ TEST_P(Einstellungen, FensterStartetAufDemBildschirm)
     THauptForm Form;
     const QRect Frei = Form.screen()->availableGeometry();
     EXPECT_TRUE(Frei.contains(Form.geometry())) << Form.width() << "x" << Form.height();
-    EXPECT_GE(Form.TypRG->ItemIndex(), 0);
-    EXPECT_GE(Form.BeispielSE->value(), 1);
+    EXPECT_GE(Form.Aufgaben().TypRG->ItemIndex(), 0);
+    EXPECT_GE(Form.Aufgaben().BeispielSE->value(), 1);
     Form.show();
     QApplication::processEvents();
     // Its frame too, where the platform draws one.

@@ -1,4 +1,5 @@
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 
 #include "platform/Anbindung.h"
@@ -191,9 +192,9 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
 
     ZeigeIn(*Form, {StartBreite, StartHoehe});
     Form->GroesseOhneRollen(); // builds the calculator page
-    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
-    EXPECT_EQ(Form->Image2->Anzeigefaktor(), 1.0);
-    EXPECT_FALSE(Form->VerkleinerungLabel->isVisible());
+    EXPECT_EQ(Form->Aufgaben().AufgabenSplitter->orientation(), Qt::Vertical);
+    EXPECT_EQ(Form->Aufgaben().Image2->Anzeigefaktor(), 1.0);
+    EXPECT_FALSE(Form->Aufgaben().VerkleinerungLabel->isVisible());
     const std::pair<const char*, const char*> Teile[] = {
         {"TypRG", "Aufgabentyp"}, {"Label1", "Beispiel"}, {"BeispielSE", ""},
         {"ZeichnenButton", "Dreieck zeichnen"}, {"NeueZahlenButton", "Neue Zahlen"}, {"AnleitungRE", ""},
@@ -208,8 +209,9 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     for (const auto& [Name, Text] : Teile) {
         QWidget* W = Teil(Name);
         ASSERT_NE(W, nullptr) << Name;
-        QWidget* Seite = Form->AufgabenTS->isAncestorOf(W) ? Form->AufgabenTS : &Form->Rechner();
-        Form->PageControl1->setCurrentIndex(Seite == Form->AufgabenTS ? 0 : 1);
+        QWidget* Aufgaben = &Form->Aufgaben();
+        QWidget* Seite = Aufgaben->isAncestorOf(W) ? Aufgaben : &Form->Rechner();
+        Form->PageControl1->setCurrentIndex(Seite == Aufgaben ? 0 : 1);
         QApplication::processEvents();
         Ort[Name] = AufSeite(W, Seite);
         SeiteVon[Name] = Seite;
@@ -253,14 +255,14 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     // The figure's picture keeps the form's size.
     Form->PageControl1->setCurrentIndex(0);
     QApplication::processEvents();
-    const auto Auf = [this](QWidget* W) { return AufSeite(W, Form->AufgabenTS); };
-    const QRect Figur = Auf(Form->Image2);
-    EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
+    const auto Auf = [this](QWidget* W) { return AufSeite(W, &Form->Aufgaben()); };
+    const QRect Figur = Auf(Form->Aufgaben().Image2);
+    EXPECT_EQ(Form->Aufgaben().Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
     EXPECT_GE(Figur.height(), 413);
     // Under it the tutor's buttons, as narrow as their captions, and the advice to the figure's right edge.
-    const QRect Zurueck = Auf(Form->RueckgaengigButton), Tipp = Auf(Form->TippButton),
-                Muster = Auf(Form->MusterloesungButton), Selbst = Auf(Form->SelbstRechnenCB),
-                Rat = Auf(Form->HinweisLabel);
+    const QRect Zurueck = Auf(Form->Aufgaben().RueckgaengigButton), Tipp = Auf(Form->Aufgaben().TippButton),
+                Muster = Auf(Form->Aufgaben().MusterloesungButton), Selbst = Auf(Form->Aufgaben().SelbstRechnenCB),
+                Rat = Auf(Form->Aufgaben().HinweisLabel);
     EXPECT_GT(Zurueck.top(), Figur.bottom());
     EXPECT_EQ(Zurueck.left(), Figur.left());
     EXPECT_LT(Zurueck.right(), Tipp.left());
@@ -270,11 +272,11 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     EXPECT_EQ(Rat.right(), Figur.right());
     EXPECT_GE(Rat.width(), 250);
     // The solution under both, across the page, its scroll bar at the edge.
-    const QRect Loesung = Auf(Form->Image1), Rollen = Auf(Form->Image1SB);
-    EXPECT_GT(Loesung.top(), std::max({Rat.bottom(), Zurueck.bottom(), Auf(Form->ArbeitsblattButton).bottom()}));
+    const QRect Loesung = Auf(Form->Aufgaben().Image1), Rollen = Auf(Form->Aufgaben().Image1SB);
+    EXPECT_GT(Loesung.top(), std::max({Rat.bottom(), Zurueck.bottom(), Auf(Form->Aufgaben().ArbeitsblattButton).bottom()}));
     EXPECT_EQ(Loesung.left(), 0);
     EXPECT_EQ(Rollen.left(), Loesung.right() + 8);
-    EXPECT_EQ(Rollen.right(), Form->AufgabenTS->width() - 1);
+    EXPECT_EQ(Rollen.right(), Form->Aufgaben().width() - 1);
     EXPECT_EQ(Rollen.top(), Loesung.top());
     EXPECT_EQ(Rollen.height(), Loesung.height());
 
@@ -283,12 +285,12 @@ TEST_F(HauptFmTest, ComponentsSitWhereTheyBelong)
     ASSERT_EQ(Seiten->count(), 2);
     EXPECT_EQ(Seiten->tabText(0), QStringLiteral("Aufgaben"));
     EXPECT_EQ(Seiten->tabText(1), QString::fromUtf8("Fehlende Größen"));
-    EXPECT_TRUE(Seiten->widget(0)->isAncestorOf(Form->Image2));
+    EXPECT_TRUE(Seiten->widget(0)->isAncestorOf(Form->Aufgaben().Image2));
     EXPECT_TRUE(Seiten->widget(1)->isAncestorOf(Form->Rechner().StringGrid1));
 
     EXPECT_NE(Form->findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr);
     // The print dialog comes with the first print (DruckTest).
-    EXPECT_EQ(Form->PrintDialog1, nullptr);
+    EXPECT_EQ(Form->Aufgaben().PrintDialog1, nullptr);
 }
 
 struct TFenstergroesse {
@@ -342,16 +344,16 @@ TEST_P(FenstergroesseTest, EveryComponentIsWhollyVisible)
     }
     // The figure's picture keeps its true size and stands centred at the
     // size it is shown at (smaller where eight solution lines need the room).
-    TBild* Figur = Form->Image2;
+    TBild* Figur = Form->Aufgaben().Image2;
     EXPECT_EQ(Figur->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
     const QSize Gezeigt = Figur->Anzeigegroesse().toSize();
     EXPECT_EQ(Figur->WidgetPunkt(QPoint(0, 0)),
         QPoint((Figur->width() - Gezeigt.width()) / 2, (Figur->height() - Gezeigt.height()) / 2));
-    EXPECT_EQ(!Form->VerkleinerungLabel->isHidden(), Gezeigt.width() < 705);
+    EXPECT_EQ(!Form->Aufgaben().VerkleinerungLabel->isHidden(), Gezeigt.width() < 705);
     // The solution picture fills its place; its page is as wide as it is.
-    EXPECT_EQ(Form->Image1->Bild().deviceIndependentSize().toSize(), Form->Image1->size());
-    EXPECT_EQ(Form->Image1SB->height(), Form->Image1->height());
-    EXPECT_GE(Form->AnleitungRE->height(), AnleitungMindestHoehe);
+    EXPECT_EQ(Form->Aufgaben().Image1->Bild().deviceIndependentSize().toSize(), Form->Aufgaben().Image1->size());
+    EXPECT_EQ(Form->Aufgaben().Image1SB->height(), Form->Aufgaben().Image1->height());
+    EXPECT_GE(Form->Aufgaben().AnleitungRE->height(), AnleitungMindestHoehe);
     EXPECT_GE(Form->Rechner().Image5->width(), 569);
     EXPECT_GE(Form->Rechner().Image5->height(), 433);
 }
@@ -375,25 +377,25 @@ TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
     };
     ZeigeIn(*Form, {StartBreite, StartHoehe}); // the frame around the pages is known once shown
     Zeige(Form->GroesseOhneRollen());
-    const QSize Loesung = Form->Image1->size(), Skizze = Form->Rechner().Image5->size();
+    const QSize Loesung = Form->Aufgaben().Image1->size(), Skizze = Form->Rechner().Image5->size();
     const QRect Raster = Form->Rechner().StringGrid1->geometry();
     Zeige({1200, 900});
-    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Vertical);
-    EXPECT_GT(Form->Image1->width(), Loesung.width() + 200);
-    EXPECT_GT(Form->Image1->height(), Form->Image1->minimumHeight() + 250);
-    EXPECT_EQ(Form->Image2->height(), FigurHoehe); // the figure's row keeps its height
+    EXPECT_EQ(Form->Aufgaben().AufgabenSplitter->orientation(), Qt::Vertical);
+    EXPECT_GT(Form->Aufgaben().Image1->width(), Loesung.width() + 200);
+    EXPECT_GT(Form->Aufgaben().Image1->height(), Form->Aufgaben().Image1->minimumHeight() + 250);
+    EXPECT_EQ(Form->Aufgaben().Image2->height(), FigurHoehe); // the figure's row keeps its height
     Zeige({1600, 1000});
-    EXPECT_EQ(Form->AufgabenSplitter->orientation(), Qt::Horizontal);
-    const QRect Figur(Form->Image2->mapTo(Form->AufgabenTS, QPoint(0, 0)), Form->Image2->size());
-    const QRect Rechts(Form->Image1->mapTo(Form->AufgabenTS, QPoint(0, 0)), Form->Image1->size());
+    EXPECT_EQ(Form->Aufgaben().AufgabenSplitter->orientation(), Qt::Horizontal);
+    const QRect Figur(Form->Aufgaben().Image2->mapTo(&Form->Aufgaben(), QPoint(0, 0)), Form->Aufgaben().Image2->size());
+    const QRect Rechts(Form->Aufgaben().Image1->mapTo(&Form->Aufgaben(), QPoint(0, 0)), Form->Aufgaben().Image1->size());
     EXPECT_GT(Rechts.left(), Figur.right());
     EXPECT_GE(Rechts.width(), LoesungBreitDaneben - 30);
-    EXPECT_GT(Rechts.height(), Form->AufgabenTS->height() - 10);
+    EXPECT_GT(Rechts.height(), Form->Aufgaben().height() - 10);
     // The figure at its size at the top, its buttons right under it.
-    EXPECT_EQ(Form->Image2->Anzeigefaktor(), 1.0);
+    EXPECT_EQ(Form->Aufgaben().Image2->Anzeigefaktor(), 1.0);
     EXPECT_EQ(Figur.top(), 0);
-    EXPECT_LT(Form->RueckgaengigButton->mapTo(Form->AufgabenTS, QPoint(0, 0)).y(), Figur.bottom() + 10);
-    EXPECT_GT(Form->AnleitungRE->height(), AnleitungMindestHoehe + 300);
+    EXPECT_LT(Form->Aufgaben().RueckgaengigButton->mapTo(&Form->Aufgaben(), QPoint(0, 0)).y(), Figur.bottom() + 10);
+    EXPECT_GT(Form->Aufgaben().AnleitungRE->height(), AnleitungMindestHoehe + 300);
     EXPECT_EQ(Form->Rechner().StringGrid1->geometry(), Raster);
     EXPECT_GT(Form->Rechner().Image5->width(), Skizze.width() + 500);
     EXPECT_GT(Form->Rechner().Image5->height(), Skizze.height() + 200);
@@ -412,8 +414,8 @@ TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
     EXPECT_NEAR(Weiss.center().x(), Bild.width() / 2, 2);
     EXPECT_NEAR(Weiss.center().y(), Bild.height() / 2, 2);
     // The solution's page is the new picture: more lines fit.
-    EXPECT_EQ(Form->Aufgabe->Ausgabe().Seitenbreite, Form->Image1->Bild().width());
-    EXPECT_EQ(Form->Aufgabe->Ausgabe().Seitenhoehe, Form->Image1->Bild().height());
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Ausgabe().Seitenbreite, Form->Aufgaben().Image1->Bild().width());
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Ausgabe().Seitenhoehe, Form->Aufgaben().Image1->Bild().height());
 }
 
 // The lines are broken for the solution's width: made narrower, no line runs
@@ -421,21 +423,21 @@ TEST_F(HauptFmTest, ExtraRoomGoesToTheSolution)
 TEST_F(HauptFmTest, LinesAreBrokenForTheSolutionsWidth)
 {
     ZeigeIn(*Form, {1200, 900});
-    Form->TypRG->SetzeItemIndex(4);
-    Form->ZeichnenButton->click();
-    Form->MusterloesungButton->click();
-    Form->MusterloesungButton->click();
-    ASSERT_TRUE(Form->Aufgabe->Geloest());
-    const int Breit = Form->Aufgabe->Zeilenanzahl();
+    Form->Aufgaben().TypRG->SetzeItemIndex(4);
+    Form->Aufgaben().ZeichnenButton->click();
+    Form->Aufgaben().MusterloesungButton->click();
+    Form->Aufgaben().MusterloesungButton->click();
+    ASSERT_TRUE(Form->Aufgaben().Aufgabe->Geloest());
+    const int Breit = Form->Aufgaben().Aufgabe->Zeilenanzahl();
     // Too low for eight lines under the figure: beside it, as narrow as it goes.
     ZeigeIn(*Form, {1300, 600});
-    ASSERT_EQ(Form->AufgabenSplitter->orientation(), Qt::Horizontal);
-    EXPECT_GT(Form->Aufgabe->Zeilenanzahl(), Breit);
-    for (int I = 0; I < Form->Aufgabe->Zeilenanzahl(); ++I)
-        EXPECT_LE(Form->Aufgabe->ZeilenPlatz(I, I).Rechts, Form->Image1->Bild().width()) << I;
-    EXPECT_TRUE(Form->Aufgabe->Geloest());
+    ASSERT_EQ(Form->Aufgaben().AufgabenSplitter->orientation(), Qt::Horizontal);
+    EXPECT_GT(Form->Aufgaben().Aufgabe->Zeilenanzahl(), Breit);
+    for (int I = 0; I < Form->Aufgaben().Aufgabe->Zeilenanzahl(); ++I)
+        EXPECT_LE(Form->Aufgaben().Aufgabe->ZeilenPlatz(I, I).Rechts, Form->Aufgaben().Image1->Bild().width()) << I;
+    EXPECT_TRUE(Form->Aufgaben().Aufgabe->Geloest());
     ZeigeIn(*Form, {1200, 900});
-    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Breit);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilenanzahl(), Breit);
 }
 
 // Where the user leaves the handle between figure and solution, it is the
@@ -444,8 +446,8 @@ TEST_F(HauptFmTest, TheSplitterIsRemembered)
 {
     QSettings().clear();
     ZeigeIn(*Form, {1200, 900});
-    QSplitterHandle* Griff = Form->AufgabenSplitter->handle(1);
-    const QList<int> Vorher = Form->AufgabenSplitter->sizes();
+    QSplitterHandle* Griff = Form->Aufgaben().AufgabenSplitter->handle(1);
+    const QList<int> Vorher = Form->Aufgaben().AufgabenSplitter->sizes();
     const QPoint Mitte = Griff->rect().center();
     const auto Maus = [&](QEvent::Type Art, QPoint Ort, Qt::MouseButtons Knoepfe) {
         QMouseEvent E(Art, Ort, Griff->mapToGlobal(Ort), Qt::LeftButton, Knoepfe, Qt::NoModifier);
@@ -454,12 +456,12 @@ TEST_F(HauptFmTest, TheSplitterIsRemembered)
     Maus(QEvent::MouseButtonPress, Mitte, Qt::LeftButton);
     Maus(QEvent::MouseMove, Mitte + QPoint(0, 60), Qt::LeftButton);
     Maus(QEvent::MouseButtonRelease, Mitte + QPoint(0, 60), Qt::NoButton);
-    const QList<int> Nachher = Form->AufgabenSplitter->sizes();
+    const QList<int> Nachher = Form->Aufgaben().AufgabenSplitter->sizes();
     ASSERT_NE(Nachher, Vorher);
     Form->close();
     THauptForm Neu;
     ZeigeIn(Neu, {1200, 900});
-    EXPECT_EQ(Neu.AufgabenSplitter->sizes(), Nachher);
+    EXPECT_EQ(Neu.Aufgaben().AufgabenSplitter->sizes(), Nachher);
     QSettings().clear();
 }
 
@@ -470,14 +472,14 @@ TEST_F(HauptFmTest, ASmallWindowScrollsInsteadOfCutting)
     EXPECT_EQ(Form->size(), QSize(800, 600));
     EXPECT_TRUE(Form->AufgabenSA->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(Form->AufgabenSA->verticalScrollBar()->isVisible());
-    EXPECT_EQ(Form->Image1->height(), Form->Image1->minimumHeight());
-    EXPECT_EQ(Form->Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
+    EXPECT_EQ(Form->Aufgaben().Image1->height(), Form->Aufgaben().Image1->minimumHeight());
+    EXPECT_EQ(Form->Aufgaben().Image2->Bild().deviceIndependentSize().toSize(), QSize(705, 413));
     // Scrolled to the end, the solution's scroll bar comes into view whole.
     Form->AufgabenSA->horizontalScrollBar()->setValue(Form->AufgabenSA->horizontalScrollBar()->maximum());
     Form->AufgabenSA->verticalScrollBar()->setValue(Form->AufgabenSA->verticalScrollBar()->maximum());
     QApplication::processEvents();
     QWidget* Sicht = Form->AufgabenSA->viewport();
-    EXPECT_TRUE(Sicht->rect().contains(QRect(Form->Image1SB->mapTo(Sicht, QPoint(0, 0)), Form->Image1SB->size())));
+    EXPECT_TRUE(Sicht->rect().contains(QRect(Form->Aufgaben().Image1SB->mapTo(Sicht, QPoint(0, 0)), Form->Aufgaben().Image1SB->size())));
 }
 
 TEST_F(HauptFmTest, EveryCaptionFitsItsComponent)
@@ -512,21 +514,21 @@ TEST_F(HauptFmTest, ComponentSettings)
     QStringList Typen; // the catalogue's, whose names a core test pins
     for (const TAufgabentyp& Typ : Katalog)
         Typen << QString::fromUtf8(Typ.Name.data(), static_cast<qsizetype>(Typ.Name.size()));
-    EXPECT_EQ(Texte(Form->TypRG), Typen);
-    EXPECT_EQ(Form->TypRG->ItemIndex(), 0);
+    EXPECT_EQ(Texte(Form->Aufgaben().TypRG), Typen);
+    EXPECT_EQ(Form->Aufgaben().TypRG->ItemIndex(), 0);
     EXPECT_EQ(Texte(Form->Rechner().WinkelRG), QStringList({"gon", "Grad"}));
     EXPECT_EQ(Form->Rechner().WinkelRG->ItemIndex(), 1);
 
-    EXPECT_EQ(Form->BeispielSE->minimum(), 1);
-    EXPECT_EQ(Form->BeispielSE->maximum(), GroessteBeispielzahl());
-    EXPECT_EQ(Form->BeispielSE->value(), 1);
-    EXPECT_EQ(Form->Image1SB->orientation(), Qt::Vertical);
-    EXPECT_EQ(Form->Image1SB->minimum(), 0);
-    EXPECT_EQ(Form->Image1SB->pageStep(), 0);
-    EXPECT_TRUE(Form->AnleitungRE->isReadOnly());
+    EXPECT_EQ(Form->Aufgaben().BeispielSE->minimum(), 1);
+    EXPECT_EQ(Form->Aufgaben().BeispielSE->maximum(), GroessteBeispielzahl());
+    EXPECT_EQ(Form->Aufgaben().BeispielSE->value(), 1);
+    EXPECT_EQ(Form->Aufgaben().Image1SB->orientation(), Qt::Vertical);
+    EXPECT_EQ(Form->Aufgaben().Image1SB->minimum(), 0);
+    EXPECT_EQ(Form->Aufgaben().Image1SB->pageStep(), 0);
+    EXPECT_TRUE(Form->Aufgaben().AnleitungRE->isReadOnly());
 
     // The radio items lie inside their group, one below the other.
-    for (const TRadioGruppe* G : {Form->TypRG, Form->Rechner().WinkelRG}) {
+    for (const TRadioGruppe* G : {Form->Aufgaben().TypRG, Form->Rechner().WinkelRG}) {
         int Unten = 0;
         for (auto* K : G->Knoepfe()) {
             EXPECT_TRUE(G->rect().contains(K->geometry())) << K->text().toStdString();
@@ -567,9 +569,9 @@ TEST_F(HauptFmTest, TabOrderOfBothPages)
     // The figure after "Dreieck zeichnen" and "Neue Zahlen": Tab goes on through its red labels.
     const QStringList Aufgaben = {"TypRG", "BeispielSE", "ZeichnenButton", "NeueZahlenButton", "Image2",
         "DruckenButton", "Image1SB", "AnleitungRE", "SaetzeButton"};
-    EXPECT_EQ(Tabfolge(Form->TypRG->Knoepfe().front(), Aufgaben), Aufgaben);
+    EXPECT_EQ(Tabfolge(Form->Aufgaben().TypRG->Knoepfe().front(), Aufgaben), Aufgaben);
     // The keyboard starts at the chosen exercise type.
-    EXPECT_EQ(Form->focusWidget(), Form->TypRG->Knoepfe()[static_cast<std::size_t>(Form->TypRG->ItemIndex())]);
+    EXPECT_EQ(Form->focusWidget(), Form->Aufgaben().TypRG->Knoepfe()[static_cast<std::size_t>(Form->Aufgaben().TypRG->ItemIndex())]);
 
     const QStringList Rechner = {"StringGrid1", "AusfuellenButton", "LoeschenButton", "WinkelRG"};
     EXPECT_EQ(Tabfolge(Form->Rechner().StringGrid1, Rechner), Rechner);
@@ -580,7 +582,7 @@ TEST_F(HauptFmTest, TabOrderOfBothPages)
 TEST_F(HauptFmTest, FirstChangeToTheCalculatorFocusesTheGrid)
 {
     ZeigeIn(*Form, {1030, 745});
-    QWidget* Typ = Form->TypRG->Knoepfe().front();
+    QWidget* Typ = Form->Aufgaben().TypRG->Knoepfe().front();
     Typ->setFocus();
     if (QApplication::focusWidget() != Typ)
         GTEST_SKIP() << "the offscreen platform gave the window no focus";
@@ -590,7 +592,7 @@ TEST_F(HauptFmTest, FirstChangeToTheCalculatorFocusesTheGrid)
 
 TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
 {
-    for (TBild* B : {Form->Image1, Form->Image2}) {
+    for (TBild* B : {Form->Aufgaben().Image1, Form->Aufgaben().Image2}) {
         const QImage& I = B->Bild();
         EXPECT_EQ(I.size(), B->size());
         EXPECT_EQ(I.format(), QImage::Format_RGB32);
@@ -601,19 +603,19 @@ TEST_F(HauptFmTest, PicturesAreWhite96PpiImagesOfTheirSize)
     }
 
     std::vector<QPoint> Gedrueckt;
-    QObject::connect(Form->Image2, &TBild::Gedrueckt, [&](int X, int Y) { Gedrueckt.push_back({X, Y}); });
-    QMouseEvent Druck(QEvent::MouseButtonPress, QPointF(30, 40), Form->Image2->mapToGlobal(QPointF(30, 40)),
+    QObject::connect(Form->Aufgaben().Image2, &TBild::Gedrueckt, [&](int X, int Y) { Gedrueckt.push_back({X, Y}); });
+    QMouseEvent Druck(QEvent::MouseButtonPress, QPointF(30, 40), Form->Aufgaben().Image2->mapToGlobal(QPointF(30, 40)),
         Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
-    QApplication::sendEvent(Form->Image2, &Druck);
+    QApplication::sendEvent(Form->Aufgaben().Image2, &Druck);
     ASSERT_EQ(Gedrueckt.size(), 1u);
     EXPECT_EQ(Gedrueckt[0], QPoint(30, 40));
 
     // At ratio 2 the same place is twice as many picture pixels from the corner.
-    Form->SetzePixelVerhaeltnis(2);
-    EXPECT_EQ(Form->Image2->Bild().size(), QSize(1410, 826));
-    EXPECT_EQ(Form->Image2->Bild().dotsPerMeterX(), 7559);
-    EXPECT_EQ(Form->Aufgabe->Ausgabe().Grafik->PixelsPerInch(), 192);
-    QApplication::sendEvent(Form->Image2, &Druck);
+    Form->Aufgaben().SetzePixelVerhaeltnis(2);
+    EXPECT_EQ(Form->Aufgaben().Image2->Bild().size(), QSize(1410, 826));
+    EXPECT_EQ(Form->Aufgaben().Image2->Bild().dotsPerMeterX(), 7559);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Ausgabe().Grafik->PixelsPerInch(), 192);
+    QApplication::sendEvent(Form->Aufgaben().Image2, &Druck);
     ASSERT_EQ(Gedrueckt.size(), 2u);
     EXPECT_EQ(Gedrueckt[1], QPoint(60, 80));
 
@@ -705,20 +707,20 @@ template <class F> bool Warte(F Bedingung)
 TEST_F(HauptFmTest, InstructionsAreReadOnceTheBoxHasBeenPainted)
 {
     QApplication::processEvents();
-    EXPECT_TRUE(Form->AnleitungRE->toPlainText().isEmpty());
+    EXPECT_TRUE(Form->Aufgaben().AnleitungRE->toPlainText().isEmpty());
     Form->show();
     // Started in the build folder, the instructions lie beside the test.
-    ASSERT_TRUE(Warte([&] { return !Form->AnleitungRE->toPlainText().isEmpty(); }));
-    EXPECT_TRUE(Form->AnleitungRE->toPlainText().contains(QString::fromUtf8("Fehlende Größen")));
+    ASSERT_TRUE(Warte([&] { return !Form->Aufgaben().AnleitungRE->toPlainText().isEmpty(); }));
+    EXPECT_TRUE(Form->Aufgaben().AnleitungRE->toPlainText().contains(QString::fromUtf8("Fehlende Größen")));
     EXPECT_TRUE(Meldungen.empty());
 
     // Shown again after hiding: nothing is read a second time.
-    Form->AnleitungRE->setPlainText(QStringLiteral("unverändert"));
+    Form->Aufgaben().AnleitungRE->setPlainText(QStringLiteral("unverändert"));
     Form->hide();
     Form->show();
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(Form->AnleitungRE->toPlainText(), QString::fromUtf8("unverändert"));
+    EXPECT_EQ(Form->Aufgaben().AnleitungRE->toPlainText(), QString::fromUtf8("unverändert"));
 
     // On the calculator page the box is out of sight and nothing is read.
     THauptForm Rechner;
@@ -726,9 +728,9 @@ TEST_F(HauptFmTest, InstructionsAreReadOnceTheBoxHasBeenPainted)
     Rechner.show();
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_TRUE(Rechner.AnleitungRE->toPlainText().isEmpty());
+    EXPECT_TRUE(Rechner.Aufgaben().AnleitungRE->toPlainText().isEmpty());
     Rechner.PageControl1->setCurrentIndex(0);
-    EXPECT_TRUE(Warte([&] { return !Rechner.AnleitungRE->toPlainText().isEmpty(); }));
+    EXPECT_TRUE(Warte([&] { return !Rechner.Aufgaben().AnleitungRE->toPlainText().isEmpty(); }));
 }
 
 TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
@@ -762,8 +764,8 @@ TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
         ASSERT_TRUE(QDir::setCurrent(F.Arbeitsordner));
         const QString P = F.Programmordner;
         ProgrammOrdner = [P] { return P; };
-        Form->LadeAnleitung();
-        EXPECT_EQ(Form->AnleitungRE->toPlainText(), QString::fromUtf8(F.Text));
+        Form->Aufgaben().LadeAnleitung();
+        EXPECT_EQ(Form->Aufgaben().AnleitungRE->toPlainText(), QString::fromUtf8(F.Text));
         ASSERT_EQ(Meldungen.size(), F.Fehler ? 1u : 0u) << F.Text;
         if (F.Fehler) {
             EXPECT_EQ(Meldungen[0].Art, QMessageBox::Critical);
@@ -776,7 +778,7 @@ TEST_F(HauptFmTest, InstructionsAreFoundInTheWorkingFolderThenBesideTheProgram)
     THauptForm Ohne;
     Ohne.show();
     EXPECT_TRUE(Warte([&] { return !Meldungen.empty(); }));
-    EXPECT_TRUE(Ohne.AnleitungRE->toPlainText().isEmpty());
+    EXPECT_TRUE(Ohne.Aufgaben().AnleitungRE->toPlainText().isEmpty());
     EXPECT_EQ(Meldungen.size(), 1u);
     EXPECT_EQ(Ohne.Rechner().StringGrid1->item(1, 0)->text(), QStringLiteral("Seiten"));
 }
@@ -785,13 +787,13 @@ TEST_F(HauptFmTest, TheoremPagesOpenFromTheProgramFolderAtEveryPress)
 {
     const QString Ordner = QCoreApplication::applicationDirPath();
     ProgrammOrdner = [Ordner] { return Ordner; };
-    Form->SaetzeButton->click();
-    Form->SaetzeButton->click();
+    Form->Aufgaben().SaetzeButton->click();
+    Form->Aufgaben().SaetzeButton->click();
     ASSERT_EQ(Adressen.size(), 2u);
     EXPECT_EQ(Adressen[0], QUrl::fromLocalFile(Ordner + "/HTML/index.html"));
     EXPECT_EQ(Adressen[1], Adressen[0]);
     EXPECT_TRUE(Meldungen.empty());
-    EXPECT_EQ(Form->Saetze, nullptr);
+    EXPECT_EQ(Form->Aufgaben().Saetze, nullptr);
 }
 
 TEST_F(HauptFmTest, MissingTheoremPagesAreReportedInGerman)
@@ -800,9 +802,9 @@ TEST_F(HauptFmTest, MissingTheoremPagesAreReportedInGerman)
     ASSERT_TRUE(Leer.isValid());
     const QString Ordner = Leer.path();
     ProgrammOrdner = [Ordner] { return Ordner; };
-    Form->SaetzeButton->click();
+    Form->Aufgaben().SaetzeButton->click();
     EXPECT_TRUE(Adressen.empty());
-    EXPECT_EQ(Form->Saetze, nullptr);
+    EXPECT_EQ(Form->Aufgaben().Saetze, nullptr);
     ASSERT_EQ(Meldungen.size(), 1u);
     EXPECT_EQ(Meldungen[0].Art, QMessageBox::Warning);
     EXPECT_TRUE(Meldungen[0].Text.startsWith(QString::fromUtf8("Die Erläuterungen der Sätze wurden nicht gefunden.")))
@@ -817,13 +819,13 @@ TEST_F(HauptFmTest, WithoutABrowserThePagesOpenInTheProgram)
     BrowserDa = false;
     const QString Ordner = QCoreApplication::applicationDirPath();
     ProgrammOrdner = [Ordner] { return Ordner; };
-    Form->SaetzeButton->click();
+    Form->Aufgaben().SaetzeButton->click();
     ASSERT_EQ(Adressen.size(), 1u);
     EXPECT_TRUE(Meldungen.empty());
-    ASSERT_NE(Form->Saetze, nullptr);
-    EXPECT_TRUE(Form->Saetze->isVisible());
-    EXPECT_FALSE(Form->Saetze->windowIcon().isNull());
-    QTextBrowser* Seite = Form->Saetze->Browser();
+    ASSERT_NE(Form->Aufgaben().Saetze, nullptr);
+    EXPECT_TRUE(Form->Aufgaben().Saetze->isVisible());
+    EXPECT_FALSE(Form->Aufgaben().Saetze->windowIcon().isNull());
+    QTextBrowser* Seite = Form->Aufgaben().Saetze->Browser();
     EXPECT_TRUE(Seite->toPlainText().contains(QString::fromUtf8("Sätze am Dreieck")));
     EXPECT_FALSE(Seite->toHtml().contains("<svg"));
 
@@ -842,9 +844,9 @@ TEST_F(HauptFmTest, WithoutABrowserThePagesOpenInTheProgram)
     EXPECT_FALSE(Seite->document()->resource(QTextDocument::ImageResource, QUrl("svg:0")).value<QImage>().isNull());
 
     // A second press shows the same window again.
-    TSaetzeFenster* Fenster = Form->Saetze;
-    Form->SaetzeButton->click();
-    EXPECT_EQ(Form->Saetze, Fenster);
+    TSaetzeFenster* Fenster = Form->Aufgaben().Saetze;
+    Form->Aufgaben().SaetzeButton->click();
+    EXPECT_EQ(Form->Aufgaben().Saetze, Fenster);
 }
 
 TEST(SvgAlsBilder, EveryFigureBecomesAPictureOfItsSize)
@@ -872,20 +874,20 @@ TEST_F(HauptFmTest, TheWindowRemembersItsSizeAndExercise)
     QSettings().clear();
     // A size that fits the test's screen: a larger one is shrunk to it (FensterplatzTest).
     Form->setGeometry(40, 50, 700, 480);
-    Form->TypRG->SetzeItemIndex(3);
-    Form->BeispielSE->setValue(2);
+    Form->Aufgaben().TypRG->SetzeItemIndex(3);
+    Form->Aufgaben().BeispielSE->setValue(2);
     Form->close();
 
     THauptForm Neu;
     EXPECT_EQ(Neu.geometry(), QRect(40, 50, 700, 480));
-    EXPECT_EQ(Neu.TypRG->ItemIndex(), 3);
-    EXPECT_EQ(Neu.BeispielSE->value(), 2);
+    EXPECT_EQ(Neu.Aufgaben().TypRG->ItemIndex(), 3);
+    EXPECT_EQ(Neu.Aufgaben().BeispielSE->value(), 2);
 
     QSettings().clear();
     THauptForm Frisch;
     EXPECT_TRUE(HatStandardgroesse(Frisch));
-    EXPECT_EQ(Frisch.TypRG->ItemIndex(), 0);
-    EXPECT_EQ(Frisch.BeispielSE->value(), 1);
+    EXPECT_EQ(Frisch.Aufgaben().TypRG->ItemIndex(), 0);
+    EXPECT_EQ(Frisch.Aufgaben().BeispielSE->value(), 1);
 }
 
 TEST_F(HauptFmTest, ControlsHaveAccessibleNames)
@@ -894,29 +896,29 @@ TEST_F(HauptFmTest, ControlsHaveAccessibleNames)
         const bool Bedienelement = qobject_cast<QAbstractButton*>(W) || qobject_cast<QGroupBox*>(W)
                                    || qobject_cast<TBild*>(W) || qobject_cast<QAbstractSpinBox*>(W)
                                    || qobject_cast<QTableWidget*>(W) || qobject_cast<QTextEdit*>(W)
-                                   || qobject_cast<QScrollBar*>(W) == Form->Image1SB || W == Form->Rechner().Image5;
+                                   || qobject_cast<QScrollBar*>(W) == Form->Aufgaben().Image1SB || W == Form->Rechner().Image5;
         if (!Bedienelement || W->objectName().isEmpty())
             continue;
         const QString Name = W->accessibleName().isEmpty() ? Beschriftung(W) : W->accessibleName();
         EXPECT_FALSE(Name.isEmpty()) << W->objectName().toStdString();
     }
-    EXPECT_EQ(Form->Image2->accessibleName(), QStringLiteral("Figur"));
-    EXPECT_EQ(Form->Image1->accessibleName(), QString::fromUtf8("Lösung"));
+    EXPECT_EQ(Form->Aufgaben().Image2->accessibleName(), QStringLiteral("Figur"));
+    EXPECT_EQ(Form->Aufgaben().Image1->accessibleName(), QString::fromUtf8("Lösung"));
     EXPECT_EQ(Form->Rechner().StringGrid1->accessibleName(), QStringLiteral("Seiten und Winkel"));
-    EXPECT_EQ(Form->Label1->buddy(), Form->BeispielSE);
+    EXPECT_EQ(Form->Aufgaben().Label1->buddy(), Form->Aufgaben().BeispielSE);
 }
 
 // Run with QT_SCALE_FACTOR=2 (a second CTest entry): the pictures take the screen's ratio.
 TEST_F(HauptFmTest, PicturesTakeTheScreensRatio)
 {
     const qreal Verhaeltnis = Form->devicePixelRatioF();
-    for (TBild* B : {Form->Image1, Form->Image2}) {
+    for (TBild* B : {Form->Aufgaben().Image1, Form->Aufgaben().Image2}) {
         EXPECT_EQ(B->PixelVerhaeltnis(), Verhaeltnis);
         EXPECT_EQ(B->Bild().devicePixelRatio(), Verhaeltnis);
         EXPECT_EQ(B->Bild().width(), qRound(B->minimumSizeHint().width() * Verhaeltnis));
     }
-    EXPECT_EQ(Form->Aufgabe->Ausgabe().Grafik->PixelsPerInch(), qRound(96 * Verhaeltnis));
-    EXPECT_EQ(Form->Aufgabe->Massstab.X, 1.0L);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Ausgabe().Grafik->PixelsPerInch(), qRound(96 * Verhaeltnis));
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Massstab.X, 1.0L);
 }
 
 TEST_F(HauptFmTest, TheoremPagesLieBesideTheProgram)
@@ -940,50 +942,50 @@ TEST_F(HauptFmTest, TheoremPagesLieBesideTheProgram)
 
 TEST_F(HauptFmTest, OffersBecomeMenuItems)
 {
-    Form->ZeichnenButtonClick();
+    Form->Aufgaben().ZeichnenButtonClick();
     // "Gegeben:" fits the picture: nothing to scroll.
-    EXPECT_EQ(Form->Image1SB->maximum(), 0);
+    EXPECT_EQ(Form->Aufgaben().Image1SB->maximum(), 0);
 
     // An offer of a replaced exercise does nothing when chosen; an ampersand
     // is shown, not taken as a shortcut mark.
-    Form->MenuePunktHinzufuegen({"a mit Sinus & Co", {}});
-    auto Punkte = Form->PopupMenu1->actions();
+    Form->Aufgaben().MenuePunktHinzufuegen({"a mit Sinus & Co", {}});
+    auto Punkte = Form->Aufgaben().PopupMenu1->actions();
     ASSERT_EQ(Punkte.size(), 1);
     EXPECT_EQ(Punkte[0]->text(), QStringLiteral("a mit Sinus && Co"));
-    const int Zeilen = Form->Aufgabe->Zeilenanzahl();
+    const int Zeilen = Form->Aufgaben().Aufgabe->Zeilenanzahl();
     Punkte[0]->trigger();
-    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen);
-    Form->MenueLeeren();
-    EXPECT_TRUE(Form->PopupMenu1->actions().isEmpty());
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilenanzahl(), Zeilen);
+    Form->Aufgaben().MenueLeeren();
+    EXPECT_TRUE(Form->Aufgaben().PopupMenu1->actions().isEmpty());
 
     // A live offer applies its theorem.
     std::vector<TAufgabe::TAngebot> Angebote;
-    for (const PGroesse& G : Form->Aufgabe->Groessen())
+    for (const PGroesse& G : Form->Aufgaben().Aufgabe->Groessen())
         if (!G->Bekannt && Angebote.empty())
-            Angebote = Form->Aufgabe->Angebote(*G);
+            Angebote = Form->Aufgaben().Aufgabe->Angebote(*G);
     ASSERT_FALSE(Angebote.empty());
-    Form->MenuePunktHinzufuegen(Angebote[0]);
-    Form->PopupMenu1->actions().back()->trigger();
+    Form->Aufgaben().MenuePunktHinzufuegen(Angebote[0]);
+    Form->Aufgaben().PopupMenu1->actions().back()->trigger();
     // a was the only unknown: its line, the note on its rounding and the line
     // that says all is computed.
-    EXPECT_EQ(Form->Aufgabe->Zeilenanzahl(), Zeilen + 3);
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilenanzahl(), Zeilen + 3);
     EXPECT_TRUE(Meldungen.empty());
 }
 
 TEST_F(HauptFmTest, ExampleNumberIsBroughtIntoRange)
 {
-    auto* Eingabe = Form->BeispielSE->findChild<QLineEdit*>();
+    auto* Eingabe = Form->Aufgaben().BeispielSE->findChild<QLineEdit*>();
     ASSERT_NE(Eingabe, nullptr);
     struct TFall {
         const char* Text;
         int Nummer;
     } Faelle[] = {{"3", 3}, {"7", 4}, {"12", 4}, {"0", 1}, {"-2", 1}, {"abc", 1}, {"", 1}, {"4", 4}};
     for (const auto& F : Faelle) {
-        Form->BeispielSE->setValue(2);
+        Form->Aufgaben().BeispielSE->setValue(2);
         Eingabe->setText(QString::fromUtf8(F.Text));
-        EXPECT_EQ(Form->BeispielNummer(), F.Nummer) << F.Text;
-        EXPECT_EQ(Form->BeispielSE->value(), F.Nummer) << F.Text;
-        EXPECT_EQ(Form->BeispielSE->text(), QString::number(F.Nummer)) << F.Text;
+        EXPECT_EQ(Form->Aufgaben().BeispielNummer(), F.Nummer) << F.Text;
+        EXPECT_EQ(Form->Aufgaben().BeispielSE->value(), F.Nummer) << F.Text;
+        EXPECT_EQ(Form->Aufgaben().BeispielSE->text(), QString::number(F.Nummer)) << F.Text;
     }
 }
 
@@ -997,20 +999,20 @@ TEST_F(HauptFmTest, Bildschirmfoto)
     if (Ordner.isEmpty())
         GTEST_SKIP() << "DREIECKE_BILDSCHIRMFOTO not set";
     ZeigeIn(*Form, {1030, 745});
-    Form->TypRG->SetzeItemIndex(2);
-    Form->ZeichnenButton->click();
+    Form->Aufgaben().TypRG->SetzeItemIndex(2);
+    Form->Aufgaben().ZeichnenButton->click();
     MenueOeffnen = [](QMenu*, const QPoint&) {};
     for (const std::string Name : {"b", "alpha"}) {
         PGroesse G;
-        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count() && !G; ++I)
-            for (const auto& S : Form->Aufgabe->Dreiecke[I].Stuecke)
+        for (int I = 0; I < Form->Aufgaben().Aufgabe->Dreiecke.Count() && !G; ++I)
+            for (const auto& S : Form->Aufgaben().Aufgabe->Dreiecke[I].Stuecke)
                 if (S && S->Name == Name)
                     G = S;
         ASSERT_TRUE(G) << Name;
         const TRechteck& M = G->MarkenRect;
-        Form->Image2MouseDown((M.Links + M.Rechts) / 2, (M.Oben + M.Unten) / 2);
-        ASSERT_FALSE(Form->PopupMenu1->actions().isEmpty()) << Name;
-        Form->PopupMenu1->actions().front()->trigger();
+        Form->Aufgaben().Image2MouseDown((M.Links + M.Rechts) / 2, (M.Oben + M.Unten) / 2);
+        ASSERT_FALSE(Form->Aufgaben().PopupMenu1->actions().isEmpty()) << Name;
+        Form->Aufgaben().PopupMenu1->actions().front()->trigger();
     }
     const struct {
         const char* Name;
@@ -1029,10 +1031,10 @@ TEST_F(HauptFmTest, Bildschirmfoto)
     BrowserDa = false;
     const QString Programm = QCoreApplication::applicationDirPath();
     ProgrammOrdner = [Programm] { return Programm; };
-    Form->SaetzeButton->click();
-    ASSERT_NE(Form->Saetze, nullptr);
+    Form->Aufgaben().SaetzeButton->click();
+    ASSERT_NE(Form->Aufgaben().Saetze, nullptr);
     QApplication::processEvents();
-    EXPECT_TRUE(Form->Saetze->grab().save(QString::fromLocal8Bit(Ordner) + "/saetze.png"));
+    EXPECT_TRUE(Form->Aufgaben().Saetze->grab().save(QString::fromLocal8Bit(Ordner) + "/saetze.png"));
 }
 
 } // namespace

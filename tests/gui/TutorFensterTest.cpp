@@ -1,6 +1,7 @@
 // The tutor's buttons on the exercise page: undo against a fresh replay in
 // pixels, the hint line, the model solution line by line and at once.
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 
 #include "platform/qt/Bild.h"
@@ -51,15 +52,15 @@ protected:
 
     void Zeichne(int Typ, int Nr)
     {
-        Form->TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->click();
-        Form->BeispielSE->setValue(Nr);
-        Form->ZeichnenButton->click();
+        Form->Aufgaben().TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->click();
+        Form->Aufgaben().BeispielSE->setValue(Nr);
+        Form->Aufgaben().ZeichnenButton->click();
     }
 
     // What the page's shortcut for Taste does.
     void Kuerzel(const QKeySequence& Taste)
     {
-        for (QShortcut* K : Form->AufgabenTS->findChildren<QShortcut*>())
+        for (QShortcut* K : Form->Aufgaben().findChildren<QShortcut*>())
             if (K->key() == Taste)
                 emit K->activated();
     }
@@ -67,9 +68,9 @@ protected:
     // Both pictures, solution shown from its top.
     std::pair<QImage, QImage> Bilder()
     {
-        Form->Image1SB->setValue(0);
-        Form->Aufgabe->ZeigeLoesung(0);
-        return {Form->Image1->Bild().copy(), Form->Image2->Bild().copy()};
+        Form->Aufgaben().Image1SB->setValue(0);
+        Form->Aufgaben().Aufgabe->ZeigeLoesung(0);
+        return {Form->Aufgaben().Image1->Bild().copy(), Form->Aufgaben().Image2->Bild().copy()};
     }
 
     TFensterHaken Haken;
@@ -85,41 +86,41 @@ TEST_P(TutorFenster, RueckgaengigGleichtNeuGerechnet)
 {
     const auto [Typ, Nr] = GetParam();
     Zeichne(Typ, Nr);
-    const std::vector<PFormel> Weg = Form->Aufgabe->Musterloesung();
+    const std::vector<PFormel> Weg = Form->Aufgaben().Aufgabe->Musterloesung();
     std::vector<int> Nummern; // the steps as places in the application list, the same after a new drawing
-    const std::vector<PFormel> Alle = Form->Aufgabe->Formeln();
+    const std::vector<PFormel> Alle = Form->Aufgaben().Aufgabe->Formeln();
     for (const PFormel& F : Weg)
         Nummern.push_back(static_cast<int>(std::find(Alle.begin(), Alle.end(), F) - Alle.begin()));
-    Form->MusterloesungButton->click();
-    Form->MusterloesungButton->click(); // the rest at once
-    ASSERT_TRUE(Form->Aufgabe->Geloest());
-    ZumAnsehen(Form->Image2->Bild(), "geloest.png");
+    Form->Aufgaben().MusterloesungButton->click();
+    Form->Aufgaben().MusterloesungButton->click(); // the rest at once
+    ASSERT_TRUE(Form->Aufgaben().Aufgabe->Geloest());
+    ZumAnsehen(Form->Aufgaben().Image2->Bild(), "geloest.png");
 
     for (std::size_t Behalten = Weg.size(); Behalten-- > 0;) {
         Kuerzel(QKeySequence::Undo);
-        ASSERT_EQ(Form->Aufgabe->AngewandteFormeln().size(), Behalten);
+        ASSERT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), Behalten);
         const auto Zurueck = Bilder();
 
         // Drawn twice, as the window before has drawn it once before undo:
         // where a searched label lands still depends on the picture before.
         THauptForm Frisch;
-        Frisch.TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->click();
-        Frisch.BeispielSE->setValue(Nr);
-        Frisch.ZeichnenButton->click();
-        Frisch.ZeichnenButton->click();
-        const std::vector<PFormel> FrischAlle = Frisch.Aufgabe->Formeln();
+        Frisch.Aufgaben().TypRG->Knoepfe()[static_cast<std::size_t>(Typ)]->click();
+        Frisch.Aufgaben().BeispielSE->setValue(Nr);
+        Frisch.Aufgaben().ZeichnenButton->click();
+        Frisch.Aufgaben().ZeichnenButton->click();
+        const std::vector<PFormel> FrischAlle = Frisch.Aufgaben().Aufgabe->Formeln();
         for (std::size_t I = 0; I < Behalten; ++I)
-            ASSERT_TRUE(Frisch.Aufgabe->Anwenden({{}, FrischAlle[static_cast<std::size_t>(Nummern[I])]}));
-        Frisch.Aufgabe->ZeigeLoesung(0);
-        EXPECT_TRUE(Zurueck.first == Frisch.Image1->Bild()) << "solution after undo to " << Behalten;
-        EXPECT_TRUE(Zurueck.second == Frisch.Image2->Bild()) << "figure after undo to " << Behalten;
+            ASSERT_TRUE(Frisch.Aufgaben().Aufgabe->Anwenden({{}, FrischAlle[static_cast<std::size_t>(Nummern[I])]}));
+        Frisch.Aufgaben().Aufgabe->ZeigeLoesung(0);
+        EXPECT_TRUE(Zurueck.first == Frisch.Aufgaben().Image1->Bild()) << "solution after undo to " << Behalten;
+        EXPECT_TRUE(Zurueck.second == Frisch.Aufgaben().Image2->Bild()) << "figure after undo to " << Behalten;
         if (Behalten + 1 == Weg.size())
             ZumAnsehen(Zurueck.second, "rueckgaengig.png");
         // Back on the form's pictures for the next undo.
-        Form->Aufgabe->ZeigeLoesung(0);
+        Form->Aufgaben().Aufgabe->ZeigeLoesung(0);
     }
-    Form->RueckgaengigButton->click();
-    EXPECT_FALSE(Form->HinweisLabel->text().isEmpty());
+    Form->Aufgaben().RueckgaengigButton->click();
+    EXPECT_FALSE(Form->Aufgaben().HinweisLabel->text().isEmpty());
 }
 
 } // namespace
@@ -157,19 +158,19 @@ TEST_F(TutorSeite, FokusrahmenAufDerGeklicktenMarke)
     Zeichne(1, 3);
     Zeigen();
     std::vector<PGroesse> Rote;
-    for (const PGroesse& G : Form->Aufgabe->Groessen())
+    for (const PGroesse& G : Form->Aufgaben().Aufgabe->Groessen())
         if (!G->Bekannt && G->Name != ".")
             Rote.push_back(G);
     ASSERT_GE(Rote.size(), 2u);
     int Menues = 0;
     MenueOeffnen = [&](QMenu*, const QPoint&) { ++Menues; };
     const PGroesse& Zweite = Rote[1];
-    Druecke(Form->Image2, Mitte(Zweite->MarkenRect));
+    Druecke(Form->Aufgaben().Image2, Mitte(Zweite->MarkenRect));
     ASSERT_EQ(Menues, 1) << Zweite->Name;
-    EXPECT_EQ(Form->Image2->FokusRahmen(), Rechteck(Zweite->MarkenRect)) << Zweite->Name;
+    EXPECT_EQ(Form->Aufgaben().Image2->FokusRahmen(), Rechteck(Zweite->MarkenRect)) << Zweite->Name;
     // A click beside every label frames none.
-    Druecke(Form->Image2, {2, 2});
-    EXPECT_TRUE(Form->Image2->FokusRahmen().isEmpty());
+    Druecke(Form->Aufgaben().Image2, {2, 2});
+    EXPECT_TRUE(Form->Aufgaben().Image2->FokusRahmen().isEmpty());
 }
 
 // The hint's frame goes when its quantity is computed: the figure then looks
@@ -178,41 +179,41 @@ TEST_F(TutorSeite, TippRahmenGehtMitSeinerGroesse)
 {
     Zeichne(1, 3);
     Zeigen();
-    Form->TippButton->click();
-    const PFormel Tipp = Form->Aufgabe->Tipp();
+    Form->Aufgaben().TippButton->click();
+    const PFormel Tipp = Form->Aufgaben().Aufgabe->Tipp();
     ASSERT_NE(Tipp, nullptr);
-    const QImage Gerahmt = Form->Image2->grab().toImage();
-    Form->MenuePunktHinzufuegen({Tipp->Beschriftung(), Tipp});
-    Form->PopupMenu1->actions().back()->trigger();
+    const QImage Gerahmt = Form->Aufgaben().Image2->grab().toImage();
+    Form->Aufgaben().MenuePunktHinzufuegen({Tipp->Beschriftung(), Tipp});
+    Form->Aufgaben().PopupMenu1->actions().back()->trigger();
     ASSERT_TRUE(Tipp->Ergebnis->Bekannt);
-    const QImage Danach = Form->Image2->grab().toImage();
+    const QImage Danach = Form->Aufgaben().Image2->grab().toImage();
 
     THauptForm Ohne;
-    Ohne.TypRG->Knoepfe()[1]->click();
-    Ohne.BeispielSE->setValue(3);
-    Ohne.ZeichnenButton->click();
-    const std::vector<PFormel> Alle = Form->Aufgabe->Formeln(), OhneAlle = Ohne.Aufgabe->Formeln();
+    Ohne.Aufgaben().TypRG->Knoepfe()[1]->click();
+    Ohne.Aufgaben().BeispielSE->setValue(3);
+    Ohne.Aufgaben().ZeichnenButton->click();
+    const std::vector<PFormel> Alle = Form->Aufgaben().Aufgabe->Formeln(), OhneAlle = Ohne.Aufgaben().Aufgabe->Formeln();
     const auto Stelle = std::find(Alle.begin(), Alle.end(), Tipp) - Alle.begin();
     const PFormel Gleich = OhneAlle[static_cast<std::size_t>(Stelle)];
-    Ohne.MenuePunktHinzufuegen({Gleich->Beschriftung(), Gleich});
-    Ohne.PopupMenu1->actions().back()->trigger();
+    Ohne.Aufgaben().MenuePunktHinzufuegen({Gleich->Beschriftung(), Gleich});
+    Ohne.Aufgaben().PopupMenu1->actions().back()->trigger();
     Ohne.resize(Form->size());
     Ohne.show();
     QApplication::processEvents();
     EXPECT_FALSE(Gerahmt == Danach) << "the hint framed nothing";
-    EXPECT_TRUE(Danach == Ohne.Image2->grab().toImage());
+    EXPECT_TRUE(Danach == Ohne.Aufgaben().Image2->grab().toImage());
 }
 
 // A click into the solution, then Page Down and Page Up scroll it.
 TEST_F(TutorSeite, BildlaufTastenNachKlickInDieLoesung)
 {
     Zeichne(4, 1);
-    Form->MusterloesungButton->click();
-    Form->MusterloesungButton->click();
+    Form->Aufgaben().MusterloesungButton->click();
+    Form->Aufgaben().MusterloesungButton->click();
     Zeigen();
-    ASSERT_GT(Form->Image1SB->maximum(), 0);
-    Form->Image1SB->setValue(0);
-    Druecke(Form->Image1, {20, 20});
+    ASSERT_GT(Form->Aufgaben().Image1SB->maximum(), 0);
+    Form->Aufgaben().Image1SB->setValue(0);
+    Druecke(Form->Aufgaben().Image1, {20, 20});
     const auto Taste = [](int K) {
         QWidget* W = QApplication::focusWidget();
         ASSERT_NE(W, nullptr);
@@ -220,10 +221,10 @@ TEST_F(TutorSeite, BildlaufTastenNachKlickInDieLoesung)
         QApplication::sendEvent(W, &E);
     };
     Taste(Qt::Key_PageDown);
-    const int Unten = Form->Image1SB->value();
+    const int Unten = Form->Aufgaben().Image1SB->value();
     EXPECT_GT(Unten, 0);
     Taste(Qt::Key_PageUp);
-    EXPECT_LT(Form->Image1SB->value(), Unten);
+    EXPECT_LT(Form->Aufgaben().Image1SB->value(), Unten);
 }
 
 // A red label with nothing to offer yet names what must come first, in
@@ -233,14 +234,14 @@ TEST_F(TutorSeite, MeldungenInRichtigemDeutsch)
     int Gesehen = 0;
     for (const auto& [Typ, Nr] : AlleAufgaben()) {
         Zeichne(Typ, Nr);
-        for (const PGroesse& G : Form->Aufgabe->Groessen()) {
-            if (G->Bekannt || G->Name == "." || !Form->Aufgabe->Angebote(*G).empty())
+        for (const PGroesse& G : Form->Aufgaben().Aufgabe->Groessen()) {
+            if (G->Bekannt || G->Name == "." || !Form->Aufgaben().Aufgabe->Angebote(*G).empty())
                 continue;
-            const std::size_t Vorher = Form->Aufgabe->ErstZuBerechnen(G).size();
+            const std::size_t Vorher = Form->Aufgaben().Aufgabe->ErstZuBerechnen(G).size();
             if (Vorher == 0)
                 continue;
-            Form->Image2MouseDown(Mitte(G->MarkenRect).x(), Mitte(G->MarkenRect).y());
-            const QString Text = Form->HinweisLabel->text();
+            Form->Aufgaben().Image2MouseDown(Mitte(G->MarkenRect).x(), Mitte(G->MarkenRect).y());
+            const QString Text = Form->Aufgaben().HinweisLabel->text();
             EXPECT_TRUE(Text.contains(Vorher == 1 ? QStringLiteral(" muss erst ") : QStringLiteral(" müssen erst ")))
                 << Text.toStdString();
             ++Gesehen;
@@ -249,70 +250,70 @@ TEST_F(TutorSeite, MeldungenInRichtigemDeutsch)
     EXPECT_GT(Gesehen, 0);
 
     Zeichne(1, 3);
-    Form->SelbstRechnenCB->click();
-    const PFormel F = Form->Aufgabe->Musterloesung().front();
-    Form->MenuePunktHinzufuegen({F->Beschriftung(), F});
-    Form->PopupMenu1->actions().back()->trigger();
-    Form->AntwortFeld->setText(QStringLiteral("  "));
-    emit Form->AntwortFeld->returnPressed();
-    EXPECT_EQ(Form->AntwortMeldung->text(), QStringLiteral("Bitte einen Wert eingeben."));
-    Form->AntwortFeld->setText(QStringLiteral("x"));
-    emit Form->AntwortFeld->returnPressed();
-    EXPECT_EQ(Form->AntwortMeldung->text(), QStringLiteral("„x“ ist keine Zahl."));
+    Form->Aufgaben().SelbstRechnenCB->click();
+    const PFormel F = Form->Aufgaben().Aufgabe->Musterloesung().front();
+    Form->Aufgaben().MenuePunktHinzufuegen({F->Beschriftung(), F});
+    Form->Aufgaben().PopupMenu1->actions().back()->trigger();
+    Form->Aufgaben().AntwortFeld->setText(QStringLiteral("  "));
+    emit Form->Aufgaben().AntwortFeld->returnPressed();
+    EXPECT_EQ(Form->Aufgaben().AntwortMeldung->text(), QStringLiteral("Bitte einen Wert eingeben."));
+    Form->Aufgaben().AntwortFeld->setText(QStringLiteral("x"));
+    emit Form->Aufgaben().AntwortFeld->returnPressed();
+    EXPECT_EQ(Form->Aufgaben().AntwortMeldung->text(), QStringLiteral("„x“ ist keine Zahl."));
 }
 
 // Before any figure, Tipp and Musterlösung say what to do first.
 TEST_F(TutorSeite, ErstEinDreieckZeichnen)
 {
-    for (QPushButton* K : {Form->TippButton, Form->MusterloesungButton}) {
-        Form->Hinweis({});
+    for (QPushButton* K : {Form->Aufgaben().TippButton, Form->Aufgaben().MusterloesungButton}) {
+        Form->Aufgaben().Hinweis({});
         K->click();
-        EXPECT_EQ(Form->HinweisLabel->text(), QStringLiteral("Erst ein Dreieck zeichnen.")) << K->text().toStdString();
+        EXPECT_EQ(Form->Aufgaben().HinweisLabel->text(), QStringLiteral("Erst ein Dreieck zeichnen.")) << K->text().toStdString();
     }
-    EXPECT_FALSE(Form->MusterloesungTimer->isActive());
+    EXPECT_FALSE(Form->Aufgaben().MusterloesungTimer->isActive());
 }
 
 // The last exercise comes back at the next start, new numbers with their seed.
 TEST_F(TutorSeite, DerStartZeichnetDieLetzteAufgabe)
 {
     QSettings().clear();
-    Form->TypRG->Knoepfe()[2]->click();
-    Form->NeueZahlenButton->click();
-    const std::optional<std::uint32_t> Zufall = Form->Aufgabe->Zufallszahl();
+    Form->Aufgaben().TypRG->Knoepfe()[2]->click();
+    Form->Aufgaben().NeueZahlenButton->click();
+    const std::optional<std::uint32_t> Zufall = Form->Aufgaben().Aufgabe->Zufallszahl();
     ASSERT_TRUE(Zufall);
     Form->close();
     {
         THauptForm Neu;
-        ASSERT_TRUE(Neu.Aufgabe->Gezeichnet());
-        EXPECT_EQ(Neu.Aufgabe->Zufallszahl(), Zufall);
-        EXPECT_TRUE(Neu.Image2->Bild() == Form->Image2->Bild());
+        ASSERT_TRUE(Neu.Aufgaben().Aufgabe->Gezeichnet());
+        EXPECT_EQ(Neu.Aufgaben().Aufgabe->Zufallszahl(), Zufall);
+        EXPECT_TRUE(Neu.Aufgaben().Image2->Bild() == Form->Aufgaben().Image2->Bild());
         // An example of the catalogue comes back as that example.
-        Neu.BeispielSE->setValue(4);
-        Neu.ZeichnenButton->click();
+        Neu.Aufgaben().BeispielSE->setValue(4);
+        Neu.Aufgaben().ZeichnenButton->click();
         Neu.close();
     }
     {
         THauptForm Neu;
-        ASSERT_TRUE(Neu.Aufgabe->Gezeichnet());
-        EXPECT_FALSE(Neu.Aufgabe->Zufallszahl());
-        EXPECT_EQ(Neu.Aufgabe->GestartetTyp(), 2);
+        ASSERT_TRUE(Neu.Aufgaben().Aufgabe->Gezeichnet());
+        EXPECT_FALSE(Neu.Aufgaben().Aufgabe->Zufallszahl());
+        EXPECT_EQ(Neu.Aufgaben().Aufgabe->GestartetTyp(), 2);
     }
     QSettings().clear();
     THauptForm Frisch;
-    EXPECT_FALSE(Frisch.Aufgabe->Gezeichnet());
+    EXPECT_FALSE(Frisch.Aufgaben().Aufgabe->Gezeichnet());
 }
 
 TEST_F(TutorSeite, TippErstDieGroesseDannDerSatz)
 {
     Zeichne(1, 3); // a and alpha given
     Kuerzel(QKeySequence(Qt::Key_F1));
-    const QString Erster = Form->HinweisLabel->text();
-    ZumAnsehen(Form->Image2->Bild(), "tipp.png");
+    const QString Erster = Form->Aufgaben().HinweisLabel->text();
+    ZumAnsehen(Form->Aufgaben().Image2->Bild(), "tipp.png");
     EXPECT_TRUE(Erster.startsWith(QStringLiteral("Tipp: "))) << Erster.toStdString();
-    Form->TippButton->click();
-    const QString Zweiter = Form->HinweisLabel->text();
+    Form->Aufgaben().TippButton->click();
+    const QString Zweiter = Form->Aufgaben().HinweisLabel->text();
     EXPECT_NE(Erster, Zweiter);
-    const PFormel Tipp = Form->Aufgabe->Tipp();
+    const PFormel Tipp = Form->Aufgaben().Aufgabe->Tipp();
     ASSERT_NE(Tipp, nullptr);
     EXPECT_TRUE(Zweiter.contains(QString::fromStdString(Tipp->Name))) << Zweiter.toStdString();
 }
@@ -320,18 +321,18 @@ TEST_F(TutorSeite, TippErstDieGroesseDannDerSatz)
 TEST_F(TutorSeite, MusterloesungZeileFuerZeile)
 {
     Zeichne(3, 1);
-    const std::size_t Schritte = Form->Aufgabe->Musterloesung().size();
+    const std::size_t Schritte = Form->Aufgaben().Aufgabe->Musterloesung().size();
     ASSERT_GE(Schritte, 2u);
-    Form->MusterloesungButton->click();
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), 1u);
-    EXPECT_TRUE(Form->MusterloesungTimer->isActive());
+    Form->Aufgaben().MusterloesungButton->click();
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), 1u);
+    EXPECT_TRUE(Form->Aufgaben().MusterloesungTimer->isActive());
     // Each tick writes the next line until all is computed.
     for (std::size_t I = 1; I < Schritte; ++I)
-        Form->MusterloesungSchritt();
-    EXPECT_TRUE(Form->Aufgabe->Geloest());
-    EXPECT_FALSE(Form->MusterloesungTimer->isActive());
-    EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), Schritte);
-    EXPECT_EQ(Bildschirmtexte(*Form->Aufgabe).back(), "Alle Größen sind berechnet.");
+        Form->Aufgaben().MusterloesungSchritt();
+    EXPECT_TRUE(Form->Aufgaben().Aufgabe->Geloest());
+    EXPECT_FALSE(Form->Aufgaben().MusterloesungTimer->isActive());
+    EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), Schritte);
+    EXPECT_EQ(Bildschirmtexte(*Form->Aufgaben().Aufgabe).back(), "Alle Größen sind berechnet.");
 }
 
 // With "Ergebnis selbst ausrechnen" a chosen theorem asks for the value in a
@@ -341,46 +342,46 @@ TEST_F(TutorSeite, EigenesErgebnisImFenster)
 {
     Zeichne(1, 3);
     Form->show();
-    Form->SelbstRechnenCB->click();
+    Form->Aufgaben().SelbstRechnenCB->click();
     // A screen of another pixel ratio makes the exercise anew; the switch stays.
-    Form->SetzePixelVerhaeltnis(1.0);
+    Form->Aufgaben().SetzePixelVerhaeltnis(1.0);
     Zeichne(1, 3);
-    ASSERT_TRUE(Form->Aufgabe->SelbstRechnen);
-    const PFormel F = Form->Aufgabe->Musterloesung().front();
+    ASSERT_TRUE(Form->Aufgaben().Aufgabe->SelbstRechnen);
+    const PFormel F = Form->Aufgaben().Aufgabe->Musterloesung().front();
     const TGroesse& G = *F->Ergebnis;
-    Form->MenuePunktHinzufuegen({F->Beschriftung(), F});
-    Form->PopupMenu1->actions().back()->trigger();
+    Form->Aufgaben().MenuePunktHinzufuegen({F->Beschriftung(), F});
+    Form->Aufgaben().PopupMenu1->actions().back()->trigger();
     QApplication::processEvents();
 
     // The field stands right of the waiting line's end, level with it.
-    ASSERT_TRUE(Form->AntwortFeld->isVisible());
-    EXPECT_TRUE(Form->AntwortFeld->hasFocus());
+    ASSERT_TRUE(Form->Aufgaben().AntwortFeld->isVisible());
+    EXPECT_TRUE(Form->Aufgaben().AntwortFeld->hasFocus());
     EXPECT_FALSE(G.Bekannt);
-    const TZeilenPlatz P = Form->Aufgabe->ZeilenPlatz(Form->Aufgabe->FragenZeile(), Form->Image1SB->value());
-    const QPoint Ende = Form->Image1->WidgetPunkt({P.Rechts, (P.Oben + P.Unten) / 2});
-    const QRect Feld = Form->AntwortFeld->geometry();
+    const TZeilenPlatz P = Form->Aufgaben().Aufgabe->ZeilenPlatz(Form->Aufgaben().Aufgabe->FragenZeile(), Form->Aufgaben().Image1SB->value());
+    const QPoint Ende = Form->Aufgaben().Image1->WidgetPunkt({P.Rechts, (P.Oben + P.Unten) / 2});
+    const QRect Feld = Form->Aufgaben().AntwortFeld->geometry();
     EXPECT_GE(Feld.left(), Ende.x());
     EXPECT_LE(Feld.left(), Ende.x() + 20);
     EXPECT_TRUE(Feld.top() <= Ende.y() && Ende.y() <= Feld.bottom());
 
     // Five units of the second decimal, the last one the page shows.
-    Form->AntwortFeld->setText(QString::fromStdString(Figurtext(G, 500)));
-    emit Form->AntwortFeld->returnPressed();
-    EXPECT_TRUE(Form->AntwortMeldung->isVisible());
-    EXPECT_TRUE(Form->AntwortMeldung->text().startsWith(QStringLiteral("Noch nicht richtig")));
+    Form->Aufgaben().AntwortFeld->setText(QString::fromStdString(Figurtext(G, 500)));
+    emit Form->Aufgaben().AntwortFeld->returnPressed();
+    EXPECT_TRUE(Form->Aufgaben().AntwortMeldung->isVisible());
+    EXPECT_TRUE(Form->Aufgaben().AntwortMeldung->text().startsWith(QStringLiteral("Noch nicht richtig")));
     EXPECT_FALSE(G.Bekannt);
     ZumAnsehen(Form->grab().toImage(), "selbst-rechnen.png");
 
-    Form->AntwortFeld->setText(QString::fromStdString(Figurtext(G)));
-    emit Form->AntwortFeld->returnPressed();
+    Form->Aufgaben().AntwortFeld->setText(QString::fromStdString(Figurtext(G)));
+    emit Form->Aufgaben().AntwortFeld->returnPressed();
     EXPECT_TRUE(G.Bekannt);
-    EXPECT_FALSE(Form->AntwortFeld->isVisible());
-    EXPECT_FALSE(Form->AntwortMeldung->isVisible());
+    EXPECT_FALSE(Form->Aufgaben().AntwortFeld->isVisible());
+    EXPECT_FALSE(Form->Aufgaben().AntwortMeldung->isVisible());
 
-    Form->MusterloesungButton->click();
-    Form->MusterloesungButton->click();
-    ASSERT_TRUE(Form->Aufgabe->Geloest());
-    const auto Texte = Bildschirmtexte(*Form->Aufgabe);
+    Form->Aufgaben().MusterloesungButton->click();
+    Form->Aufgaben().MusterloesungButton->click();
+    ASSERT_TRUE(Form->Aufgaben().Aufgabe->Geloest());
+    const auto Texte = Bildschirmtexte(*Form->Aufgaben().Aufgabe);
     EXPECT_EQ(Texte[Texte.size() - 2], "Alle Größen sind berechnet.");
     EXPECT_EQ(Texte.back().rfind("Wertung: 0 von ", 0), 0u) << Texte.back();
     EXPECT_NE(Texte.back().find(" 1 nach Hilfe"), std::string::npos) << Texte.back();
@@ -404,13 +405,13 @@ TEST_F(TutorSeite, RoteMarkenMitDerTastatur)
         Menues.push_back(Texte);
     };
     std::vector<PGroesse> Rote;
-    for (const PGroesse& G : Form->Aufgabe->Groessen())
+    for (const PGroesse& G : Form->Aufgaben().Aufgabe->Groessen())
         if (!G->Bekannt && G->Name != ".")
             Rote.push_back(G);
     ASSERT_GE(Rote.size(), 2u);
 
     // The figure follows the second start button, "Neue Zahlen".
-    Form->NeueZahlenButton->setFocus(Qt::OtherFocusReason);
+    Form->Aufgaben().NeueZahlenButton->setFocus(Qt::OtherFocusReason);
     const auto Taste = [](int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
         QWidget* W = QApplication::focusWidget();
         ASSERT_NE(W, nullptr);
@@ -418,16 +419,16 @@ TEST_F(TutorSeite, RoteMarkenMitDerTastatur)
         QApplication::sendEvent(W, &E);
     };
     Taste(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Form->Image2);
+    ASSERT_EQ(QApplication::focusWidget(), Form->Aufgaben().Image2);
     for (std::size_t I = 0; I < Rote.size(); ++I) {
         const TRechteck& R = Rote[I]->MarkenRect;
-        EXPECT_EQ(Form->Image2->FokusRahmen(), QRect(QPoint(R.Links, R.Oben), QPoint(R.Rechts, R.Unten)))
+        EXPECT_EQ(Form->Aufgaben().Image2->FokusRahmen(), QRect(QPoint(R.Links, R.Oben), QPoint(R.Rechts, R.Unten)))
             << Rote[I]->Name;
         // Enter: the menu of exactly this label.
         Taste(Qt::Key_Return);
         ASSERT_EQ(Menues.size(), I + 1);
         std::vector<std::string> Erwartet;
-        for (const TAufgabe::TAngebot& A : Form->Aufgabe->Angebote(*Rote[I]))
+        for (const TAufgabe::TAngebot& A : Form->Aufgaben().Aufgabe->Angebote(*Rote[I]))
             Erwartet.push_back(QString::fromStdString(A.Beschriftung).replace("&", "&&").toStdString());
         EXPECT_EQ(Menues.back(), Erwartet) << Rote[I]->Name;
         if (I + 1 < Rote.size())
@@ -436,11 +437,11 @@ TEST_F(TutorSeite, RoteMarkenMitDerTastatur)
     QApplication::processEvents();
     ZumAnsehen(Form->grab().toImage(), "tastatur.png");
     Taste(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), Form->Image2);
+    EXPECT_EQ(QApplication::focusWidget(), Form->Aufgaben().Image2);
     Taste(Qt::Key_Tab);
     Taste(Qt::Key_Tab); // past the last red label
-    EXPECT_NE(QApplication::focusWidget(), Form->Image2);
-    EXPECT_TRUE(Form->Image2->FokusRahmen().isEmpty());
+    EXPECT_NE(QApplication::focusWidget(), Form->Aufgaben().Image2);
+    EXPECT_TRUE(Form->Aufgaben().Image2->FokusRahmen().isEmpty());
 }
 
 // The way of writing from the menu left of "Neue Zahlen": the lines are
@@ -448,9 +449,9 @@ TEST_F(TutorSeite, RoteMarkenMitDerTastatur)
 TEST_F(TutorSeite, SchreibweiseAusDemMenue)
 {
     Zeichne(0, 1);
-    ASSERT_TRUE(Form->Aufgabe->Anwenden({{}, Form->Aufgabe->Musterloesung().front()}));
+    ASSERT_TRUE(Form->Aufgaben().Aufgabe->Anwenden({{}, Form->Aufgaben().Aufgabe->Musterloesung().front()}));
     const auto Zeile = [&] {
-        for (const auto& Z : Form->Aufgabe->Zeilen())
+        for (const auto& Z : Form->Aufgaben().Aufgabe->Zeilen())
             if (const std::string T = ZeilenText(*Z); T.find("(Satz des Pythagoras)") != std::string::npos)
                 return T;
         return std::string();
@@ -459,20 +460,20 @@ TEST_F(TutorSeite, SchreibweiseAusDemMenue)
     const std::string Fuenf = "≈ 5" + DezimalTrennzeichen() + "00";
     EXPECT_NE(Zeile().find(Fuenf + " cm"), std::string::npos) << Zeile();
 
-    Form->RundenGruppe->actions()[2]->trigger();
-    EXPECT_EQ(Form->SchreibweiseButton->text(), QStringLiteral("Runden auf 3"));
+    Form->Aufgaben().RundenGruppe->actions()[2]->trigger();
+    EXPECT_EQ(Form->Aufgaben().SchreibweiseButton->text(), QStringLiteral("Runden auf 3"));
     EXPECT_NE(Zeile().find(Fuenf + "0 cm"), std::string::npos) << Zeile();
-    Form->AnsatzAktion->trigger();
+    Form->Aufgaben().AnsatzAktion->trigger();
     EXPECT_EQ(Zeile().rfind("a = ", 0), 0u) << Zeile();
-    EXPECT_TRUE(Form->Aufgabe->Geloest());
+    EXPECT_TRUE(Form->Aufgaben().Aufgabe->Geloest());
 
     // Closed, the window remembers its settings.
     Form->EinstellungenMerken = true;
     Form->close();
     THauptForm Naechste;
     Naechste.EinstellungenMerken = false;
-    EXPECT_EQ(Naechste.Aufgabe->Nachkommastellen, 3);
-    EXPECT_FALSE(Naechste.Aufgabe->AnsatzZeigen);
-    EXPECT_EQ(Naechste.SchreibweiseButton->text(), QStringLiteral("Runden auf 3"));
+    EXPECT_EQ(Naechste.Aufgaben().Aufgabe->Nachkommastellen, 3);
+    EXPECT_FALSE(Naechste.Aufgaben().Aufgabe->AnsatzZeigen);
+    EXPECT_EQ(Naechste.Aufgaben().SchreibweiseButton->text(), QStringLiteral("Runden auf 3"));
     QSettings().clear();
 }

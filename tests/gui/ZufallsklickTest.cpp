@@ -2,6 +2,7 @@
 // numbers, clicks anywhere and on labels, chosen and forgotten menu items,
 // scrolling and printing. The window must stay consistent after every step.
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 
 #include "output/Ausgabe.h"
@@ -82,8 +83,8 @@ protected:
                     Selbst(*H->Teildreieck2, Selbst);
             }
         };
-        for (int I = 0; I < Form->Aufgabe->Dreiecke.Count(); ++I)
-            Sammle(Form->Aufgabe->Dreiecke[I], Sammle);
+        for (int I = 0; I < Form->Aufgaben().Aufgabe->Dreiecke.Count(); ++I)
+            Sammle(Form->Aufgaben().Aufgabe->Dreiecke[I], Sammle);
         return Alle;
     }
 
@@ -94,15 +95,15 @@ protected:
 
     void Klicke(int X, int Y)
     {
-        QMouseEvent Druck(QEvent::MouseButtonPress, QPointF(X, Y), Form->Image2->mapToGlobal(QPointF(X, Y)),
+        QMouseEvent Druck(QEvent::MouseButtonPress, QPointF(X, Y), Form->Aufgaben().Image2->mapToGlobal(QPointF(X, Y)),
             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form->Image2, &Druck);
+        QApplication::sendEvent(Form->Aufgaben().Image2, &Druck);
     }
 
     // After a click: maybe choose one of the offered items, maybe none.
     void VielleichtWaehlen(int Vorher, int ChanceProzent)
     {
-        const QList<QAction*> Punkte = Form->PopupMenu1->actions();
+        const QList<QAction*> Punkte = Form->Aufgaben().PopupMenu1->actions();
         // A menu is offered exactly when it has items.
         ASSERT_EQ(Geoeffnet > Vorher, !Punkte.isEmpty());
         if (Punkte.isEmpty() || Zahl(1, 100) > ChanceProzent)
@@ -113,62 +114,62 @@ protected:
     void Zeichne()
     {
         // Items still in the menu belong to the exercise about to be replaced.
-        for (QAction* A : Form->PopupMenu1->actions())
+        for (QAction* A : Form->Aufgaben().PopupMenu1->actions())
             Alte.emplace_back(A);
         if (!Selten(5))
-            Form->TypRG->Knoepfe()[static_cast<std::size_t>(Zahl(0, 4))]->click();
+            Form->Aufgaben().TypRG->Knoepfe()[static_cast<std::size_t>(Zahl(0, 4))]->click();
         switch (Zahl(0, 3)) {
         case 0:
-            Form->BeispielSE->setValue(Zahl(1, 4));
+            Form->Aufgaben().BeispielSE->setValue(Zahl(1, 4));
             break;
         case 1:
-            Form->BeispielSE->setValue(Zahl(-1000, 1000));
+            Form->Aufgaben().BeispielSE->setValue(Zahl(-1000, 1000));
             break;
         default: {
             static const char* const Texte[] = {"", "abc", "3x", " 2 ", "-1", "0", "5", "99999999999", "2,5",
                                                 "+3", "1e3", "\xc3\xa4", "4", "-"};
-            QLineEdit* Eingabe = Form->BeispielSE->findChild<QLineEdit*>();
+            QLineEdit* Eingabe = Form->Aufgaben().BeispielSE->findChild<QLineEdit*>();
             ASSERT_NE(Eingabe, nullptr);
             Eingabe->setText(Selten(3) ? QString::number(Zahl(-50, 50))
                                        : QString::fromUtf8(Texte[Zahl(0, std::size(Texte) - 1)]));
         }
         }
-        Form->ZeichnenButton->click();
-        EXPECT_TRUE(Form->Aufgabe->AngewandteFormeln().empty());
-        EXPECT_GE(Form->BeispielSE->value(), 1);
-        EXPECT_LE(Form->BeispielSE->value(), 4);
+        Form->Aufgaben().ZeichnenButton->click();
+        EXPECT_TRUE(Form->Aufgaben().Aufgabe->AngewandteFormeln().empty());
+        EXPECT_GE(Form->Aufgaben().BeispielSE->value(), 1);
+        EXPECT_LE(Form->Aufgaben().BeispielSE->value(), 4);
     }
 
     void Drucke()
     {
         QTemporaryDir Ordner;
         ASSERT_TRUE(Ordner.isValid());
-        const QImage Loesung = Form->Image1->Bild().copy();
-        const QImage Figur = Form->Image2->Bild().copy();
-        const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
-        const std::vector<PFormel> Angewandt = Form->Aufgabe->AngewandteFormeln();
+        const QImage Loesung = Form->Aufgaben().Image1->Bild().copy();
+        const QImage Figur = Form->Aufgaben().Image2->Bild().copy();
+        const std::size_t Zeilen = Form->Aufgaben().Aufgabe->Zeilen().size();
+        const std::vector<PFormel> Angewandt = Form->Aufgaben().Aufgabe->AngewandteFormeln();
         QPrinter Drucker(QPrinter::HighResolution);
         Drucker.setOutputFormat(QPrinter::PdfFormat);
         Drucker.setOutputFileName(Ordner.filePath(QStringLiteral("loesung.pdf")));
-        EXPECT_NO_THROW(Form->Drucke(Drucker));
+        EXPECT_NO_THROW(Form->Aufgaben().Drucke(Drucker));
         EXPECT_GT(QFileInfo(Ordner.filePath(QStringLiteral("loesung.pdf"))).size(), 0);
         // The screen is untouched by the job.
-        EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
-        EXPECT_EQ(Form->Aufgabe->AngewandteFormeln(), Angewandt);
-        EXPECT_TRUE(Form->Image1->Bild() == Loesung);
-        EXPECT_TRUE(Form->Image2->Bild() == Figur);
+        EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilen().size(), Zeilen);
+        EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln(), Angewandt);
+        EXPECT_TRUE(Form->Aufgaben().Image1->Bild() == Loesung);
+        EXPECT_TRUE(Form->Aufgaben().Image2->Bild() == Figur);
     }
 
     void PruefeZustand()
     {
         EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
         Meldungen.clear();
-        const TAusgabe& K = Form->Aufgabe->Ausgabe();
+        const TAusgabe& K = Form->Aufgaben().Aufgabe->Ausgabe();
         EXPECT_FALSE(K.DruckModus);
-        EXPECT_EQ(&K.Canvas, &Form->Image1->Canvas());
-        EXPECT_EQ(K.Grafik, &Form->Image2->Canvas());
+        EXPECT_EQ(&K.Canvas, &Form->Aufgaben().Image1->Canvas());
+        EXPECT_EQ(K.Grafik, &Form->Aufgaben().Image2->Canvas());
         EXPECT_TRUE(RollbereichEndetAnDerLetztenZeile(*Form));
-        for (const PFormel& F : Form->Aufgabe->AngewandteFormeln()) {
+        for (const PFormel& F : Form->Aufgaben().Aufgabe->AngewandteFormeln()) {
             ASSERT_TRUE(F && F->Ergebnis);
             EXPECT_TRUE(F->Ergebnis->Bekannt) << F->Name << " " << F->Ergebnis->Name;
             EXPECT_TRUE(std::isfinite(static_cast<double>(F->Ergebnis->Wert))) << F->Ergebnis->Name;
@@ -177,7 +178,7 @@ protected:
         // The green label is drawn over the red one, so their smoothed edges
         // blend to brown; only a pixel of nearly pure red is a red label left.
         const std::vector<PGroesse> Alle = Groessen();
-        const QImage& Bild = Form->Image2->Bild();
+        const QImage& Bild = Form->Aufgaben().Image2->Bild();
         for (const PGroesse& G : Alle) {
             if (!G->Bekannt || !HatMarke(*G))
                 continue;
@@ -193,8 +194,8 @@ protected:
                         Fremd = Fremd || (!A->Bekannt && HatMarke(*A) && A->Getroffen(X, Y));
                     Rot += !Fremd;
                 }
-            EXPECT_EQ(Rot, 0) << G->Name << " (type " << Form->TypRG->ItemIndex() << ", example "
-                              << Form->BeispielSE->value() << ")";
+            EXPECT_EQ(Rot, 0) << G->Name << " (type " << Form->Aufgaben().TypRG->ItemIndex() << ", example "
+                              << Form->Aufgaben().BeispielSE->value() << ")";
         }
     }
 
@@ -218,7 +219,7 @@ TEST_F(ZufallsklickTest, RestlessPupilLeavesTheWindowConsistent)
             Zeichne();
         } else if (Wahl < 30) {
             const int Vorher = Geoeffnet;
-            Klicke(Zahl(-5, Form->Image2->width() + 5), Zahl(-5, Form->Image2->height() + 5));
+            Klicke(Zahl(-5, Form->Aufgaben().Image2->width() + 5), Zahl(-5, Form->Aufgaben().Image2->height() + 5));
             VielleichtWaehlen(Vorher, 50);
         } else if (Wahl < 75) {
             // Right on a label, edges included, to reach the theorems often.
@@ -231,20 +232,20 @@ TEST_F(ZufallsklickTest, RestlessPupilLeavesTheWindowConsistent)
                 VielleichtWaehlen(Vorher, 80);
             }
         } else if (Wahl < 88) {
-            const int Max = Form->Image1SB->maximum();
-            Form->Image1SB->setValue(Zahl(-3, Max + 5));
+            const int Max = Form->Aufgaben().Image1SB->maximum();
+            Form->Aufgaben().Image1SB->setValue(Zahl(-3, Max + 5));
             if (Selten(4))
-                Form->Image1SBChange(Form->Image1SB->value());
+                Form->Aufgaben().Image1SBChange(Form->Aufgaben().Image1SB->value());
         } else if (Wahl < 94) {
             // A forgotten item of an earlier exercise does nothing.
             if (!Alte.empty()) {
                 const std::size_t I = static_cast<std::size_t>(Zahl(0, static_cast<int>(Alte.size()) - 1));
-                const std::size_t Zeilen = Form->Aufgabe->Zeilen().size();
-                const std::size_t Angewandt = Form->Aufgabe->AngewandteFormeln().size();
+                const std::size_t Zeilen = Form->Aufgaben().Aufgabe->Zeilen().size();
+                const std::size_t Angewandt = Form->Aufgaben().Aufgabe->AngewandteFormeln().size();
                 if (QAction* A = Alte[I])
                     A->trigger();
-                EXPECT_EQ(Form->Aufgabe->Zeilen().size(), Zeilen);
-                EXPECT_EQ(Form->Aufgabe->AngewandteFormeln().size(), Angewandt);
+                EXPECT_EQ(Form->Aufgaben().Aufgabe->Zeilen().size(), Zeilen);
+                EXPECT_EQ(Form->Aufgaben().Aufgabe->AngewandteFormeln().size(), Angewandt);
             }
         } else if (Wahl < 95) {
             Drucke();

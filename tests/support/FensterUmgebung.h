@@ -6,6 +6,7 @@
 #include "output/Grafik.h"
 #include "platform/qt/Bild.h"
 #include "shell/HauptFm.h"
+#include "shell/Aufgabenseite.h"
 #include "shell/Rueckfragen.h"
 
 #include <QScrollBar>
@@ -52,8 +53,8 @@ private:
 // it would not be (or the range is empty).
 inline ::testing::AssertionResult RollbereichEndetAnDerLetztenZeile(THauptForm& F)
 {
-    TAufgabe& A = *F.Aufgabe;
-    const int Max = F.Image1SB->maximum(), Letzte = A.Zeilenanzahl() - 1, Hoehe = F.Image1->Bild().height();
+    TAufgabe& A = *F.Aufgaben().Aufgabe;
+    const int Max = F.Aufgaben().Image1SB->maximum(), Letzte = A.Zeilenanzahl() - 1, Hoehe = F.Aufgaben().Image1->Bild().height();
     if (Max < 0 || Max > std::max(Letzte, 0))
         return ::testing::AssertionFailure() << "maximum " << Max << " for " << Letzte + 1 << " lines";
     if (Max < Letzte && A.ZeilenPlatz(Letzte, Max).Unten > Hoehe)
