@@ -500,6 +500,13 @@ std::pair<int, int> PunktHalbmasse(const TCanvas& C, int Punkte)
     return {H, H};
 }
 
+void BelegeKasten(TAusgabe& K, const TRechteck& R)
+{
+    const int Luft = MarkenLuft(MarkenCanvas(K));
+    K.Belegt.push_back({static_cast<double>(WeltX(K, R.Links - Luft)), static_cast<double>(WeltY(K, R.Unten + Luft)),
+                        static_cast<double>(WeltX(K, R.Rechts + Luft)), static_cast<double>(WeltY(K, R.Oben - Luft))});
+}
+
 std::pair<int, int> MarkenHalbmasse(TCanvas& C, const TFolie& F)
 {
     const int Luft = MarkenLuft(C);

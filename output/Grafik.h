@@ -122,6 +122,10 @@ void SchiebeRahmen(const TCanvas* Bild, int& Kosten, int& X1, int& Y1, int& X2, 
 // anchor that lies on a longer line (a part of it) a dimension line on its
 // outer side with a tick at each end, where its label is planned.
 void ZeichneFigur(TAusgabe& K);
+// Marks the rectangle R of a text drawn in the figure as taken, with the
+// room a label keeps around itself, so that labels planned later stand as
+// far from it as from each other.
+void BelegeKasten(TAusgabe& K, const TRechteck& R);
 // Half extents in pixels of C of the box of label foil F, with the room that
 // keeps it clear of what is next to it.
 std::pair<int, int> MarkenHalbmasse(TCanvas& C, const TFolie& F);

@@ -426,8 +426,7 @@ void TDreiecke::SchreibeMassstab(TAusgabe& K)
     const long double Abstand =
         Unterste < U.Unten ? 0.25L * K.Verkleinerung + 2 * Halb : 0.55L * K.Verkleinerung;
     SchreibeMarke(K, *F, R, clSchwarz, (U.Links + U.Rechts) / 2, Unterste - Abstand);
-    K.Belegt.push_back({static_cast<double>(WeltX(K, R.Links)), static_cast<double>(WeltY(K, R.Unten)),
-                        static_cast<double>(WeltX(K, R.Rechts)), static_cast<double>(WeltY(K, R.Oben))});
+    BelegeKasten(K, R);
 }
 
 TDreiecke::TUmriss TDreiecke::Umriss() const
