@@ -278,8 +278,7 @@ void TAufgabe::MitteFigur()
     Mass.Grundgroesse = Bildschirm.Grundgroesse;
     Mass.Unsichtbar = true;
     Dreiecke.ZeichneAlle(Mass);
-    Dreiecke.PlaneMarken(Mass,
-                         [&Mass](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, Markengroesse(Mass)); });
+    Dreiecke.PlaneMarken(Mass);
     const TRechteck A = FigurAusdehnung(Mass, Dreiecke.Umriss(), RahmenAbstand);
     Bildschirm.GrafikVersatzX = (Figur.Breite() - A.Rechts - A.Links) / 2;
     Bildschirm.GrafikVersatzY = (Figur.Hoehe() - A.Unten - A.Oben) / 2;
@@ -865,6 +864,20 @@ void TAufgabe::DruckeArbeitsblatt(TCanvas& Papier, const std::string& Titel)
     DruckeBlatt(P, Titel, false);
 }
 
+void TAufgabe::BeschrifteBlattfigur(TAusgabe& P)
+{
+    Dreiecke.PlaneMarken(P, [&P](TCanvas& C, const TGroesse& G) { return Blattfolie(C, Markengroesse(P), G); });
+    TCanvas& C = MarkenCanvas(P);
+    for (const PGroesse& G : Groessen())
+        if (const TGeplanteMarke* M = P.Geplant(G.get())) {
+            C.SetzeFontStil(fsFett);
+            auto F = Blattfolie(C, Markengroesse(P), *G);
+            TRechteck R;
+            ZeichneGeplanteMarke(P, *F, *M, clSchwarz, Gesucht(*G) && G->Name != ".", R);
+        }
+    Dreiecke.SchreibeEcknamen(P);
+}
+
 void TAufgabe::DruckeArbeitsblatt(TAusgabe& P, const std::string& Titel)
 {
     DruckeBlatt(P, Titel, false);
@@ -904,16 +917,7 @@ int TAufgabe::DruckeBlatt(TAusgabe& P, const std::string& Titel, bool MitLoesung
     FigurUnterDenKopf(P, Y);
 
     Dreiecke.ZeichneAlle(P);
-    // Each label with its value where it is known, black, planned for the sheet.
-    Dreiecke.PlaneMarken(P, [&P](TCanvas& C, const TGroesse& G) { return Blattfolie(C, Markengroesse(P), G); });
-    for (const PGroesse& G : Groessen())
-        if (const TGeplanteMarke* M = P.Geplant(G.get())) {
-            Papier.SetzeFontStil(fsFett);
-            auto F = Blattfolie(Papier, Markengroesse(P), *G);
-            TRechteck R;
-            ZeichneGeplanteMarke(P, *F, *M, clSchwarz, Gesucht(*G) && G->Name != ".", R);
-        }
-    Dreiecke.SchreibeEcknamen(P);
+    BeschrifteBlattfigur(P);
     SchreibeZufallszahl(P);
 
     Papier.SetzeFontStil(fsNormal);
@@ -1070,17 +1074,8 @@ int TAufgabe::DruckeTeilblatt(TCanvas& Teil, const std::string& Titel, bool MitN
     P.Massstab = {Massstab.X / N, Massstab.Y / N};
     P.Verkleinerung = N;
     P.GrafikVersatzY = Kopf + Abstand - Ausdehnung.Oben;
-    Plan = &P;
     Dreiecke.ZeichneAlle(P);
-    Dreiecke.PlaneMarken(P, Bauer);
-    for (const PGroesse& G : Groessen())
-        if (const TGeplanteMarke* M = P.Geplant(G.get())) {
-            FigurTeil.SetzeFontStil(fsFett);
-            auto F = Blattfolie(FigurTeil, Markengroesse(P), *G);
-            TRechteck R;
-            ZeichneGeplanteMarke(P, *F, *M, clSchwarz, Gesucht(*G) && G->Name != ".", R);
-        }
-    Dreiecke.SchreibeEcknamen(P);
+    BeschrifteBlattfigur(P);
     int Unten = Ausdehnung.Unten + P.GrafikVersatzY;
     if (Spalte) {
         // "Gegeben:" and "Gesucht:" in the column right of the figure, closer set.

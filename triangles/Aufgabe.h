@@ -251,6 +251,9 @@ private:
     // Moves the figure on screen so that it and its labels stand in the
     // middle of the picture.
     void MitteFigur();
+    // A sheet's labels planned on P's figure and drawn black, each with its
+    // value where it is known, a sought one framed, and the corners' letters.
+    void BeschrifteBlattfigur(TAusgabe& P);
 
     std::optional<std::uint32_t> Zufall;
     // The quantity a hint points at.

@@ -395,6 +395,11 @@ void TDreiecke::PlaneMarken(TAusgabe& K, const TMarkenBauer& Bauer)
     ZeichneMasslinien(K);
 }
 
+void TDreiecke::PlaneMarken(TAusgabe& K)
+{
+    PlaneMarken(K, [&K](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, Markengroesse(K)); });
+}
+
 void TDreiecke::SchreibeEcknamen(TAusgabe& K)
 {
     for (const TEckname& E : Ecknamen)
@@ -454,7 +459,7 @@ void TDreiecke::BeschrifteAlle(TAusgabe& K)
         return;
     }
     if (K.Marken.empty())
-        PlaneMarken(K, [&K](TCanvas& C, const TGroesse& G) { return MarkenFolie(C, G.Name, Markengroesse(K)); });
+        PlaneMarken(K);
     // Each label once: a quantity of two triangles is one label.
     for (const PGroesse& G : Groessen())
         G->ZeichneMarke(K);

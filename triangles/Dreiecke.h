@@ -129,6 +129,8 @@ public:
     // (K.Markenkleiner) where a label finds no free place at the usual size,
     // and draws the dimension lines with the gaps their labels stand in.
     void PlaneMarken(TAusgabe& K, const TMarkenBauer& Bauer);
+    // The same for the names alone, as the screen shows them.
+    void PlaneMarken(TAusgabe& K);
     // The corners' letters at their planned places, black.
     void SchreibeEcknamen(TAusgabe& K);
     void SchreibeGegebenAlle(TAusgabe& K);
