@@ -335,11 +335,14 @@ void TAufgabe::SchreibeZufallszahl(TAusgabe& K)
         const TRechteck& Wahl = Ecke != std::end(Ecken) ? *Ecke : Ecken[0];
         ZufallsOrt = {WeltX(K, Wahl.Links), WeltY(K, Wahl.Oben)};
     }
-    const int Y = PixelY(K, ZufallsOrt.Y);
-    int X = PixelX(K, ZufallsOrt.X);
-    // The screen's corner lies further right than paper (or a picture) reaches.
-    if (K.DruckModus)
-        X = std::max(0, std::min(X, C.Breite() - C.TextWidth(Text)));
+    int X = PixelX(K, ZufallsOrt.X), Y = PixelY(K, ZufallsOrt.Y);
+    if (K.DruckModus) {
+        // On paper right under the figure, at its right end: the screen's
+        // corner may lie far from a figure centred in its picture.
+        const int B = C.TextWidth(Text);
+        Y = K.GrafikUnterkante + PunkteInPixel(C, 2);
+        X = std::clamp(PixelX(K, Dreiecke.Umriss().Rechts) - B, 0, std::max(0, C.Breite() - B));
+    }
     C.TextOut(X, Y, Text);
     // The printed text below the figure starts below the seed too.
     if (K.DruckModus)

@@ -244,7 +244,7 @@ private:
     // keeps the triangles there) and draws it.
     void Zeichne(int Typ, int Nr, const TVorgabe& Vorgabe);
     // "Zahlen Nr. ..." in the first corner of the figure picture that is free;
-    // on paper where it stood on screen.
+    // on paper right under the figure, at its right end.
     void SchreibeZufallszahl(TAusgabe& K);
     // The figure picture cleared and the figure drawn again with its labels.
     void FigurNeuZeichnen();

@@ -190,7 +190,8 @@ TEST_P(NeueZahlenJeTyp, GleicherKeimGleicheZahlen)
 }
 
 // On paper as wide as a page within its margins (a picture's whole width)
-// the seed's note stays inside it, whichever corner it took on the screen.
+// the seed's note stays inside it and close under the figure, whichever
+// corner it took on the screen.
 TEST_P(NeueZahlenJeTyp, KeimBleibtAufDemPapier)
 {
     for (const std::uint32_t Zufall : {1u, 4711u}) {
@@ -201,13 +202,19 @@ TEST_P(NeueZahlenJeTyp, KeimBleibtAufDemPapier)
         Aufgabe.Drucke(Papier);
         const std::string Text = "Zahlen Nr. " + std::to_string(Zufall);
         int Gefunden = 0;
+        // The lowest line drawn before the note: the figure's.
+        int Unterste = 0;
         for (const std::string& Z : Papier.Protokoll) {
             int X = 0, Y = 0;
+            if (std::sscanf(Z.c_str(), "LineTo %d,%d", &X, &Y) == 2)
+                Unterste = std::max(Unterste, Y);
             if (std::sscanf(Z.c_str(), "TextOut %d,%d", &X, &Y) != 2 || Z.find("'" + Text + "'") == std::string::npos)
                 continue;
             ++Gefunden;
             EXPECT_GE(X, 0) << Text;
             EXPECT_LE(X + Papier.TextWidth(Text), Papier.Breite()) << Text;
+            // Within a centimetre below the figure's lowest line.
+            EXPECT_LE(Y, Unterste + 300 / 2.54) << Text;
         }
         EXPECT_EQ(Gefunden, 1) << Text;
     }
